@@ -1,0 +1,35 @@
+#pragma once
+// The Long Count of a day and the glyph-font character codes of values 0..19.
+#include <cstdint>
+#include <string>
+
+namespace quoravel {
+
+struct LongCountDigits {
+  std::int32_t Baktun = 0;  // 0..19 (the count of 20 Baktuns is not kept)
+  std::int32_t Katun = 0;   // 0..19
+  std::int32_t Tun = 0;     // 0..19
+  std::int32_t Uinal = 0;   // 0..17
+  std::int32_t Kin = 0;     // 0..19
+  friend bool operator==(const LongCountDigits&, const LongCountDigits&) = default;
+};
+
+inline constexpr std::int64_t kLongCountCorrelation = 584283;
+
+// Days since the Long Count's day zero for a 0 h Julian date.
+std::int64_t LongCountDayCount(double julianDate);
+LongCountDigits LongCountDigitsOf(double julianDate);
+
+// "13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin"; the digits are returned too.
+std::string LongCountText(double julianDate, LongCountDigits& digits);
+std::string LongCountText(double julianDate);
+
+// Glyph-font character code (a Latin-1 / Unicode code point) for d in 0..19;
+// the glyph there is day sign (20 - d) mod 20.
+constexpr std::uint8_t MayaDigitChar(std::int32_t d) {
+  if (d == 0) return 118;
+  if (d <= 11) return static_cast<std::uint8_t>(171 - d);
+  return static_cast<std::uint8_t>(138 - d);
+}
+
+}  // namespace quoravel
