@@ -1,0 +1,50 @@
+#include "picture/haab_labels.h"
+
+#include <cmath>
+
+namespace quoravel {
+namespace {
+
+std::int32_t RoundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+}  // namespace
+
+std::int32_t HaabBaseSlot(double savedGearAngle) {
+  const double a = (-savedGearAngle / 18.0 - kPi / 80.0) * (180.0 / kPi);
+  return static_cast<std::int32_t>(std::floor(a));
+}
+
+double HaabLabelAngle(double gearAngle, std::int32_t u) {
+  return gearAngle / 18.0 + u * (kPi / 180.0) + kPi / 80.0;
+}
+
+HaabAnchor HaabLabelAnchor(double phi, std::int32_t width, std::int32_t height) {
+  return {(width / 2 + 4167) - kHaabLabelRadius * std::cos(phi),
+          (height / 2) - kHaabLabelRadius * std::sin(phi)};
+}
+
+bool HaabLabelVisible(double y, std::int32_t height) { return y > -40.0 && y < height + 40.0; }
+
+Haab HaabAtOffset(std::int32_t u, std::int32_t u0, double julianDate) {
+  const auto count = static_cast<std::int32_t>(std::trunc(u + julianDate - u0 - 1));
+  return HaabOf(count);
+}
+
+HaabLabelSlot HaabLabelAt(std::int32_t u, std::int32_t u0, double julianDate, HaabAnchor anchor) {
+  return {u - u0, HaabAtOffset(u, u0, julianDate),
+          {RoundEven(anchor.x), RoundEven(anchor.y + 9.0)},
+          {RoundEven(anchor.x + 35.0), RoundEven(anchor.y)}};
+}
+
+HaabLabelSet HaabLabelsOf(const CalendarState& state, std::int32_t width, std::int32_t height) {
+  HaabLabelSet set;
+  const std::int32_t u0 = HaabBaseSlot(state.SavedGearAngle);
+  for (std::int32_t u = u0 - kHaabSlotReach; u <= u0 + kHaabSlotReach; ++u) {
+    const HaabAnchor anchor = HaabLabelAnchor(HaabLabelAngle(state.GearAngle, u), width, height);
+    if (!HaabLabelVisible(anchor.y, height)) continue;
+    set.slots[set.count++] = HaabLabelAt(u, u0, state.JulianDate, anchor);
+  }
+  return set;
+}
+
+}  // namespace quoravel

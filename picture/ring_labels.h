@@ -1,0 +1,37 @@
+#pragma once
+// Placement of the labels that ride on the 13-tooth gear (its numbers) and on
+// the 20-tooth ring (its day-sign glyphs). Each label stands along its radius,
+// rotated by an escapement in tenths of a degree, and is centred on its
+// radius by its own text width.
+#include <cstdint>
+
+#include "picture/scene_layout.h"
+
+namespace quoravel {
+
+inline constexpr int kNumberLabels = 13;
+inline constexpr int kDaySignLabels = 20;
+inline constexpr double kNumberRingRadius = 107.0;
+inline constexpr double kDaySignRingRadius = 220.0;
+
+// Escapement in tenths of a degree of a font angle in degrees: the angle is
+// narrowed to single precision first, then times ten truncated toward zero.
+// Not reduced to one turn.
+std::int32_t EscapementOf(double angleDegrees);
+
+struct RingLabel {
+  std::int32_t escapement;  // tenths of a degree, counterclockwise
+  double theta;             // anchor direction, radians, clockwise on screen
+};
+
+// Label i (0..12) of the number ring shows (12 - i) mod 13 + 1: "13" .. "1".
+std::int32_t NumberLabelValue(int i);
+RingLabel NumberRingLabel(double gearAngle, int i);
+// Label i (0..19) of the day-sign ring shows MayaDigitChar(i).
+RingLabel DaySignRingLabel(double gearAngle, int i);
+
+// Anchor (top-left of the rotated text) of a label of text width `width` on a
+// ring of `radius` about `centre`, rounded half to even.
+PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta);
+
+}  // namespace quoravel
