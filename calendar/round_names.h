@@ -3,6 +3,7 @@
 // "8 Cumku") and searching the days that carry them.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calendar/calendar_round.h"

@@ -1,0 +1,51 @@
+#include "calendar/entry_conversion.h"
+
+#include <gtest/gtest.h>
+
+namespace quoravel {
+namespace {
+
+struct Accepted {
+  const char* text;
+  std::int32_t value;
+};
+
+constexpr Accepted kAccepted[] = {
+    {"0", 0},           {"21", 21},         {"  12", 12},           {"+7", 7},
+    {"-1", -1},         {"007", 7},         {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+    {"$1F", 31},        {"x10", 16},        {"X10", 16},            {"0x7e3", 2019},
+    {"0XfF", 255},      {"$FFFFFFFF", -1},  {"$80000000", INT32_MIN}, {"   $a", 10},
+};
+
+constexpr const char* kRefused[] = {
+    "",          " ",          "abc",         "12a",      "1.5",       "12 ",      "+",
+    "-",         "$",          "0x",          "x",        "2147483648", "-2147483649",
+    "$123456789", "-$1",       "+0x1",        "1 2",      "\t5",        "99999999999999999999",
+};
+
+TEST(EntryConversion, AcceptsDecimalAndHexadecimalWholeNumbers) {
+  for (const auto& c : kAccepted) {
+    EXPECT_EQ(ParseEntryInteger(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(EntryConversion, RefusesEverythingElseWithTheEntryInTheMessage) {
+  for (const char* text : kRefused) {
+    EXPECT_FALSE(TryParseEntryInteger(text).has_value()) << '"' << text << '"';
+  }
+  try {
+    ParseEntryInteger("abc");
+    FAIL() << "accepted abc";
+  } catch (const IntegerConversionError& e) {
+    EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+  }
+  try {
+    ParseEntryInteger("");
+    FAIL() << "accepted the empty entry";
+  } catch (const IntegerConversionError& e) {
+    EXPECT_STREQ(e.what(), "'' is not a valid integer value");
+  }
+}
+
+}  // namespace
+}  // namespace quoravel
