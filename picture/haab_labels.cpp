@@ -42,7 +42,7 @@ HaabLabelSet HaabLabelsOf(const CalendarState& state, std::int32_t width, std::i
   for (std::int32_t u = u0 - kHaabSlotReach; u <= u0 + kHaabSlotReach; ++u) {
     const HaabAnchor anchor = HaabLabelAnchor(HaabLabelAngle(state.GearAngle, u), width, height);
     if (!HaabLabelVisible(anchor.y, height)) continue;
-    set.slots[set.count++] = HaabLabelAt(u, u0, state.JulianDate, anchor);
+    set.labels[set.count++] = HaabLabelAt(u, u0, state.JulianDate, anchor);
   }
   return set;
 }

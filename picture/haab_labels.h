@@ -44,7 +44,7 @@ struct HaabLabelSlot {
 };
 
 struct HaabLabelSet {
-  std::array<HaabLabelSlot, kHaabSlots> slots;
+  std::array<HaabLabelSlot, kHaabSlots> labels;
   int count = 0;  // visible slots, in ascending slot order
 };
 

@@ -41,7 +41,7 @@ TEST(HaabLabels, StandingPictureOf2024_03_30) {
   const HaabLabelSet set = HaabLabelsOf(state, kWidth, kHeight);
   ASSERT_EQ(set.count, 10);
   for (int i = 0; i < set.count; ++i) {
-    const HaabLabelSlot& got = set.slots[i];
+    const HaabLabelSlot& got = set.labels[i];
     const Row& want = expected[i];
     EXPECT_EQ(got.offset, want.k) << i;
     EXPECT_EQ(got.date, want.date) << "slot " << want.k;
@@ -69,7 +69,7 @@ TEST(HaabLabels, VisibilityBoundsAreStrict) {
 
 std::pair<int, int> DrawnOffsets(const CalendarState& s) {
   const HaabLabelSet set = HaabLabelsOf(s, kWidth, kHeight);
-  return {set.slots[0].offset, set.slots[set.count - 1].offset};
+  return {set.labels[0].offset, set.labels[set.count - 1].offset};
 }
 
 TEST(HaabLabels, SlotsDrawnInEachSubStepOfADayStep) {
@@ -103,9 +103,9 @@ void ExpectCurrentDayAtQuarterDegree(const CalendarState& s, const char* what) {
   const HaabLabelSet set = HaabLabelsOf(s, kWidth, kHeight);
   bool found = false;
   for (int i = 0; i < set.count; ++i) {
-    if (set.slots[i].offset != 1) continue;
+    if (set.labels[i].offset != 1) continue;
     found = true;
-    EXPECT_EQ(set.slots[i].number, (PixelPoint{599, 316})) << what;
+    EXPECT_EQ(set.labels[i].number, (PixelPoint{599, 316})) << what;
   }
   EXPECT_TRUE(found) << what;
 }

@@ -1,0 +1,174 @@
+#include "picture/scene.h"
+
+#include <QChar>
+#include <cmath>
+
+#include "calendar/long_count.h"
+#include "picture/canvas.h"
+#include "picture/date_text.h"
+#include "picture/gear_outline.h"
+#include "picture/haab_labels.h"
+#include "picture/ring_labels.h"
+
+namespace quoravel {
+namespace {
+
+constexpr QRgb kRingColour = qRgb(192, 255, 255);   // light cyan
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kGearColour = qRgb(255, 255, 160);   // light yellow
+constexpr QRgb kHaabColour = qRgb(255, 255, 224);   // cream
+
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kGlyphFont = QStringLiteral("Vexlo04d");
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Left edge of a read-out that ends 60 pixels short of the right edge.
+int RightAligned(int width, qreal textWidth) {
+  return static_cast<int>(std::nearbyint(width - textWidth - 60.0));
+}
+
+}  // namespace
+
+Scene::Scene() : Scene(ResourceAssetBytes) {}
+
+Scene::Scene(AssetBytesSource glyphSource) : glyphs_(std::move(glyphSource)) {
+  for (int d = 0; d < 20; ++d) {
+    numberTexts_[d] = QString::number(d);
+    digitGlyphs_[d] = QString(QChar(MayaDigitChar(d)));
+  }
+}
+
+QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr) {
+  QImage image(qRound(width * dpr), qRound(height * dpr), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(kWhite);
+  const SceneLayout layout = SceneLayoutOf(width, height);
+  const double g = state.GearAngle;
+
+  Canvas canvas(image, fonts_);
+  DrawGears(canvas, layout, g);
+
+  canvas.SetBrushClear();
+  canvas.SetFontName(kVerdana);
+  canvas.SetFontSize(12);
+  canvas.SetFontBold(true);
+  DrawNumberRing(canvas, layout, g);
+  DrawHaabLabels(canvas, state, layout);
+
+  canvas.SetFontName(kGlyphFont);
+  canvas.SetFontSize(24);
+  canvas.SetFontBold(false);
+  DrawDaySignRing(canvas, layout, g);
+
+  canvas.SetFontBold(true);
+  canvas.SetBrushClear();
+  canvas.SetFontName(kVerdana);
+  canvas.SetFontSize(16);
+  DrawReadOuts(canvas, state, layout);
+  return image;
+}
+
+void Scene::DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const {
+  const PixelPoint a = layout.ring;
+  const PixelPoint b = layout.gear;
+  const PixelPoint c = layout.haab;
+  const double ringPhase = g + kPi / 40.0;
+  const double haabPhase = -g / 18.0 - kPi / 80.0;
+
+  canvas.SetBrushColor(kRingColour);
+  canvas.Polygon(GearOutlineOf(20, a.x, a.y, kRingOuterRadius, ringPhase).View());
+  canvas.SetBrushColor(kWhite);
+  canvas.Polygon(GearOutlineOf(20, a.x, a.y, kRingInnerRadius, ringPhase).View());
+  canvas.SetBrushColor(kGearColour);
+  canvas.Polygon(GearOutlineOf(13, b.x, b.y, kGearRadius, g * 20.0 / 13.0 + kPi / 26.0).View());
+  canvas.SetBrushColor(kWhite);
+  canvas.Ellipse(b.x - 90, b.y - 90, b.x + 91, b.y + 91);
+  canvas.SetBrushColor(kGearColour);
+  canvas.Ellipse(b.x - 10, b.y - 10, b.x + 11, b.y + 11);
+  canvas.SetBrushColor(kHaabColour);
+  canvas.Polygon(GearArcOutlineOf(360, c.x, c.y, kHaabOuterRadius, haabPhase, layout.width,
+                                  layout.height).View());
+  canvas.SetBrushColor(kWhite);
+  canvas.Polygon(GearArcOutlineOf(360, c.x, c.y, kHaabInnerRadius, haabPhase, layout.width,
+                                  layout.height).View());
+}
+
+void Scene::DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g) {
+  for (int i = 0; i < kNumberLabels; ++i) {
+    const QString& text = numberTexts_[NumberLabelValue(i)];
+    const RingLabel label = NumberRingLabel(g, i);
+    canvas.SetFontAngle(static_cast<float>(g * (20.0 / 13.0) * (180.0 / kPi) - 360.0 * i / 13.0));
+    const PixelPoint at =
+        RingLabelAnchor(layout.gear, kNumberRingRadius, canvas.TextWidth(text), label.theta);
+    canvas.TextOut(at.x, at.y, text);
+  }
+}
+
+void Scene::DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout) {
+  canvas.SetFontAngle(0.0f);
+  const HaabLabelSet labels = HaabLabelsOf(state, layout.width, layout.height);
+  for (int i = 0; i < labels.count; ++i) {
+    const HaabLabelSlot& slot = labels.labels[i];
+    canvas.TextOut(slot.number.x, slot.number.y, numberTexts_[slot.date.day]);
+    const QImage& glyph = glyphs_.GlyphOf(slot.date.month);
+    canvas.SetCopyModeAnd();
+    canvas.Draw(slot.glyph.x, slot.glyph.y, glyph);
+  }
+}
+
+void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g) {
+  for (int i = 0; i < kDaySignLabels; ++i) {
+    canvas.SetFontAngle(static_cast<float>(-18.0 * i + g * (180.0 / kPi)));
+    const QString& text = digitGlyphs_[i];
+    const PixelPoint at = RingLabelAnchor(layout.ring, kDaySignRingRadius, canvas.TextWidth(text),
+                                          DaySignRingLabel(g, i).theta);
+    canvas.TextOut(at.x, at.y, text);
+  }
+}
+
+void Scene::UpdateReadOutTexts(const CalendarState& state) {
+  ReadOuts& r = readOuts_;
+  if (r.julianDate == state.JulianDate && r.year == state.CurYear && r.month == state.CurMonth &&
+      r.day == state.CurDay && !r.tzolkin.isEmpty()) {
+    return;
+  }
+  LongCountDigits digits;
+  const std::string longCount = LongCountText(state.JulianDate, digits);
+  r.julianDate = state.JulianDate;
+  r.year = state.CurYear;
+  r.month = state.CurMonth;
+  r.day = state.CurDay;
+  r.tzolkin = QStringLiteral("Tzolkin ") + QString::number(state.TzolkinNumber) + u' ' +
+              Latin1(TzolkinNames[state.TzolkinSign]);
+  r.haab = QStringLiteral("Haab ") + QString::number(state.HaabDay) + u' ' +
+           Latin1(HaabNames[state.HaabMonth]);
+  r.date = ShortDateText(state.CurYear, state.CurMonth, state.CurDay);
+  r.longCount = QString::fromStdString(longCount);
+  r.longCountGlyphs.clear();
+  for (int d : {digits.Baktun, digits.Katun, digits.Tun, digits.Uinal, digits.Kin}) {
+    r.longCountGlyphs += QChar(MayaDigitChar(d));
+  }
+}
+
+void Scene::DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout) {
+  UpdateReadOutTexts(state);
+  const ReadOuts& r = readOuts_;
+  const int w = layout.width;
+  const int h = layout.height;
+  canvas.TextOut(40, 20, r.tzolkin);
+  canvas.TextOut(RightAligned(w, canvas.TextWidth(r.haab)), 20, r.haab);
+  canvas.TextOut(RightAligned(w, canvas.TextWidth(r.date)), h - 50, r.date);
+
+  canvas.SetFontSize(14);
+  canvas.TextOut(40, h - 48, r.longCount);
+
+  canvas.SetFontName(kGlyphFont);
+  canvas.SetFontSize(26);
+  canvas.SetFontBold(false);
+  canvas.TextOut(40, h - 90, r.longCountGlyphs);
+}
+
+}  // namespace quoravel

@@ -1,0 +1,55 @@
+#pragma once
+// The whole gear-train picture of a calendar state: the 20-tooth ring, the
+// 13-tooth gear and the arc of the Haab' gear, their labels and the text
+// read-outs. Knows nothing of widgets: the window and the CLI both use it.
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "calendar/calendar_round.h"
+#include "picture/canvas_fonts.h"
+#include "picture/month_glyphs.h"
+#include "picture/scene_layout.h"
+
+namespace quoravel {
+
+class Canvas;
+
+class Scene {
+ public:
+  // Month glyphs from the program's Qt resources.
+  Scene();
+  // Month glyphs from another source of asset bytes (tests use fixtures).
+  explicit Scene(AssetBytesSource glyphSource);
+
+  // Draws the whole picture of `state` into a fresh white image of logical
+  // size width x height at device pixel ratio dpr (the image's pixel size is
+  // scaled, its devicePixelRatio set, the layout stays logical) and returns it.
+  // Throws (std::runtime_error-derived) when a month glyph cannot be loaded.
+  QImage Render(const CalendarState& state, int width, int height, qreal dpr = 1.0);
+
+  // The Haab' month (0..18) whose glyph is held; -1 before the first load.
+  int LoadedMonthGlyph() const { return glyphs_.LoadedMonthGlyph(); }
+
+ private:
+  void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
+  void DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g);
+  void DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
+  void DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g);
+  void DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
+  void UpdateReadOutTexts(const CalendarState& state);
+
+  CanvasFonts fonts_;
+  MonthGlyphHolder glyphs_;
+  std::array<QString, 20> numberTexts_;  // "0" .. "19"
+  std::array<QString, 20> digitGlyphs_;  // MayaDigitChar(d) as text
+
+  // Read-out texts of the date they were made for, remade when it changes.
+  struct ReadOuts {
+    double julianDate = -1.0;
+    int year = 0, month = 0, day = 0;
+    QString tzolkin, haab, date, longCount, longCountGlyphs;
+  } readOuts_;
+};
+
+}  // namespace quoravel
