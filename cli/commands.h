@@ -26,5 +26,7 @@ int RunDate(Args args);
 int RunTable(Args args);
 int RunLongCount(Args args);
 int RunNext(Args args);
+int RunRender(Args args);
+int RunGlyphs(Args args);
 
 }  // namespace quoravel::cli

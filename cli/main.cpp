@@ -19,6 +19,10 @@ constexpr Command kCommands[] = {
      quoravel::cli::RunLongCount},
     {"next", "next ROUND [--after YYYY-MM-DD] [--count N]",
      "the next days carrying a Calendar Round, Tzolkin or Haab date", quoravel::cli::RunNext},
+    {"render", "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F]",
+     "write the gear-train picture of a day as PNG", quoravel::cli::RunRender},
+    {"glyphs", "glyphs --png FILE", "draw a contact sheet of the day signs and month glyphs",
+     quoravel::cli::RunGlyphs},
 };
 
 void PrintHelp(std::FILE* out) {
