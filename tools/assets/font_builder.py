@@ -1,0 +1,136 @@
+"""Builds the glyph font "Vexlo04d" from the day-sign drawings.
+
+The outlines are polygons (straight segments are valid quadratic TrueType
+outlines); overlaps are merged before export, outer contours run clockwise
+and holes counter-clockwise, so any renderer fills them alike. ttfautohint
+adds the hinting instructions.
+"""
+import io
+import os
+import subprocess
+import tempfile
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.misc.timeTools import timestampFromString
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont
+from shapely.geometry.polygon import orient
+
+import day_frame
+import day_signs
+from geometry import polygons_of
+
+FAMILY = "Vexlo04d"
+VERSION = "Version 1.00"
+UNITS_PER_EM = 2048
+ASCENT, DESCENT = 2189, 555
+TYPO_ASCENT, TYPO_DESCENT, TYPO_LINE_GAP = 1491, 430, 270
+SPACE_ADVANCE = 640
+# A fixed stamp keeps the font byte-identical from one build to the next.
+STAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
+SIMPLIFY = 0.8  # font units a simplified outline may stray from the drawing
+
+
+def _contours(geometry):
+    for poly in polygons_of(geometry.simplify(SIMPLIFY, preserve_topology=True)):
+        poly = orient(poly, sign=-1.0)  # y up: exterior clockwise, holes counter-clockwise
+        for ring in [poly.exterior, *poly.interiors]:
+            pts = []
+            for x, y in list(ring.coords)[:-1]:
+                p = (int(round(x)), int(round(y)))
+                if not pts or pts[-1] != p:
+                    pts.append(p)
+            while len(pts) > 1 and pts[0] == pts[-1]:
+                pts.pop()
+            if len(pts) >= 3:
+                yield pts
+
+
+def _glyph(geometry):
+    pen = TTGlyphPen(None)
+    for pts in _contours(geometry):
+        pen.moveTo(pts[0])
+        for p in pts[1:]:
+            pen.lineTo(p)
+        pen.closePath()
+    return pen.glyph()
+
+
+def _notdef():
+    pen = TTGlyphPen(None)
+    for rect, clockwise in (((100, 0, 900, 1400), True), ((180, 80, 820, 1320), False)):
+        x0, y0, x1, y1 = rect
+        pts = [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
+        if not clockwise:
+            pts.reverse()
+        pen.moveTo(pts[0])
+        for p in pts[1:]:
+            pen.lineTo(p)
+        pen.closePath()
+    return pen.glyph()
+
+
+def unhinted_font():
+    order = [".notdef", "space"] + [name for name, _ in day_signs.SIGNS]
+    glyphs = {".notdef": _notdef(), "space": TTGlyphPen(None).glyph()}
+    metrics = {".notdef": (1000, 100), "space": (SPACE_ADVANCE, 0)}
+    cmap = {0x20: "space"}
+    for index, (name, draw) in enumerate(day_signs.SIGNS):
+        glyph = _glyph(day_signs.day_glyph(draw))
+        glyphs[name] = glyph
+        metrics[name] = day_frame.ADVANCE, 0  # left side bearing recalculated below
+        cmap[day_signs.code_point(index)] = name
+
+    fb = FontBuilder(UNITS_PER_EM, isTTF=True)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap(cmap)
+    fb.setupGlyf(glyphs)
+    glyf = fb.font["glyf"]
+    fb.setupHorizontalMetrics({
+        name: (adv, getattr(glyf[name], "xMin", 0) if name != "space" else 0)
+        for name, (adv, _) in metrics.items()})
+    fb.setupHorizontalHeader(ascent=ASCENT, descent=-DESCENT, lineGap=0)
+    fb.setupNameTable({
+        "familyName": FAMILY,
+        "styleName": {"en": "Regular", "de": "Standard"},
+        "uniqueFontIdentifier": f"Quoravel: {FAMILY} Regular: 2024",
+        "fullName": FAMILY,
+        "version": VERSION,
+        "psName": FAMILY,
+    }, mac=False)
+    fb.setupOS2(
+        version=4, achVendID="QRVL", fsType=0, usWeightClass=400, usWidthClass=5,
+        fsSelection=0x0040,  # REGULAR only; USE_TYPO_METRICS (bit 7) stays clear
+        sTypoAscender=TYPO_ASCENT, sTypoDescender=-TYPO_DESCENT, sTypoLineGap=TYPO_LINE_GAP,
+        usWinAscent=ASCENT, usWinDescent=DESCENT,
+        ulUnicodeRange1=(1 << 0) | (1 << 1),  # Basic Latin, Latin-1 Supplement
+        ulCodePageRange1=1,  # code page 1252
+        sxHeight=1000, sCapHeight=1400, usDefaultChar=0, usBreakChar=0x20,
+        usMaxContext=1)
+    fb.setupPost(keepGlyphNames=True)
+    fb.setupHead(unitsPerEm=UNITS_PER_EM, created=STAMP, modified=STAMP,
+                 fontRevision=1.0)
+    fb.font["head"].flags |= 0x0008  # integer ppem, as hinted fonts want
+    return fb.font
+
+
+def _fix_stamps(data):
+    font = TTFont(io.BytesIO(data), recalcTimestamp=False)
+    font["head"].created = STAMP
+    font["head"].modified = STAMP
+    out = io.BytesIO()
+    font.save(out, reorderTables=True)
+    return out.getvalue()
+
+
+def build_font():
+    """The finished font file as bytes: outlines, tables and hinting."""
+    with tempfile.TemporaryDirectory() as tmp:
+        plain, hinted = os.path.join(tmp, "plain.ttf"), os.path.join(tmp, "hinted.ttf")
+        unhinted_font().save(plain)
+        # --symbol: there are no letters to take stem widths from.
+        # --no-info: keep the version string as it is.
+        subprocess.run(["ttfautohint", "--symbol", "--no-info", plain, hinted],
+                       capture_output=True, check=True)
+        with open(hinted, "rb") as f:
+            return _fix_stamps(f.read())

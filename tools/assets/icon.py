@@ -1,0 +1,87 @@
+"""The application icon: a shaded stellated octahedron (a three-dimensional
+star of eight spikes) in orange and brown on a transparent background.
+
+The solid is turned to a pleasing view, lit from the upper left and drawn
+back to front; the same faces give the PNG sizes and the SVG.
+"""
+import io
+import math
+
+from PIL import Image, ImageDraw
+
+ORANGE = (247, 148, 29)
+BROWN = (96, 46, 12)
+EDGE = (64, 30, 8)
+LIGHT = (-0.45, 0.6, 0.66)  # toward the viewer's upper left (y up, z toward viewer)
+SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def _normalise(v):
+    n = math.sqrt(sum(c * c for c in v))
+    return tuple(c / n for c in v)
+
+
+def _rotate(p, yaw, pitch):
+    x, y, z = p
+    x, z = x * math.cos(yaw) + z * math.sin(yaw), -x * math.sin(yaw) + z * math.cos(yaw)
+    y, z = y * math.cos(pitch) - z * math.sin(pitch), y * math.sin(pitch) + z * math.cos(pitch)
+    return x, y, z
+
+
+def _faces():
+    """Visible triangles as (screen points in -1..1, y down; colour), back to front."""
+    # Each face of an octahedron carries a three-sided spike to a corner of the cube.
+    tris = []
+    for sx in (1, -1):
+        for sy in (1, -1):
+            for sz in (1, -1):
+                a, b, c = (sx, 0, 0), (0, sy, 0), (0, 0, sz)
+                tip = (sx, sy, sz)
+                tris += [(tip, a, b), (tip, b, c), (tip, c, a)]
+    light = _normalise(LIGHT)
+    yaw, pitch = math.radians(28), math.radians(-22)
+    out = []
+    for tri in tris:
+        pts = [_rotate(p, yaw, pitch) for p in tri]
+        u = [pts[1][i] - pts[0][i] for i in range(3)]
+        v = [pts[2][i] - pts[0][i] for i in range(3)]
+        n = _normalise((u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                        u[0] * v[1] - u[1] * v[0]))
+        centre = [sum(p[i] for p in pts) / 3 for i in range(3)]
+        if sum(n[i] * centre[i] for i in range(3)) < 0:  # make the normal point outward
+            n = tuple(-c for c in n)
+        if n[2] <= 0:
+            continue  # faces away from the viewer
+        lit = max(0.0, sum(n[i] * light[i] for i in range(3)))
+        t = 0.18 + 0.82 * lit
+        colour = tuple(round(BROWN[i] + (ORANGE[i] - BROWN[i]) * t) for i in range(3))
+        screen = [(p[0] / 1.85, -p[1] / 1.85) for p in pts]
+        out.append((centre[2], screen, colour))
+    out.sort(key=lambda f: f[0])
+    return [(screen, colour) for _, screen, colour in out]
+
+
+def png_bytes(size):
+    ss = 8 if size <= 64 else 4
+    big = size * ss
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(img)
+    edge = max(1, round(big / 90))
+    for screen, colour in _faces():
+        pts = [((x + 1) / 2 * big, (y + 1) / 2 * big) for x, y in screen]
+        draw.polygon(pts, fill=colour + (255,))
+        draw.line(pts + [pts[0]], fill=EDGE + (255,), width=edge, joint="curve")
+    out = io.BytesIO()
+    img.resize((size, size), Image.BOX).save(out, format="PNG", optimize=False)
+    return out.getvalue()
+
+
+def svg_text():
+    lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">']
+    for screen, colour in _faces():
+        pts = " ".join(f"{(x + 1) * 128:.2f},{(y + 1) * 128:.2f}" for x, y in screen)
+        fill = "#%02x%02x%02x" % colour
+        lines.append(f'  <polygon points="{pts}" fill="{fill}" stroke="#{EDGE[0]:02x}{EDGE[1]:02x}{EDGE[2]:02x}" '
+                     'stroke-width="2.8" stroke-linejoin="round"/>')
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
