@@ -1,0 +1,185 @@
+#include "picture/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calendar/calendar_round.h"
+#include "glyph_fixture.h"
+#include "picture/haab_labels.h"
+#include "picture/ring_labels.h"
+
+namespace quoravel {
+namespace {
+
+constexpr int kW = 984;
+constexpr int kH = 651;
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kRing = qRgb(192, 255, 255);
+constexpr QRgb kGear = qRgb(255, 255, 160);
+constexpr QRgb kCream = qRgb(255, 255, 224);
+
+CalendarState StateOf(int y, int m, int d) {
+  CalendarState s;
+  SetCalendarDate(s, y, m, d);
+  return s;
+}
+
+QPoint Polar(PixelPoint centre, double radius, double theta) {
+  return QPoint(static_cast<int>(std::lround(centre.x + radius * std::cos(theta))),
+                static_cast<int>(std::lround(centre.y + radius * std::sin(theta))));
+}
+
+class SceneFixture : public ::testing::Test {
+ protected:
+  testing::FixtureGlyphs glyphs;
+  Scene scene{glyphs.Source()};
+  const SceneLayout layout = SceneLayoutOf(kW, kH);
+};
+
+// Colours at places no label covers: halfway between two labels on each band.
+// A label's text runs 6 degrees (day signs) or 4 degrees (numbers) clockwise
+// of its anchor's direction, so the gaps are centred half a spacing beyond that.
+TEST_F(SceneFixture, GearColoursAtKnownPoints) {
+  for (const auto& date : {std::array{2012, 12, 21}, std::array{2000, 1, 1}, std::array{2024, 3, 30}}) {
+    CalendarState s = StateOf(date[0], date[1], date[2]);
+    for (int sub = 0; sub <= 8; sub += 4) {
+      s.GearAngle = s.SavedGearAngle - sub * kPi / 80.0;
+      const QImage image = scene.Render(s, kW, kH);
+      const double g = s.GearAngle;
+      SCOPED_TRACE(date[0] * 10000 + date[1] * 100 + date[2]);
+      SCOPED_TRACE(sub);
+      for (int i = 0; i < kDaySignLabels; ++i) {
+        const double between = DaySignRingLabel(g, i).theta + kPi / 30.0 + kPi / 20.0;
+        EXPECT_EQ(image.pixel(Polar(layout.ring, 215, between)), kRing) << "ring band " << i;
+      }
+      for (int i = 0; i < kNumberLabels; ++i) {
+        const double between = NumberRingLabel(g, i).theta + kPi / 45.0 + kPi / 13.0;
+        EXPECT_EQ(image.pixel(Polar(layout.gear, 105, between)), kGear) << "gear band " << i;
+      }
+      EXPECT_EQ(image.pixel(layout.ring.x - 170, layout.ring.y), kWhite);  // inside the ring
+      EXPECT_EQ(image.pixel(layout.gear.x + 50, layout.gear.y), kWhite);   // the white disc
+      EXPECT_EQ(image.pixel(layout.gear.x, layout.gear.y), kGear);         // the hub
+      EXPECT_EQ(image.pixel(720, 360), kWhite);  // right of the Haab' band
+      EXPECT_EQ(image.pixel(10, 200), kWhite);   // background
+    }
+  }
+}
+
+// Walks from `from` in steps of (dx, dy) while the colour stays `inside`;
+// returns the first other pixel.
+QPoint FirstOther(const QImage& image, QPoint from, int dx, int dy, QRgb inside) {
+  QPoint p = from;
+  while (image.pixel(p) == inside) p += QPoint(dx, dy);
+  return p;
+}
+
+TEST_F(SceneFixture, WhiteDiscAndHubExtents) {
+  const QImage image = scene.Render(StateOf(2012, 12, 21), kW, kH);
+  const QPoint b(layout.gear.x, layout.gear.y);
+  // The disc spans 320..500 x 235..415, the hub 400..420 x 315..335 (outlines included).
+  const struct {
+    QPoint start;
+    int dx, dy;
+    QRgb inside;
+    QPoint edge;
+  } walks[] = {
+      {b + QPoint(-30, 0), -1, 0, kWhite, {320, 325}}, {b + QPoint(30, 0), 1, 0, kWhite, {500, 325}},
+      {b + QPoint(0, -30), 0, -1, kWhite, {410, 235}}, {b + QPoint(0, 30), 0, 1, kWhite, {410, 415}},
+      {b, -1, 0, kGear, {400, 325}},                   {b, 1, 0, kGear, {420, 325}},
+      {b, 0, -1, kGear, {410, 315}},                   {b, 0, 1, kGear, {410, 335}},
+  };
+  for (const auto& w : walks) {
+    const QPoint edge = FirstOther(image, w.start, w.dx, w.dy, w.inside);
+    EXPECT_EQ(edge, w.edge);
+    EXPECT_EQ(image.pixel(edge), kBlack);
+  }
+}
+
+TEST_F(SceneFixture, MonthGlyphIsCombinedByAndOnTheCreamBand) {
+  // Standing pictures with P >= 3 put the current day's glyph at (634, 307).
+  const QImage image = scene.Render(StateOf(2012, 12, 21), kW, kH);
+  const QPoint glyph(634, 307);
+  const int g = testing::kFixtureGreyLevel;
+  EXPECT_EQ(image.pixel(glyph), kCream);  // white glyph pixels keep the band
+  EXPECT_EQ(image.pixel(glyph + testing::kFixtureBlack), kBlack);
+  EXPECT_EQ(image.pixel(glyph + testing::kFixtureGrey), qRgb(g & 255, g & 255, g & 224));
+}
+
+TEST_F(SceneFixture, GlyphLoadedOnlyWhenTheMonthChanges) {
+  EXPECT_EQ(scene.LoadedMonthGlyph(), -1);
+  scene.Render(StateOf(2024, 3, 30), kW, kH);  // Uayeb labels, then Pop
+  EXPECT_EQ(glyphs.loads, 2);
+  EXPECT_EQ(scene.LoadedMonthGlyph(), 0);
+  scene.Render(StateOf(2024, 3, 30), kW, kH);  // holds Pop, needs Uayeb first again
+  EXPECT_EQ(glyphs.loads, 4);
+  scene.Render(StateOf(2000, 1, 1), kW, kH);   // all ten labels Kankin
+  EXPECT_EQ(glyphs.loads, 5);
+  EXPECT_EQ(scene.LoadedMonthGlyph(), 13);
+  scene.Render(StateOf(2000, 1, 1), kW, kH);
+  EXPECT_EQ(glyphs.loads, 5);
+}
+
+TEST_F(SceneFixture, FailedGlyphLoadsThrowAndKeepTheHeldGlyph) {
+  const struct {
+    const char* name;
+    std::optional<QByteArray> bytes;
+    const char* message;
+  } failures[] = {
+      {"M_1", std::nullopt, "Resource M_1 not found"},
+      {"M_1", QByteArray("BM not a bitmap at all"), "Bitmap image is not valid"},
+  };
+  for (const auto& f : failures) {
+    testing::FixtureGlyphs source;
+    source.overrides[f.name] = f.bytes;
+    Scene failing(source.Source());
+    // 2024-03-30 loads "M_19" (Uayeb) first, then fails on "M_1" (Pop).
+    try {
+      failing.Render(StateOf(2024, 3, 30), kW, kH);
+      ADD_FAILURE() << "no exception for " << f.message;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), f.message);
+    }
+    EXPECT_EQ(failing.LoadedMonthGlyph(), 18);
+    EXPECT_THROW(failing.Render(StateOf(2024, 3, 30), kW, kH), std::runtime_error);
+    EXPECT_EQ(failing.LoadedMonthGlyph(), 18);
+  }
+}
+
+TEST_F(SceneFixture, NothingOfAnEarlierPaintSurvives) {
+  const CalendarState first = StateOf(2012, 12, 21);
+  CalendarState second = StateOf(2024, 3, 30);
+  second.GearAngle -= 3 * kPi / 80.0;
+  scene.Render(first, kW, kH);
+  const QImage again = scene.Render(second, kW, kH);
+  testing::FixtureGlyphs freshGlyphs;
+  Scene fresh(freshGlyphs.Source());
+  const QImage expected = fresh.Render(second, kW, kH);
+  EXPECT_TRUE(again == expected);
+}
+
+TEST_F(SceneFixture, ScaledRenderKeepsTheLogicalLayout) {
+  const QImage image = scene.Render(StateOf(2012, 12, 21), kW, kH, 2.0);
+  EXPECT_EQ(image.size(), QSize(2 * kW, 2 * kH));
+  EXPECT_EQ(image.devicePixelRatio(), 2.0);
+  EXPECT_EQ(image.pixel(2 * layout.gear.x, 2 * layout.gear.y), kGear);
+  EXPECT_EQ(image.pixel(2 * (layout.gear.x + 50), 2 * layout.gear.y), kWhite);
+  EXPECT_EQ(image.pixel(2 * 720, 2 * 360), kWhite);
+}
+
+TEST_F(SceneFixture, HaabReadOutEndsSixtyPixelsShortOfTheRightEdge) {
+  CalendarState s = StateOf(2012, 12, 21);
+  s.HaabDay = 8;
+  s.HaabMonth = 17;  // "Haab 8 Cumku"
+  const QImage image = scene.Render(s, kW, kH);
+  int rightmost = -1;
+  for (int y = 15; y < 50; ++y)
+    for (int x = 700; x < kW; ++x)
+      if (image.pixel(x, y) != kWhite && x > rightmost) rightmost = x;
+  EXPECT_LE(rightmost, 924);
+  EXPECT_GE(rightmost, 914);
+}
+
+}  // namespace
+}  // namespace quoravel
