@@ -1,0 +1,45 @@
+// The application icon: 64 x 64, an orange and brown star on transparency,
+// and the desktop sizes made from the same drawing.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+namespace quoravel {
+namespace {
+
+TEST(MainIcon, IsAnOrangeStarOnTransparency) {
+  const QImage icon(QStringLiteral(":/MAINICON"));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(64, 64));
+  ASSERT_TRUE(icon.hasAlphaChannel());
+  int opaque = 0, orange = 0, dark = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const QColor c = icon.pixelColor(x, y);
+      if (c.alpha() < 250) continue;
+      ++opaque;
+      orange += c.red() > 200 && c.green() > 110 && c.green() < 180 && c.blue() < 80;
+      dark += c.red() < 140 && c.red() > c.blue();
+    }
+  }
+  for (QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+    EXPECT_EQ(icon.pixelColor(corner).alpha(), 0);
+  EXPECT_GT(opaque, 64 * 64 / 4);
+  EXPECT_LT(opaque, 64 * 64 * 3 / 4);  // a star, not a filled square
+  EXPECT_GT(orange, 150);
+  EXPECT_GT(dark, 40);  // shaded: brown faces and edges as well
+}
+
+TEST(DesktopIcons, EverySizeIsThere) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QImage icon(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel-%1.png").arg(size));
+    EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+  }
+  EXPECT_TRUE(QFile::exists(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel.svg")));
+}
+
+}  // namespace
+}  // namespace quoravel

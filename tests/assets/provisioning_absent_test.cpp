@@ -1,0 +1,64 @@
+// Font provisioning on a system without the glyph font: the embedded copy is
+// added for this process, used by name, and removed again on close.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QString>
+
+#include "shell/glyph_font.h"
+
+namespace quoravel {
+namespace {
+
+bool Listed() {
+  return QFontDatabase::families().contains(QString::fromLatin1(kGlyphFontFamily),
+                                            Qt::CaseInsensitive);
+}
+
+QString ResolvedFamily() {
+  return QFontInfo(QFont(QString::fromLatin1(kGlyphFontFamily))).family();
+}
+
+class ProvisioningWithoutInstalledFont : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(Listed()) << "a font family Vexlo04d is installed on this machine";
+  }
+  void TearDown() override {
+    if (FontHandle != kNullFontHandle) QFontDatabase::removeApplicationFont(FontHandle);
+    FontAdded = false;
+    FontHandle = kNullFontHandle;
+  }
+};
+
+TEST_F(ProvisioningWithoutInstalledFont, AddsTheEmbeddedFontAndRemovesItOnClose) {
+  EnsureGlyphFont();
+  EXPECT_TRUE(FontAdded);
+  ASSERT_NE(FontHandle, kNullFontHandle);
+  EXPECT_TRUE(Listed());
+  EXPECT_EQ(ResolvedFamily(), QStringLiteral("Vexlo04d"));
+
+  RemoveGlyphFont();
+  EXPECT_FALSE(FontAdded);
+  EXPECT_EQ(FontHandle, kNullFontHandle);
+  EXPECT_FALSE(Listed());
+  EXPECT_NE(ResolvedFamily(), QStringLiteral("Vexlo04d"));
+}
+
+TEST_F(ProvisioningWithoutInstalledFont, CloseRemovesNothingThisRunDidNotAdd) {
+  QFile file(QStringLiteral(":/TFONT"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  FontHandle = QFontDatabase::addApplicationFontFromData(file.readAll());
+  ASSERT_NE(FontHandle, kNullFontHandle);
+  FontAdded = false;
+  const int handle = FontHandle;
+  RemoveGlyphFont();
+  EXPECT_TRUE(Listed());
+  QFontDatabase::removeApplicationFont(handle);
+}
+
+}  // namespace
+}  // namespace quoravel
