@@ -8,17 +8,18 @@
 #include <array>
 #include <cmath>
 
+#include "picture/pixel_outline.h"
 #include "picture/ring_labels.h"
 
 namespace quoravel {
 
 Canvas::Canvas(QImage& image, CanvasFonts& fonts)
-    : painter_(&image), fonts_(fonts), dpr_(image.devicePixelRatio()) {
+    : image_(image), painter_(&image), fonts_(fonts), dpr_(image.devicePixelRatio()) {
   const double rounded = std::nearbyint(dpr_);
   integralDpr_ = (rounded >= 1.0 && rounded == dpr_) ? static_cast<int>(rounded) : 0;
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
-  painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter_.setPen(pen_);
   painter_.setBrush(brushColor_);
 }
 
@@ -41,7 +42,16 @@ void Canvas::Polygon(std::span<const OutlinePoint> points) {
   std::array<QPoint, kOutlineCapacity> buffer;
   const int count = static_cast<int>(points.size() < buffer.size() ? points.size() : buffer.size());
   for (int i = 0; i < count; ++i) buffer[i] = QPoint(points[i].x, points[i].y);
+  if (integralDpr_ != 1) {
+    painter_.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
+    return;
+  }
+  // Fill through Qt, outline straight into the pixels: the same picture, for
+  // a fraction of the cost of Qt's stroker on these many short edges.
+  painter_.setPen(Qt::NoPen);
   painter_.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
+  painter_.setPen(pen_);
+  DrawClosedOutline(image_, points.first(static_cast<std::size_t>(count)), qRgb(0, 0, 0));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {

@@ -7,6 +7,7 @@
 // Shapes are not antialiased, so their colours are exact.
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
@@ -57,8 +58,10 @@ class Canvas {
   CachedFont& Font();
   void TextOutDirect(int x, int y, const QString& text, CachedFont& font);
 
+  QImage& image_;
   QPainter painter_;
   CanvasFonts& fonts_;
+  const QPen pen_{Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
   qreal dpr_;
   int integralDpr_;  // 0 when the ratio is not a whole number
   QColor brushColor_ = Qt::white;

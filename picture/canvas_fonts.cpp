@@ -67,7 +67,7 @@ RenderedText CachedFont::Render(const QString& text, std::int32_t turn, int dpr)
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, ascent_), text);
   }
-  QImage coverage = image.convertToFormat(QImage::Format_Alpha8);
+  QImage coverage = std::move(image);
   coverage.setDevicePixelRatio(dpr);
   return {std::move(coverage), QPoint(left, top)};
 }

@@ -18,7 +18,8 @@ namespace quoravel {
 // 12 -> 16, 14 -> 19, 16 -> 21, 24 -> 32, 26 -> 35.
 int PixelSizeOfPoints(int points);
 
-// Text rendered once in black on a transparent ground (alpha only), with the
+// Text rendered once in black on a transparent ground (premultiplied ARGB, the
+// format Qt blends fastest onto RGB32), with the
 // offset in device pixels from the text's anchor to the image's top-left.
 struct RenderedText {
   QImage coverage;
