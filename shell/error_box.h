@@ -1,0 +1,16 @@
+#pragma once
+// The error box: how a failure that escapes a handler is shown.
+#include <QString>
+
+class QWidget;
+
+namespace quoravel {
+
+// The message as the box shows it: a full stop is appended when the message
+// is not empty and its last character sorts after '.'.
+QString ErrorBoxText(const QString& message);
+
+// A modal box titled "Quoravel" with the error icon and an OK button.
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+}  // namespace quoravel

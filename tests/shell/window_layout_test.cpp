@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "calendar/date_serial.h"
+#include "tests/shell/window_fixture.h"
+
+namespace quoravel {
+namespace {
+
+using WindowLayout = WindowTest;
+
+TEST_F(WindowLayout, FixedSizeWhiteWindowTitledQuoravel) {
+  EXPECT_EQ(form->objectName(), "Form1");
+  EXPECT_EQ(form->windowTitle(), "Quoravel");
+  EXPECT_EQ(form->size(), QSize(984, 705));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(WindowLayout, ControlsStandWhereTheyBelongWithTheirTexts) {
+  const struct {
+    const char* name;
+    QRect geometry;
+    const char* text;
+  } controls[] = {
+      {"PaintBox1", {0, 0, 984, 651}, nullptr},  {"Panel1", {0, 651, 984, 54}, nullptr},
+      {"L51", {16, 16, 24, 14}, "Tag"},          {"L92", {128, 16, 40, 14}, "Monat"},
+      {"L101", {248, 16, 29, 14}, "Jahr"},       {"Edit3", {56, 12, 57, 24}, nullptr},
+      {"Edit4", {176, 12, 57, 24}, nullptr},     {"Edit10", {288, 12, 57, 24}, nullptr},
+      {"bdatum", {360, 10, 161, 25}, "Datum übernehmen"},
+      {"btagplus", {560, 10, 104, 25}, "1 Tag weiter"},
+      {"btagminus", {672, 10, 104, 25}, "1 Tag zurück"},
+      {"bsimula", {816, 10, 97, 25}, "Simulation"},
+      {"i4", {744, 200, 105, 105}, nullptr},
+  };
+  for (const auto& c : controls) {
+    auto* widget = form->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr) << c.name;
+    if (qobject_cast<QLabel*>(widget) && widget != form->i4) {
+      // Labels keep their place and grow to their text.
+      EXPECT_EQ(widget->pos(), c.geometry.topLeft()) << c.name;
+      EXPECT_GE(widget->width(), std::max(c.geometry.width(), widget->sizeHint().width())) << c.name;
+    } else {
+      EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+    if (!c.text) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+      EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
+  }
+  EXPECT_FALSE(form->i4->isVisible());
+  EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(240, 240, 240));
+  EXPECT_EQ(form->L51->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_TRUE(form->L51->font().bold());
+  EXPECT_EQ(form->L51->font().pixelSize(), 12);
+  EXPECT_EQ(form->Edit3->font().pixelSize(), 13);
+}
+
+TEST_F(WindowLayout, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
+  EXPECT_EQ(form->Timer1->interval(), 100);
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->Timer2->interval(), 500);
+  EXPECT_TRUE(form->Timer2->isActive());
+}
+
+TEST_F(WindowLayout, TabGoesThroughTheStripInItsOwnOrder) {
+  const QWidget* expected[] = {form->Edit3,     form->Edit4,  form->Edit10, form->btagplus,
+                               form->btagminus, form->bdatum, form->bsimula};
+  const QWidget* w = form->Edit3;
+  for (const QWidget* want : expected) {
+    EXPECT_EQ(w, want) << want->objectName().toStdString();
+    do {
+      w = w->nextInFocusChain();
+    } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+  }
+  EXPECT_EQ(w, form->Edit3);
+}
+
+TEST_F(WindowLayout, FirstActivationShowsTodayAndFocusesTheDayField) {
+  const CivilDate today = DecodeDate(quoravel::Date());
+  EXPECT_EQ(Current(), today);
+  EXPECT_EQ(Fields(), (QStringList{QString::number(today.day), QString::number(today.month),
+                                   QString::number(today.year)}));
+  EXPECT_EQ(state.JulianOffset, 2415018.5);
+  EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
+  EXPECT_EQ(state.SavedGearAngle, state.GearAngle);
+  EXPECT_EQ(form->focusWidget(), form->Edit3);
+  EXPECT_FALSE(form->PaintBox1->frame().isNull());
+}
+
+TEST_F(WindowLayout, ComingBackToTheWindowKeepsTheDateTheUserSet) {
+  Accept(21, 12, 2012);
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form.get(), &activate);
+  form->hide();
+  form->show();
+  QApplication::processEvents();
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
+  EXPECT_EQ(Fields(), (QStringList{"21", "12", "2012"}));
+}
+
+}  // namespace
+}  // namespace quoravel
