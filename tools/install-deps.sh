@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools ttfautohint python3-pil python3-shapely
   fonts-dejavu-core fontconfig
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils xclip
 )
 
 missing=()
