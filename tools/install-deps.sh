@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-fonttools ttfautohint python3-pil python3-shapely
+  python3 python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool imagemagick x11-utils xclip
 )
