@@ -107,5 +107,17 @@ TEST_F(WindowLayout, ComingBackToTheWindowKeepsTheDateTheUserSet) {
   EXPECT_EQ(Fields(), (QStringList{"21", "12", "2012"}));
 }
 
+TEST_F(WindowLayout, PictureIsDrawnAtTheScreensPixelRatioOnTheLogicalLayout) {
+  const qreal dpr = form->PaintBox1->devicePixelRatioF();
+  if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty())
+    ASSERT_EQ(dpr, expected.toDouble());
+  form->Timer2Timer();
+  const QImage& frame = form->PaintBox1->frame();
+  EXPECT_EQ(frame.devicePixelRatio(), dpr);
+  EXPECT_EQ(frame.size(), QSize(qRound(984 * dpr), qRound(651 * dpr)));
+  EXPECT_EQ(form->size(), QSize(984, 705));
+  EXPECT_EQ(form->PaintBox1->size(), QSize(984, 651));
+}
+
 }  // namespace
 }  // namespace quoravel
