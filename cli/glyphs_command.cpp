@@ -19,6 +19,7 @@
 #include "calendar/calendar_round.h"
 #include "calendar/long_count.h"
 #include "cli/commands.h"
+#include "cli/offscreen_gui.h"
 #include "shell/glyph_font.h"
 
 namespace quoravel::cli {
@@ -39,16 +40,6 @@ std::string ParsePngPath(Args args) {
     throw CliError("expected --png FILE");
   if (args[1][0] == '\0') throw CliError("--png needs a file name");
   return args[1];
-}
-
-// A QGuiApplication for drawing text; the offscreen platform unless the
-// caller chose one.
-std::unique_ptr<QGuiApplication> StartGui() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quoravel-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 QFont LabelFont(int pixels, bool bold) {
@@ -147,7 +138,7 @@ QImage ContactSheet() {
 
 int RunGlyphs(Args args) {
   const std::string path = ParsePngPath(args);
-  const std::unique_ptr<QGuiApplication> app = StartGui();
+  const std::unique_ptr<QGuiApplication> app = StartOffscreenGui();
   EnsureGlyphFont();
   const QImage sheet = ContactSheet();
   if (!sheet.save(QString::fromStdString(path), "PNG"))

@@ -14,6 +14,7 @@
 #include "calendar/date_serial.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
+#include "cli/offscreen_gui.h"
 #include "picture/scene.h"
 
 namespace quoravel::cli {
@@ -105,11 +106,7 @@ int RunRender(Args args) {
   const double tooth = (options.back ? kPi : -kPi) / 80.0;
   for (int k = 0; k < options.substep; ++k) state.GearAngle += tooth;
 
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "quoravel-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const auto app = StartOffscreenGui();
   MakeGlyphFontAvailable();
 
   Scene scene;
