@@ -2,6 +2,9 @@
 // every repaint needs them.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "calendar/calendar_round.h"
 #include "calendar/long_count.h"
 
@@ -19,5 +22,19 @@ void BM_RecomputeAndLongCount(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_RecomputeAndLongCount);
+
+}  // namespace
+
+namespace {
+
+// The whole range through the command-line companion, output discarded.
+void BM_CliTableWholeRange(benchmark::State& bench) {
+  const std::string command =
+      std::string(QUORAVEL_CLI_PATH) + " table 0001-01-01 9999-12-31 > /dev/null";
+  for (auto _ : bench) {
+    if (std::system(command.c_str()) != 0) bench.SkipWithError("quoravel-cli table failed");
+  }
+}
+BENCHMARK(BM_CliTableWholeRange)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
