@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "picture/pixel_fill.h"
 #include "picture/pixel_outline.h"
 #include "picture/ring_labels.h"
 
@@ -39,25 +40,31 @@ void Canvas::SetBrushClear() {
 }
 
 void Canvas::Polygon(std::span<const OutlinePoint> points) {
-  std::array<QPoint, kOutlineCapacity> buffer;
-  const int count = static_cast<int>(points.size() < buffer.size() ? points.size() : buffer.size());
-  for (int i = 0; i < count; ++i) buffer[i] = QPoint(points[i].x, points[i].y);
+  const std::size_t count = points.size() < kOutlineCapacity ? points.size() : kOutlineCapacity;
+  points = points.first(count);
   if (integralDpr_ != 1) {
-    painter_.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
+    std::array<QPoint, kOutlineCapacity> buffer;
+    for (std::size_t i = 0; i < count; ++i) buffer[i] = QPoint(points[i].x, points[i].y);
+    painter_.drawPolygon(buffer.data(), static_cast<int>(count), Qt::OddEvenFill);
     return;
   }
-  // Fill through Qt, outline straight into the pixels: the same picture, for
-  // a fraction of the cost of Qt's stroker on these many short edges.
-  painter_.setPen(Qt::NoPen);
-  painter_.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
-  painter_.setPen(pen_);
-  DrawClosedOutline(image_, points.first(static_cast<std::size_t>(count)), qRgb(0, 0, 0));
+  // Straight into the pixels, the same ones QPainter would set: its general
+  // path machinery costs more than the fill itself on these gear outlines.
+  if (brushSolid_) FillPolygonOddEven(image_, points, brushColor_.rgb());
+  DrawClosedOutline(image_, points, qRgb(0, 0, 0));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   // A 1-pixel outline of an aliased rectangle covers one pixel more to the
   // right and below; shrinking by one keeps the shape within x1..x2-1.
-  painter_.drawEllipse(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  const int width = x2 - x1 - 1;
+  const int height = y2 - y1 - 1;
+  if (integralDpr_ == 1 && width > 0 && height > 0) {
+    DrawMidpointEllipse(image_, x1, y1, width, height, brushSolid_, brushColor_.rgb(),
+                        qRgb(0, 0, 0));
+    return;
+  }
+  painter_.drawEllipse(QRectF(x1, y1, width, height));
 }
 
 void Canvas::SetFontName(const QString& family) {
