@@ -1,7 +1,11 @@
 #include "picture/canvas_fonts.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTransform>
+#include <array>
 #include <cmath>
 
 namespace quoravel {
@@ -11,6 +15,23 @@ namespace {
 // a day step needs about 300 images, the whole gear cycle a few thousand.
 constexpr qsizetype kMaxRenderedTexts = 8192;
 
+// The ways Qt may hint and place glyphs, depending on the font configuration.
+constexpr std::array<GlyphStyle, 6> kGlyphStyles = {{
+    {GlyphStyle::Hinting::Full, true},
+    {GlyphStyle::Hinting::Full, false},
+    {GlyphStyle::Hinting::Light, true},
+    {GlyphStyle::Hinting::Light, false},
+    {GlyphStyle::Hinting::None, true},
+    {GlyphStyle::Hinting::None, false},
+}};
+constexpr unsigned kAllGlyphStyles = (1u << kGlyphStyles.size()) - 1;
+
+QImage TransparentImage(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
 }  // namespace
 
 int PixelSizeOfPoints(int points) {
@@ -18,7 +39,12 @@ int PixelSizeOfPoints(int points) {
 }
 
 CachedFont::CachedFont(const QString& family, int pixelSize, bool bold)
-    : family_(family), pixelSize_(pixelSize), bold_(bold), font_(family), metrics_(font_) {
+    : family_(family),
+      pixelSize_(pixelSize),
+      bold_(bold),
+      font_(family),
+      metrics_(font_),
+      matchingStyles_(kAllGlyphStyles) {
   font_.setPixelSize(pixelSize);
   font_.setWeight(bold ? QFont::Bold : QFont::Normal);
   metrics_ = QFontMetricsF(font_);
@@ -43,33 +69,97 @@ const RenderedText& CachedFont::Rendered(const QString& text, std::int32_t escap
   return *rendered_.insert(key, Render(text, turn, dpr));
 }
 
-RenderedText CachedFont::Render(const QString& text, std::int32_t turn, int dpr) const {
+const CachedFont::TextShape& CachedFont::ShapeOf(const QString& text) {
+  auto it = shapes_.constFind(text);
+  if (it != shapes_.constEnd()) return *it;
+  TextShape shape;
+  // Ink may reach past the advance box; the box takes both.
+  const QRectF cell(0, 0, metrics_.horizontalAdvance(text), ascent_ + descent_);
+  shape.box = cell.united(metrics_.boundingRect(text).translated(0, ascent_));
+
+  QTextLayout layout(text, font_);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QRawFont own = QRawFont::fromFont(font_);
+  shape.ownGlyphs = line.isValid();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont runFont = run.rawFont();
+    if (runFont.familyName() != own.familyName() || runFont.styleName() != own.styleName()) {
+      shape.ownGlyphs = false;
+    }
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      // Relative to the baseline origin of the line.
+      shape.glyphs.push_back({indexes[i], positions[i] - QPointF(line.x(), line.ascent())});
+    }
+  }
+  return *shapes_.insert(text, std::move(shape));
+}
+
+RenderedText CachedFont::Render(const QString& text, std::int32_t turn, int dpr) {
+  const TextShape& shape = ShapeOf(text);
   QTransform frame;
   frame.scale(dpr, dpr);
   frame.rotate(ScreenRotationOf(turn));
-  // Ink may reach past the advance box; take both and a margin for smoothing.
-  const QRectF cell(0, 0, metrics_.horizontalAdvance(text), ascent_ + descent_);
-  const QRectF ink = metrics_.boundingRect(text).translated(0, ascent_);
-  const QRectF bounds = frame.mapRect(cell.united(ink)).adjusted(-2, -2, 2, 2);
+  // A margin for smoothing around the turned box.
+  const QRectF bounds = frame.mapRect(shape.box).adjusted(-2, -2, 2, 2);
   const int left = static_cast<int>(std::floor(bounds.left()));
   const int top = static_cast<int>(std::floor(bounds.top()));
   const int right = static_cast<int>(std::ceil(bounds.right()));
   const int bottom = static_cast<int>(std::ceil(bounds.bottom()));
+  // The transform QPainter ends up with for translate(-left, -top) and then
+  // setTransform(frame, true).
+  const QTransform world = frame * QTransform::fromTranslate(-left, -top);
 
-  QImage image(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.translate(-left, -top);
-    painter.setTransform(frame, true);
-    painter.setFont(font_);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(0, ascent_), text);
+  QImage image = TransparentImage(QSize(right - left, bottom - top));
+  if (turn == 0 || dpr != 1 || !DrawFromHintedGlyphs(image, world, text, shape)) {
+    DrawWithPainter(image, world, text);
   }
-  QImage coverage = std::move(image);
-  coverage.setDevicePixelRatio(dpr);
-  return {std::move(coverage), QPoint(left, top)};
+  image.setDevicePixelRatio(dpr);
+  return {std::move(image), QPoint(left, top)};
+}
+
+void CachedFont::DrawWithPainter(QImage& image, const QTransform& world, const QString& text) const {
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setTransform(world);
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(0, ascent_), text);
+}
+
+bool CachedFont::DrawFromHintedGlyphs(QImage& image, const QTransform& world,
+                                      const QString& text, const TextShape& shape) {
+  if (!shape.ownGlyphs || matchingStyles_ == 0) return false;
+  if (!hintedOpened_) {
+    hintedOpened_ = true;
+    hinted_ = HintedGlyphs::Open(font_);
+  }
+  if (!hinted_) return false;
+  const QPointF baseline(0, ascent_);
+  auto style = [this] {
+    unsigned i = 0;
+    while ((matchingStyles_ & (1u << i)) == 0) ++i;
+    return kGlyphStyles[i];
+  };
+  // The first rotation of each text is drawn both ways; a glyph style stays
+  // in use only while it gives exactly QPainter's pixels.
+  if (!checkedTexts_.contains(text)) {
+    DrawWithPainter(image, world, text);
+    for (std::size_t i = 0; i < kGlyphStyles.size(); ++i) {
+      if ((matchingStyles_ & (1u << i)) == 0) continue;
+      QImage candidate = TransparentImage(image.size());
+      if (!hinted_->Draw(candidate, world, baseline, shape.glyphs, kGlyphStyles[i]) ||
+          candidate != image) {
+        matchingStyles_ &= ~(1u << i);
+      }
+    }
+    checkedTexts_.insert(text);
+    return true;
+  }
+  return hinted_->Draw(image, world, baseline, shape.glyphs, style());
 }
 
 CachedFont& CanvasFonts::Get(const QString& family, int points, bool bold) {

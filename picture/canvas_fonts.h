@@ -1,16 +1,21 @@
 #pragma once
 // The fonts a canvas draws with, resolved once and kept for the whole run,
-// together with what is costly to redo on every paint: text widths and the
-// rendered images of (possibly rotated) text.
+// together with what is costly to redo on every paint: text widths, shaped
+// glyphs and the rendered images of (possibly rotated) text.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
+#include <QSet>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "picture/hinted_glyphs.h"
 
 namespace quoravel {
 
@@ -43,6 +48,9 @@ class CachedFont {
   // escapement (tenths of a degree, counterclockwise), at an integral device
   // pixel ratio.
   const RenderedText& Rendered(const QString& text, std::int32_t escapement, int dpr);
+  // Whether rotated text comes from glyphs hinted once rather than from
+  // QPainter; false until the first rotated text and after any mismatch.
+  bool RotatesFromHintedGlyphs() const { return hinted_ != nullptr && matchingStyles_ != 0; }
 
  private:
   struct TextKey {
@@ -55,7 +63,18 @@ class CachedFont {
     return qHashMulti(seed, key.text, key.turn, key.dpr);
   }
 
-  RenderedText Render(const QString& text, std::int32_t turn, int dpr) const;
+  // What a text's rendering needs of its shape, measured once.
+  struct TextShape {
+    QRectF box;  // advance cell and ink together, top-left at the anchor
+    std::vector<PlacedGlyph> glyphs;
+    bool ownGlyphs = false;  // every glyph from this font, none from a fallback
+  };
+  const TextShape& ShapeOf(const QString& text);
+
+  RenderedText Render(const QString& text, std::int32_t turn, int dpr);
+  void DrawWithPainter(QImage& image, const QTransform& world, const QString& text) const;
+  bool DrawFromHintedGlyphs(QImage& image, const QTransform& world, const QString& text,
+                            const TextShape& shape);
 
   QString family_;
   int pixelSize_;
@@ -65,7 +84,16 @@ class CachedFont {
   qreal ascent_;
   qreal descent_;
   QHash<QString, qreal> widths_;
+  QHash<QString, TextShape> shapes_;
   QHash<TextKey, RenderedText> rendered_;
+
+  // Rotated text is drawn from glyphs hinted once (see HintedGlyphs) in the
+  // glyph styles that gave QPainter's very pixels for every text checked so
+  // far; each text is checked against QPainter the first time it is rotated.
+  std::unique_ptr<HintedGlyphs> hinted_;
+  bool hintedOpened_ = false;
+  unsigned matchingStyles_;  // bit i: kGlyphStyles[i] still matches
+  QSet<QString> checkedTexts_;
 };
 
 class CanvasFonts {
