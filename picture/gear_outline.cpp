@@ -40,6 +40,37 @@ bool Visible(const ToothShape& s, int f, double cx, double cy, double r, double 
   return y0 > -250.0 && y0 < height + 250.0 && x0 < width + 100.0;
 }
 
+// The teeth that can pass the visibility test. It asks x0 < width + 100,
+// which for a gear centred far right of the picture holds only within some
+// angle alpha of the gear's leftmost point (angle pi). Telling those teeth
+// by number needs no trigonometry per tooth; a whole tooth of margin keeps
+// every tooth the exact test passes, so the exact test alone decides.
+struct ToothWindow {
+  bool everyTooth = true;
+  double centre = 0.0;     // tooth number, in [0, n), at angle pi
+  double halfWidth = 0.0;  // in teeth
+  int n = 0;
+
+  bool MayPass(int f) const {
+    if (everyTooth) return true;
+    double distance = std::fabs(f - centre);
+    if (n - distance < distance) distance = n - distance;
+    return distance <= halfWidth;
+  }
+};
+
+ToothWindow WindowOf(const ToothShape& s, int n, double cx, double r, double phase, int width) {
+  if (n <= 0 || !(r > 0.0) || !(std::fabs(phase) < 1e6)) return {};
+  const double cosLimit = (width + 100.0 - cx) / r;  // cos(a) must stay below
+  if (!(cosLimit < 1.0)) return {};
+  const double alpha = cosLimit <= -1.0 ? 0.0 : kPi - std::acos(cosLimit);
+  const double pitch = 2.0 * s.halfPitch;
+  // The first outer corner of tooth f lies at angle phase - slant + f * pitch.
+  double centre = std::fmod((kPi - (phase - s.slant)) / pitch, static_cast<double>(n));
+  if (centre < 0.0) centre += n;
+  return {false, centre, alpha / pitch + 1.0, n};
+}
+
 }  // namespace
 
 std::array<OutlinePoint, 4> ToothCorners(int f, int n, double cx, double cy, double r,
@@ -70,9 +101,10 @@ GearOutline GearArcOutlineOf(int n, double cx, double cy, double r, double phase
                              int height) {
   GearOutline outline;
   const ToothShape shape = ShapeOf(n, r);
+  const ToothWindow window = WindowOf(shape, n, cx, r, phase, width);
   int m = 0;
   for (int f = 0; f < n && m < kMaxArcTeeth; ++f) {
-    if (!Visible(shape, f, cx, cy, r, phase, width, height)) continue;
+    if (!window.MayPass(f) || !Visible(shape, f, cx, cy, r, phase, width, height)) continue;
     if (m == 0) outline.firstTooth = f;
     StoreCorners(shape, f, cx, cy, r, phase, &outline.points[4 * m]);
     ++m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -141,6 +142,39 @@ TEST(GearArcOutline, EqualYKeepsExchangeOrder) {
   bool sawTie = false;
   for (std::size_t i = 0; i + 1 < gathered.size(); ++i) sawTie |= gathered[i].y == gathered[i + 1].y;
   EXPECT_TRUE(sawTie) << "fixture should contain points of equal y";
+}
+
+// The arc keeps exactly the teeth the visibility test passes, whatever part
+// of the gear faces the picture: phases all round the gear, both Haab' radii,
+// gears that reach into the picture, gears wholly left of its edge, and
+// pictures where only the bound on the right limits the arc.
+TEST(GearArcOutline, KeepsExactlyTheTeethThatPassTheTest) {
+  struct Gear {
+    int n;
+    double cx, cy, r;
+    int width, height;
+  } gears[] = {
+      {360, 4654, 325, 4080, 984, 651}, {360, 4654, 325, 3970, 984, 651},
+      {360, 4654, 325, 4080, 300, 200}, {13, 200, 100, 90, 400, 300},
+      {50, 1500, 300, 1000, 984, 651},  {360, 4654, 325, 4080, 9000, 651},
+      {7, -500, 0, 100, 984, 651},
+      // Pictures so tall that only the right-hand bound limits the arc.
+      {360, 4654, 10000, 4080, 984, 20000}, {50, 1500, 5000, 1000, 984, 10000},
+  };
+  for (const Gear& g : gears) {
+    for (int step = 0; step < 720; ++step) {
+      const double phase = -20.0 + step * (40.0 / 719.0);
+      int visible = 0, first = -1;
+      for (int f = 0; f < g.n; ++f) {
+        if (!ArcToothVisible(f, g.n, g.cx, g.cy, g.r, phase, g.width, g.height)) continue;
+        if (first < 0) first = f;
+        ++visible;
+      }
+      const GearOutline arc = GearArcOutlineOf(g.n, g.cx, g.cy, g.r, phase, g.width, g.height);
+      ASSERT_EQ(arc.teeth, std::min(visible, kMaxArcTeeth)) << g.n << " teeth, phase " << phase;
+      ASSERT_EQ(arc.firstTooth, first) << g.n << " teeth, phase " << phase;
+    }
+  }
 }
 
 TEST(GearArcOutline, HugePictureNeverOverflowsTheBuffer) {
