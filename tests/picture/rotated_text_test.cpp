@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTransform>
+#include <ostream>
 
 #include "calendar/long_count.h"
 #include "picture/canvas_fonts.h"
@@ -37,6 +38,8 @@ struct LabelFont {
   bool bold;
   bool glyphFont;
 };
+
+void PrintTo(const LabelFont& f, std::ostream* os) { *os << f.family << ' ' << f.points; }
 
 class RotatedLabels : public ::testing::TestWithParam<LabelFont> {};
 
