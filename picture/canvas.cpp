@@ -24,6 +24,8 @@ Canvas::Canvas(QImage& image, CanvasFonts& fonts)
   painter_.setBrush(brushColor_);
 }
 
+Canvas::~Canvas() { FinishPendingPolygon(nullptr); }
+
 void Canvas::SetBrushColor(QRgb rgb) {
   brushColor_ = QColor::fromRgb(rgb);
   painter_.setBrush(brushSolid_ ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
@@ -50,13 +52,31 @@ void Canvas::Polygon(std::span<const OutlinePoint> points) {
   }
   // Straight into the pixels, the same ones QPainter would set: its general
   // path machinery costs more than the fill itself on these gear outlines.
-  if (brushSolid_) FillPolygonOddEven(image_, points, brushColor_.rgb());
-  DrawClosedOutline(image_, points, qRgb(0, 0, 0));
+  if (!brushSolid_) {
+    FinishPendingPolygon(nullptr);
+    DrawClosedOutline(image_, points, qRgb(0, 0, 0));
+    return;
+  }
+  ScanPolygonOddEven(image_.width(), image_.height(), points, nextRuns_);
+  FinishPendingPolygon(&nextRuns_);
+  std::swap(pending_.runs, nextRuns_);
+  pending_.waiting = true;
+  pending_.colour = brushColor_.rgb();
+  std::copy(points.begin(), points.end(), pending_.outline.begin());
+  pending_.count = count;
+}
+
+void Canvas::FinishPendingPolygon(const PolygonRuns* coveredNext) {
+  if (!pending_.waiting) return;
+  pending_.waiting = false;
+  FillRuns(image_, pending_.runs, pending_.colour, coveredNext);
+  DrawClosedOutline(image_, std::span(pending_.outline.data(), pending_.count), qRgb(0, 0, 0));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   // A 1-pixel outline of an aliased rectangle covers one pixel more to the
   // right and below; shrinking by one keeps the shape within x1..x2-1.
+  FinishPendingPolygon(nullptr);
   const int width = x2 - x1 - 1;
   const int height = y2 - y1 - 1;
   if (integralDpr_ == 1 && width > 0 && height > 0) {
@@ -95,6 +115,7 @@ CachedFont& Canvas::Font() {
 qreal Canvas::TextWidth(const QString& text) { return Font().TextWidth(text); }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
+  FinishPendingPolygon(nullptr);
   CachedFont& font = Font();
   if (brushSolid_ || integralDpr_ == 0) {
     TextOutDirect(x, y, text, font);
@@ -122,6 +143,7 @@ void Canvas::TextOutDirect(int x, int y, const QString& text, CachedFont& font) 
 void Canvas::SetCopyModeAnd() { copyAnd_ = true; }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap) {
+  FinishPendingPolygon(nullptr);
   if (copyAnd_) painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   painter_.drawImage(QPoint(x, y), bitmap);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -10,11 +10,13 @@
 #include <QPen>
 #include <QRgb>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "picture/canvas_fonts.h"
 #include "picture/gear_outline.h"
+#include "picture/pixel_fill.h"
 
 namespace quoravel {
 
@@ -22,6 +24,7 @@ class Canvas {
  public:
   // Draws on `image` (Format_RGB32, any device pixel ratio) until destroyed.
   Canvas(QImage& image, CanvasFonts& fonts);
+  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -57,6 +60,10 @@ class Canvas {
  private:
   CachedFont& Font();
   void TextOutDirect(int x, int y, const QString& text, CachedFont& font);
+  // A filled polygon is written when the next operation comes: a polygon
+  // filled right after it covers some of its pixels, and those are written
+  // once, by the later fill. The picture is the same as filling both fully.
+  void FinishPendingPolygon(const PolygonRuns* coveredNext);
 
   QImage& image_;
   QPainter painter_;
@@ -72,6 +79,15 @@ class Canvas {
   CachedFont* font_ = nullptr;  // resolved lazily after a change
   std::int32_t escapement_ = 0;
   bool copyAnd_ = false;
+
+  struct PendingPolygon {
+    bool waiting = false;
+    QRgb colour = 0;
+    PolygonRuns runs;
+    std::array<OutlinePoint, kOutlineCapacity> outline;
+    std::size_t count = 0;
+  } pending_;
+  PolygonRuns nextRuns_;
 };
 
 }  // namespace quoravel

@@ -40,10 +40,13 @@ struct Rows {
 
 }  // namespace
 
-void FillPolygonOddEven(QImage& image, std::span<const OutlinePoint> points, QRgb colour) {
+void ScanPolygonOddEven(int width, int height, std::span<const OutlinePoint> points,
+                        PolygonRuns& runs) {
+  runs.firstRow = 0;
+  runs.rowStart.assign(1, 0);
+  runs.columns.clear();
   const int n = static_cast<int>(points.size());
   if (n < 3 || n > kOutlineCapacity) return;
-  const int width = image.width();
   int minY = points[0].y;
   int maxY = points[0].y;
   for (const OutlinePoint& p : points) {
@@ -51,7 +54,7 @@ void FillPolygonOddEven(QImage& image, std::span<const OutlinePoint> points, QRg
     maxY = std::max(maxY, p.y);
   }
   const int firstRow = std::max(0, minY);
-  const int lastRow = std::min(image.height() - 1, maxY - 1);
+  const int lastRow = std::min(height - 1, maxY - 1);
   if (firstRow > lastRow) return;
 
   std::array<Edge, kOutlineCapacity> edges;
@@ -65,20 +68,18 @@ void FillPolygonOddEven(QImage& image, std::span<const OutlinePoint> points, QRg
     const int bottom = std::min(lastRow, b.y - 1);
     if (top <= bottom) edges[edgeCount++] = EdgeOf(a, b, top, bottom);
   }
+  if (edgeCount == 0) return;
   std::sort(edges.begin(), edges.begin() + edgeCount,
             [](const Edge& l, const Edge& r) { return l.top < r.top; });
 
-  const Rows rows(image);
+  runs.firstRow = edges[0].top;
   std::array<Edge*, kOutlineCapacity> active;
   std::array<int, kOutlineCapacity> crossings;
   int activeCount = 0;
   int next = 0;
-  for (int y = edgeCount > 0 ? edges[0].top : lastRow + 1; y <= lastRow; ++y) {
+  for (int y = runs.firstRow; y <= lastRow; ++y) {
     for (; next < edgeCount && edges[next].top == y; ++next) active[activeCount++] = &edges[next];
-    if (activeCount == 0) {
-      if (next == edgeCount) break;
-      continue;
-    }
+    if (activeCount == 0 && next == edgeCount) break;
     int count = 0;
     for (int i = 0; i < activeCount; ++i) {
       Edge* e = active[i];
@@ -94,11 +95,52 @@ void FillPolygonOddEven(QImage& image, std::span<const OutlinePoint> points, QRg
         e->x += e->step;
       }
     }
-    QRgb* row = rows[y];
     for (int k = 0; k + 1 < count; k += 2) {
-      std::fill(row + crossings[k], row + crossings[k + 1], colour);
+      if (crossings[k] == crossings[k + 1]) continue;
+      runs.columns.push_back(crossings[k]);
+      runs.columns.push_back(crossings[k + 1]);
+    }
+    runs.rowStart.push_back(static_cast<int>(runs.columns.size()));
+  }
+}
+
+void FillRuns(QImage& image, const PolygonRuns& runs, QRgb colour, const PolygonRuns* except) {
+  const Rows rows(image);
+  const int rowCount = runs.Rows();
+  for (int i = 0; i < rowCount; ++i) {
+    const int y = runs.firstRow + i;
+    QRgb* row = rows[y];
+    const int* run = runs.columns.data() + runs.rowStart[i];
+    const int* runEnd = runs.columns.data() + runs.rowStart[i + 1];
+    const int* cover = nullptr;
+    const int* coverEnd = nullptr;
+    if (except != nullptr && y >= except->firstRow && y < except->firstRow + except->Rows()) {
+      const int j = y - except->firstRow;
+      cover = except->columns.data() + except->rowStart[j];
+      coverEnd = except->columns.data() + except->rowStart[j + 1];
+    }
+    for (; run != runEnd; run += 2) {
+      int x = run[0];
+      const int end = run[1];
+      // Runs of the other shape are sorted and apart: step past those that
+      // end before x, then fill the gaps between those that start before end.
+      while (cover != coverEnd && cover[1] <= x) cover += 2;
+      for (const int* c = cover; x < end; c += 2) {
+        if (c == coverEnd || c[0] >= end) {
+          std::fill(row + x, row + end, colour);
+          break;
+        }
+        if (c[0] > x) std::fill(row + x, row + c[0], colour);
+        x = std::max(x, c[1]);
+      }
     }
   }
+}
+
+void FillPolygonOddEven(QImage& image, std::span<const OutlinePoint> points, QRgb colour) {
+  PolygonRuns runs;
+  ScanPolygonOddEven(image.width(), image.height(), points, runs);
+  FillRuns(image, runs, colour);
 }
 
 namespace {

@@ -4,9 +4,12 @@
 
 #include <QPainter>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "glyph_fixture.h"
+#include "picture/pixel_fill.h"
+#include "picture/pixel_outline.h"
 #include "picture/ring_labels.h"
 
 namespace quoravel {
@@ -52,6 +55,47 @@ TEST(Canvas, PolygonUsesTheAlternateFillRule) {
   }
   EXPECT_EQ(image.pixel(50, 55), kWhite);            // centre of the inner pentagon
   EXPECT_EQ(image.pixel(50, 20), qRgb(255, 255, 160));  // a point of the star
+}
+
+// Polygons filled one over another leave what filling each fully, then
+// outlining it, leaves: a fill covered by the next one only skips pixels that
+// the next fill sets anyway, and outlines, clear-brush polygons and ellipses
+// still come in their order.
+TEST(Canvas, OverlappingPolygonsGiveThePictureOfOneAfterAnother) {
+  std::mt19937 random(325);
+  std::uniform_int_distribution<int> xs(-20, 100), ys(-20, 80), counts(3, 12), kinds(0, 9);
+  for (int trial = 0; trial < 60; ++trial) {
+    QImage viaCanvas = WhiteImage(90, 70);
+    QImage expected = viaCanvas.copy();
+    CanvasFonts fonts;
+    {
+      Canvas canvas(viaCanvas, fonts);
+      for (int op = 0; op < 6; ++op) {
+        std::vector<OutlinePoint> points(static_cast<std::size_t>(counts(random)));
+        for (OutlinePoint& p : points) p = {xs(random), ys(random)};
+        const QRgb colour = qRgb(40 * op, 255 - 30 * op, 120);
+        const int kind = kinds(random);
+        if (kind == 0) {  // an ellipse between the polygons
+          canvas.SetBrushSolid();
+          canvas.SetBrushColor(colour);
+          canvas.Ellipse(10, 5, 60, 40);
+          DrawMidpointEllipse(expected, 10, 5, 49, 34, true, colour, kBlack);
+          continue;
+        }
+        const bool clear = kind == 1;
+        if (clear) {
+          canvas.SetBrushClear();
+        } else {
+          canvas.SetBrushSolid();
+          canvas.SetBrushColor(colour);
+          FillPolygonOddEven(expected, points, colour);
+        }
+        canvas.Polygon(points);
+        DrawClosedOutline(expected, points, kBlack);
+      }
+    }
+    ASSERT_TRUE(viaCanvas == expected) << "trial " << trial;
+  }
 }
 
 TEST(Canvas, EllipseExcludesRightAndBottomEdges) {
