@@ -56,6 +56,23 @@ FT_Matrix MatrixOf(const QTransform& t) {
   return m;
 }
 
+// FreeType's FT_MulFix: a * b / 65536, rounded half away from zero.
+inline FT_Pos MulFix(FT_Pos a, FT_Fixed b) {
+  const std::int64_t ab = static_cast<std::int64_t>(a) * static_cast<std::int64_t>(b);
+  return static_cast<FT_Pos>((ab + 0x8000 - (ab < 0 ? 1 : 0)) >> 16);
+}
+
+// FT_Outline_Transform's arithmetic, inlined: the day signs have some 900
+// points, and a library call per product costs more than the product.
+void Transform(std::vector<FT_Vector>& points, const FT_Matrix& m) {
+  for (FT_Vector& v : points) {
+    const FT_Pos x = MulFix(v.x, m.xx) + MulFix(v.y, m.xy);
+    const FT_Pos y = MulFix(v.x, m.yx) + MulFix(v.y, m.yy);
+    v.x = x;
+    v.y = y;
+  }
+}
+
 // Black at coverage c over a premultiplied black pixel of alpha `under`,
 // rounded as Qt's raster engine blends glyph coverage.
 unsigned char Over(unsigned c, unsigned under) {
@@ -163,8 +180,7 @@ bool HintedGlyphs::Draw(QImage& image, const QTransform& world, QPointF baseline
     outline.tags = const_cast<char*>(kept.tags.data());
     outline.contours = const_cast<short*>(kept.contours.data());
     outline.flags = kept.flags;
-    FT_Outline_Transform(&outline, &matrix);
-    FT_Outline_Translate(&outline, subpixel, 0);
+    Transform(points, matrix);
 
     // The bitmap covers the turned box of the upright glyph's metrics.
     const FT_Glyph_Metrics& m = kept.metrics;
@@ -201,7 +217,8 @@ bool HintedGlyphs::Draw(QImage& image, const QTransform& world, QPointF baseline
     bitmap.buffer = coverage_.data();
     bitmap.num_grays = 256;
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-    FT_Outline_Translate(&outline, -left, -bottom);
+    // Turned, shifted by the sub-pixel position, then onto the bitmap grid.
+    FT_Outline_Translate(&outline, subpixel - left, -bottom);
     FT_Outline_Get_Bitmap(Library(), &outline, &bitmap);
 
     const int x0 = Trunc64(x64 & -64) + Trunc64(left);
