@@ -81,6 +81,29 @@ void BM_DayStepAdvancing(benchmark::State& state) {
 }
 BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond);
 
+// The first 20 days of a simulation from a fresh scene: the day-sign ring
+// takes new angles until it has turned once (20 days), the number ring until
+// 260 days, so every label is rendered anew. One iteration is 20 day steps.
+void BM_DayStepFirstTwentyDays(benchmark::State& state) {
+  constexpr int kDays = 20;
+  for (auto _ : state) {
+    quoravel::Scene scene;
+    quoravel::CalendarState s = Day();
+    for (int day = 0; day < kDays; ++day) {
+      for (int k = 0; k < 8; ++k) {
+        s.GearAngle -= quoravel::kPi / 80.0;
+        QImage image = scene.Render(s, kW, kH);
+        benchmark::DoNotOptimize(image.constBits());
+      }
+      s.JulianDate += 1.0;
+      s.SavedGearAngle = s.GearAngle;
+      QImage image = scene.Render(s, kW, kH);
+      benchmark::DoNotOptimize(image.constBits());
+    }
+  }
+}
+BENCHMARK(BM_DayStepFirstTwentyDays)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
