@@ -24,7 +24,10 @@ double StatusKb(const char* field) {
 }
 
 void BM_SimulationSoak(benchmark::State& bench) {
-  constexpr int kSteps = 10000;
+  // QUORAVEL_SOAK_STEPS shortens the run when profiling.
+  const int kSteps = qEnvironmentVariableIsSet("QUORAVEL_SOAK_STEPS")
+                         ? qEnvironmentVariableIntValue("QUORAVEL_SOAK_STEPS")
+                         : 10000;
   quoravel::CalendarState state;
   quoravel::Scene scene;
   quoravel::TForm1 form(state, scene);

@@ -11,9 +11,11 @@
 namespace quoravel {
 namespace {
 
-// A rendered-text cache that grows past this is emptied and starts again:
-// a day step needs about 300 images, the whole gear cycle a few thousand.
-constexpr qsizetype kMaxRenderedTexts = 8192;
+// A day step draws about 300 label images; the whole gear cycle needs more
+// than fit these budgets, which keep the program's memory flat.
+constexpr qsizetype kRotatedBudgetBytes = 40 << 20;
+constexpr qsizetype kUprightBudgetBytes = 2 << 20;
+constexpr qsizetype kMaxMeasuredTexts = 1024;
 
 // The ways Qt may hint and place glyphs, depending on the font configuration.
 constexpr std::array<GlyphStyle, 6> kGlyphStyles = {{
@@ -44,6 +46,9 @@ CachedFont::CachedFont(const QString& family, int pixelSize, bool bold)
       bold_(bold),
       font_(family),
       metrics_(font_),
+      widths_(kMaxMeasuredTexts),
+      shapes_(kMaxMeasuredTexts),
+      upright_(kUprightBudgetBytes),
       matchingStyles_(kAllGlyphStyles) {
   font_.setPixelSize(pixelSize);
   font_.setWeight(bold ? QFont::Bold : QFont::Normal);
@@ -53,26 +58,43 @@ CachedFont::CachedFont(const QString& family, int pixelSize, bool bold)
 }
 
 qreal CachedFont::TextWidth(const QString& text) {
-  auto it = widths_.constFind(text);
-  if (it != widths_.constEnd()) return *it;
+  if (const qreal* cached = widths_.object(text)) return *cached;
   const qreal width = metrics_.horizontalAdvance(text);
-  widths_.insert(text, width);
+  widths_.insert(text, new qreal(width));
   return width;
 }
 
 const RenderedText& CachedFont::Rendered(const QString& text, std::int32_t escapement, int dpr) {
   const std::int32_t turn = ((escapement % 3600) + 3600) % 3600;
   const TextKey key{text, turn, dpr};
-  auto it = rendered_.constFind(key);
-  if (it != rendered_.constEnd()) return *it;
-  if (rendered_.size() >= kMaxRenderedTexts) rendered_.clear();
-  return *rendered_.insert(key, Render(text, turn, dpr));
+  if (turn == 0) {
+    if (const RenderedText* cached = upright_.object(key)) return *cached;
+    auto* rendered = new RenderedText(Render(text, turn, dpr));
+    const qsizetype cost = rendered->coverage.sizeInBytes();
+    if (cost <= kUprightBudgetBytes) {
+      upright_.insert(key, rendered, cost);
+      return *rendered;
+    }
+    uncached_ = std::move(*rendered);
+    delete rendered;
+    return uncached_;
+  }
+  auto it = rotated_.constFind(key);
+  if (it != rotated_.constEnd()) return *it;
+  RenderedText rendered = Render(text, turn, dpr);
+  const qsizetype cost = rendered.coverage.sizeInBytes();
+  if (rotatedBytes_ + cost > kRotatedBudgetBytes) {
+    uncached_ = std::move(rendered);
+    return uncached_;
+  }
+  rotatedBytes_ += cost;
+  return *rotated_.insert(key, std::move(rendered));
 }
 
 const CachedFont::TextShape& CachedFont::ShapeOf(const QString& text) {
-  auto it = shapes_.constFind(text);
-  if (it != shapes_.constEnd()) return *it;
-  TextShape shape;
+  if (const TextShape* cached = shapes_.object(text)) return *cached;
+  auto* shapePtr = new TextShape;
+  TextShape& shape = *shapePtr;
   // Ink may reach past the advance box; the box takes both.
   const QRectF cell(0, 0, metrics_.horizontalAdvance(text), ascent_ + descent_);
   shape.box = cell.united(metrics_.boundingRect(text).translated(0, ascent_));
@@ -95,7 +117,8 @@ const CachedFont::TextShape& CachedFont::ShapeOf(const QString& text) {
       shape.glyphs.push_back({indexes[i], positions[i] - QPointF(line.x(), line.ascent())});
     }
   }
-  return *shapes_.insert(text, std::move(shape));
+  shapes_.insert(text, shapePtr);
+  return *shapePtr;
 }
 
 RenderedText CachedFont::Render(const QString& text, std::int32_t turn, int dpr) {

@@ -4,6 +4,7 @@
 // glyphs and the rendered images of (possibly rotated) text.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QPoint>
@@ -83,9 +84,18 @@ class CachedFont {
   QFontMetricsF metrics_;
   qreal ascent_;
   qreal descent_;
-  QHash<QString, qreal> widths_;
-  QHash<QString, TextShape> shapes_;
-  QHash<TextKey, RenderedText> rendered_;
+  // Memory stays bounded however long the program runs: the read-outs bring
+  // new texts every day, the rings a new angle every sub-step.
+  QCache<QString, qreal> widths_;
+  QCache<QString, TextShape> shapes_;
+  // Upright texts, least recently used first out, by bytes.
+  QCache<TextKey, RenderedText> upright_;
+  // Rotated ring labels: kept until the budget is spent, then drawn each
+  // time. The rings cycle through more angles than fit, and an
+  // evict-on-insert cache would lose every one of them before its reuse.
+  QHash<TextKey, RenderedText> rotated_;
+  qsizetype rotatedBytes_ = 0;
+  RenderedText uncached_;
 
   // Rotated text is drawn from glyphs hinted once (see HintedGlyphs) in the
   // glyph styles that gave QPainter's very pixels for every text checked so

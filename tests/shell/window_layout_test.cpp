@@ -52,9 +52,12 @@ TEST_F(WindowLayout, ControlsStandWhereTheyBelongWithTheirTexts) {
       EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
     if (!c.text) continue;
-    if (auto* label = qobject_cast<QLabel*>(widget)) EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
-    if (auto* button = qobject_cast<QPushButton*>(widget))
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
       EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
+    }
   }
   EXPECT_FALSE(form->i4->isVisible());
   EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(240, 240, 240));
@@ -109,8 +112,9 @@ TEST_F(WindowLayout, ComingBackToTheWindowKeepsTheDateTheUserSet) {
 
 TEST_F(WindowLayout, PictureIsDrawnAtTheScreensPixelRatioOnTheLogicalLayout) {
   const qreal dpr = form->PaintBox1->devicePixelRatioF();
-  if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty())
+  if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty()) {
     ASSERT_EQ(dpr, expected.toDouble());
+  }
   form->Timer2Timer();
   const QImage& frame = form->PaintBox1->frame();
   EXPECT_EQ(frame.devicePixelRatio(), dpr);
