@@ -10,6 +10,7 @@
 #include "calendar/date_serial.h"
 #include "picture/scene.h"
 #include "shell/main_window.h"
+#include "tests/support/offscreen_environment.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ BENCHMARK(BM_SimulationSoak)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quoravel::testing::UseOffscreenEnvironment();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -3,8 +3,10 @@
 
 #include <QGuiApplication>
 
+#include "tests/support/offscreen_environment.h"
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quoravel::testing::UseOffscreenEnvironment();
   testing::InitGoogleTest(&argc, argv);
   QGuiApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -16,6 +16,8 @@
 
 #include "shell/glyph_font.h"
 
+#include "tests/support/offscreen_environment.h"
+
 namespace quoravel {
 namespace {
 
@@ -75,7 +77,7 @@ TEST(ProvisioningWithInstalledFont, UsesTheInstalledFamilyAndAddsNothing) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quoravel::testing::UseOffscreenEnvironment();
   QTemporaryDir dir;
   if (!dir.isValid() || !quoravel::InstallFontForThisProcess(dir)) {
     std::fprintf(stderr, "cannot set up the private font folder\n");

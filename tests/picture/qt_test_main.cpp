@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/offscreen_environment.h"
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quoravel::testing::UseOffscreenEnvironment();
   QGuiApplication app(argc, argv);
   // The glyph font, when the program's assets are linked in.
   QFile font(QStringLiteral(":/TFONT"));

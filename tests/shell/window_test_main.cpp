@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
+
+#include "tests/support/offscreen_environment.h"
 
 int main(int argc, char** argv) {
   // No screen needed: the window is drawn on Qt's offscreen platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quoravel::testing::UseOffscreenEnvironment();
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     QDir().mkpath(QStringLiteral("/tmp/quoravel-test-runtime"));
     qputenv("XDG_RUNTIME_DIR", "/tmp/quoravel-test-runtime");
