@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "calendar/calendar_round.h"
+#include "calendar/date_serial.h"
 #include "picture/scene.h"
 
 namespace {
@@ -62,22 +63,31 @@ void BM_DayStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DayStep)->Unit(benchmark::kMillisecond);
 
+// One day step forward as the window makes it: eight sub-steps, then the
+// date moves on (read-outs included) and the picture is drawn once more.
+void SimulatedDayStep(quoravel::Scene& scene, quoravel::CalendarState& s) {
+  for (int k = 0; k < 8; ++k) {
+    s.GearAngle -= quoravel::kPi / 80.0;
+    QImage image = scene.Render(s, kW, kH);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  const quoravel::CivilDate next =
+      quoravel::DecodeDate(quoravel::EncodeDate(s.CurYear, s.CurMonth, s.CurDay) + 1);
+  s.CurYear = next.year;
+  s.CurMonth = next.month;
+  s.CurDay = next.day;
+  quoravel::RecomputeCalendar(s);
+  s.SavedGearAngle = s.GearAngle;
+  QImage image = scene.Render(s, kW, kH);
+  benchmark::DoNotOptimize(image.constBits());
+}
+
 // A day step of a running simulation: every iteration a new day, so the
 // rotated labels are mostly new to the caches until the gear cycle repeats.
 void BM_DayStepAdvancing(benchmark::State& state) {
   quoravel::Scene scene;
   quoravel::CalendarState s = Day();
-  for (auto _ : state) {
-    for (int k = 0; k < 8; ++k) {
-      s.GearAngle -= quoravel::kPi / 80.0;
-      QImage image = scene.Render(s, kW, kH);
-      benchmark::DoNotOptimize(image.constBits());
-    }
-    s.JulianDate += 1.0;
-    s.SavedGearAngle = s.GearAngle;
-    QImage image = scene.Render(s, kW, kH);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  for (auto _ : state) SimulatedDayStep(scene, s);
 }
 BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond);
 
@@ -85,21 +95,10 @@ BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond);
 // takes new angles until it has turned once (20 days), the number ring until
 // 260 days, so every label is rendered anew. One iteration is 20 day steps.
 void BM_DayStepFirstTwentyDays(benchmark::State& state) {
-  constexpr int kDays = 20;
   for (auto _ : state) {
     quoravel::Scene scene;
     quoravel::CalendarState s = Day();
-    for (int day = 0; day < kDays; ++day) {
-      for (int k = 0; k < 8; ++k) {
-        s.GearAngle -= quoravel::kPi / 80.0;
-        QImage image = scene.Render(s, kW, kH);
-        benchmark::DoNotOptimize(image.constBits());
-      }
-      s.JulianDate += 1.0;
-      s.SavedGearAngle = s.GearAngle;
-      QImage image = scene.Render(s, kW, kH);
-      benchmark::DoNotOptimize(image.constBits());
-    }
+    for (int day = 0; day < 20; ++day) SimulatedDayStep(scene, s);
   }
 }
 BENCHMARK(BM_DayStepFirstTwentyDays)->Unit(benchmark::kMillisecond);
