@@ -28,7 +28,7 @@ TYPO_ASCENT, TYPO_DESCENT, TYPO_LINE_GAP = 1491, 430, 270
 SPACE_ADVANCE = 640
 # A fixed stamp keeps the font byte-identical from one build to the next.
 STAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
-SIMPLIFY = 0.8  # font units a simplified outline may stray from the drawing
+SIMPLIFY = 4.0  # font units a simplified outline may stray from the drawing
 
 
 def _contours(geometry):
