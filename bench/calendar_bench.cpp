@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "calendar/calendar_round.h"
@@ -27,14 +28,32 @@ BENCHMARK(BM_RecomputeAndLongCount);
 
 namespace {
 
+const std::string kWholeTable = std::string(QUORAVEL_CLI_PATH) + " table 0001-01-01 9999-12-31";
+
 // The whole range through the command-line companion, output discarded.
 void BM_CliTableWholeRange(benchmark::State& bench) {
-  const std::string command =
-      std::string(QUORAVEL_CLI_PATH) + " table 0001-01-01 9999-12-31 > /dev/null";
+  const std::string command = kWholeTable + " > /dev/null";
   for (auto _ : bench) {
     if (std::system(command.c_str()) != 0) bench.SkipWithError("quoravel-cli table failed");
   }
 }
 BENCHMARK(BM_CliTableWholeRange)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The yardstick for the one above: cat copying the same bytes, already
+// written to a file (and so in the page cache), to /dev/null.
+void BM_CatWholeTable(benchmark::State& bench) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / "quoravel-bench-table.csv").string();
+  if (std::system((kWholeTable + " > '" + file + "'").c_str()) != 0) {
+    bench.SkipWithError("quoravel-cli table failed");
+    return;
+  }
+  const std::string command = "cat '" + file + "' > /dev/null";
+  for (auto _ : bench) {
+    if (std::system(command.c_str()) != 0) bench.SkipWithError("cat failed");
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_CatWholeTable)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

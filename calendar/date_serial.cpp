@@ -53,37 +53,4 @@ double Date() {
                     static_cast<std::uint16_t>(local.tm_mday));
 }
 
-void FormatIsoDate(const CivilDate& date, char out[10]) {
-  unsigned y = date.year;
-  out[0] = static_cast<char>('0' + y / 1000 % 10);
-  out[1] = static_cast<char>('0' + y / 100 % 10);
-  out[2] = static_cast<char>('0' + y / 10 % 10);
-  out[3] = static_cast<char>('0' + y % 10);
-  out[4] = '-';
-  out[5] = static_cast<char>('0' + date.month / 10);
-  out[6] = static_cast<char>('0' + date.month % 10);
-  out[7] = '-';
-  out[8] = static_cast<char>('0' + date.day / 10);
-  out[9] = static_cast<char>('0' + date.day % 10);
-}
-
-bool ParseIsoDate(const char* text, CivilDate& date) {
-  auto digits = [&](int from, int count, unsigned& value) {
-    value = 0;
-    for (int i = from; i < from + count; ++i) {
-      if (text[i] < '0' || text[i] > '9') return false;
-      value = value * 10 + static_cast<unsigned>(text[i] - '0');
-    }
-    return true;
-  };
-  unsigned y = 0, m = 0, d = 0;
-  if (!digits(0, 4, y) || text[4] != '-' || !digits(5, 2, m) || text[7] != '-' ||
-      !digits(8, 2, d) || text[10] != '\0')
-    return false;
-  if (!IsValidDate(y, m, d)) return false;
-  date = {static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
-          static_cast<std::uint16_t>(d)};
-  return true;
-}
-
 }  // namespace quoravel

@@ -35,10 +35,4 @@ CivilDate DecodeDate(double serial);
 // Today's serial from the machine's local clock.
 double Date();
 
-// "YYYY-MM-DD" with a four-digit year; writes exactly 10 characters.
-void FormatIsoDate(const CivilDate& date, char out[10]);
-// Parses "YYYY-MM-DD" strictly (four-digit year, two-digit month and day)
-// and checks the date; returns false for anything else.
-bool ParseIsoDate(const char* text, CivilDate& date);
-
 }  // namespace quoravel

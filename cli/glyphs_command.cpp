@@ -20,6 +20,8 @@
 #include "calendar/long_count.h"
 #include "cli/commands.h"
 #include "cli/offscreen_gui.h"
+#include "cli/output.h"
+#include "cli/png_output.h"
 #include "shell/glyph_font.h"
 
 namespace quoravel::cli {
@@ -35,11 +37,15 @@ constexpr int kMonthCellHeight = 112;
 constexpr int kMargin = 16;
 constexpr int kHeading = 30;
 
-std::string ParsePngPath(Args args) {
-  if (args.size() != 2 || std::strcmp(args[0], "--png") != 0)
-    throw CliError("expected --png FILE");
-  if (args[1][0] == '\0') throw CliError("--png needs a file name");
-  return args[1];
+constexpr OptionDescription kOptions[] = {
+    {"png", "FILE", "the PNG file to write; - writes the PNG to standard output (required)"},
+};
+
+std::string ParsePngPath(const CommandLine& line) {
+  const auto png = line.Value("png");
+  if (!png) throw UsageError("--png FILE is required");
+  if (png->empty()) throw UsageError("--png needs a file name");
+  return *png;
 }
 
 QFont LabelFont(int pixels, bool bold) {
@@ -136,16 +142,33 @@ QImage ContactSheet() {
 
 }  // namespace
 
-int RunGlyphs(Args args) {
-  const std::string path = ParsePngPath(args);
+int RunGlyphs(const CommandLine& line, Output& out) {
+  const std::string path = ParsePngPath(line);
   const std::unique_ptr<QGuiApplication> app = StartOffscreenGui();
   EnsureGlyphFont();
   const QImage sheet = ContactSheet();
-  if (!sheet.save(QString::fromStdString(path), "PNG"))
-    throw CliError("cannot write '" + path + "'");
   RemoveGlyphFont();
-  std::printf("%s\n", path.c_str());
+  WritePng(sheet, path, out);
+  if (path != kPngToStandardOutput) {
+    out.Put(path);
+    out.Put('\n');
+  }
   return 0;
 }
+
+const CommandDescription kGlyphsCommand = {
+    "glyphs",
+    "glyphs --png FILE",
+    "contact sheet of the day signs and month glyphs",
+    "Draws every day sign of the glyph font and every month glyph, each at the\n"
+    "size the picture draws it and at twice that, labelled, and writes the\n"
+    "sheet as PNG; prints the file's name.\n",
+    {},
+    kOptions,
+    0,
+    0,
+    "glyphs --png sheet.png",
+    RunGlyphs,
+};
 
 }  // namespace quoravel::cli

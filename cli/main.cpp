@@ -1,65 +1,120 @@
 // quoravel-cli: the Calendar Round arithmetic and picture without a window.
+#include <unistd.h>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <array>
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <span>
+#include <string>
 
+#include "calendar/quoted_text.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/help_text.h"
+#include "cli/output.h"
 
+namespace quoravel::cli {
 namespace {
 
-using quoravel::cli::Command;
+constexpr std::array<const CommandDescription*, 7> kCommands = {
+    &kDateCommand,     &kTableCommand,  &kLongCountCommand, &kNextCommand,
+    &kPreviousCommand, &kRenderCommand, &kGlyphsCommand};
 
-constexpr Command kCommands[] = {
-    {"date", "date [YYYY-MM-DD] [--json]", "print the read-outs of a day (default: today)",
-     quoravel::cli::RunDate},
-    {"table", "table FROM TO", "CSV of every day from FROM to TO inclusive",
-     quoravel::cli::RunTable},
-    {"longcount", "longcount B.K.T.U.K", "every date of years 1..9999 with that Long Count",
-     quoravel::cli::RunLongCount},
-    {"next", "next ROUND [--after YYYY-MM-DD] [--count N]",
-     "the next days carrying a Calendar Round, Tzolkin or Haab date", quoravel::cli::RunNext},
-    {"render", "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F]",
-     "write the gear-train picture of a day as PNG", quoravel::cli::RunRender},
-    {"glyphs", "glyphs --png FILE", "draw a contact sheet of the day signs and month glyphs",
-     quoravel::cli::RunGlyphs},
-};
+const CommandDescription* FindCommand(const std::string& name) {
+  for (const CommandDescription* c : kCommands) {
+    if (name == c->name) return c;
+  }
+  return nullptr;
+}
 
-void PrintHelp(std::FILE* out) {
-  std::fputs("Usage: quoravel-cli COMMAND [ARGS]\n\nCommands:\n", out);
-  for (const Command& c : kCommands) std::fprintf(out, "  %-45s %s\n", c.usage, c.summary);
-  std::fputs("\nDates are YYYY-MM-DD in 0001-01-01..9999-12-31.\n", out);
+const CommandDescription& CommandNamed(const std::string& name) {
+  const CommandDescription* command = FindCommand(name);
+  if (!command) throw UsageError("unknown command " + Quoted(name) + " (see quoravel-cli --help)");
+  return *command;
+}
+
+// Options before the command belong to the program; everything from the
+// command name on belongs to the command.
+int Run(const QStringList& args, Output& out, std::string& commandName) {
+  QCommandLineParser parser;
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  parser.addOption(help);
+  parser.addOption(version);
+  if (!parser.parse(QStringList{QStringLiteral("quoravel-cli")} + args)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    const std::string typed = unknown.isEmpty() ? ""
+                                                : (unknown.first().size() == 1 ? "-" : "--") +
+                                                      ArgumentBytes(unknown.first());
+    throw UsageError("unknown option " + Quoted(typed) + " (see quoravel-cli --help)");
+  }
+  if (parser.isSet(help)) {
+    out.Put(ProgramHelp(kCommands));
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    out.Put("quoravel-cli " QUORAVEL_VERSION "\n");
+    return 0;
+  }
+  const QStringList words = parser.positionalArguments();
+  if (words.isEmpty()) throw UsageError("no command given (see quoravel-cli --help)");
+  commandName = ArgumentBytes(words.first());
+
+  if (commandName == "help") {
+    if (words.size() == 1) {
+      out.Put(ProgramHelp(kCommands));
+    } else if (words.size() == 2) {
+      out.Put(CommandHelp(CommandNamed(ArgumentBytes(words[1]))));
+    } else {
+      throw UsageError("unexpected argument " + Quoted(ArgumentBytes(words[2])) +
+                       "; usage: quoravel-cli help COMMAND");
+    }
+    return 0;
+  }
+  const CommandDescription& command = CommandNamed(commandName);
+  const auto line = ParseCommandLine(command, words.mid(1));
+  if (!line) {
+    out.Put(CommandHelp(command));
+    return 0;
+  }
+  return command.run(*line, out);
+}
+
+void Report(const std::string& commandName, const char* message) {
+  const std::string prefix = commandName.empty() || !FindCommand(commandName)
+                                 ? "quoravel-cli: "
+                                 : "quoravel-cli " + commandName + ": ";
+  std::fprintf(stderr, "%s%s\n", prefix.c_str(), message);
 }
 
 }  // namespace
+}  // namespace quoravel::cli
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    PrintHelp(stderr);
+  using namespace quoravel::cli;
+  Output out(STDOUT_FILENO);
+  std::string commandName;
+  try {
+    const int status = Run(ParserArguments(argc, argv), out, commandName);
+    out.Flush();
+    return status;
+  } catch (const UsageError& e) {
+    Report(commandName, e.what());
     return 2;
-  }
-  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
-      std::strcmp(argv[1], "help") == 0) {
-    PrintHelp(stdout);
-    return 0;
-  }
-  for (const Command& c : kCommands) {
-    if (std::strcmp(argv[1], c.name) != 0) continue;
-    std::span<char* const> args(argv + 2, static_cast<std::size_t>(argc - 2));
-    for (char* a : args) {
-      if (std::strcmp(a, "--help") == 0) {
-        std::printf("Usage: quoravel-cli %s\n%s\n", c.usage, c.summary);
-        return 0;
-      }
-    }
+  } catch (const WriteError& e) {
+    std::fprintf(stderr, "quoravel-cli: write error: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    // What the command printed before it failed still goes out first.
     try {
-      return c.run(args);
-    } catch (const std::exception& e) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "quoravel-cli %s: %s\n", c.name, e.what());
-      return 2;
+      out.Flush();
+    } catch (const WriteError& w) {
+      std::fprintf(stderr, "quoravel-cli: write error: %s\n", w.what());
+      return 1;
     }
+    Report(commandName, e.what());
+    return 1;
   }
-  std::fprintf(stderr, "quoravel-cli: unknown command '%s' (see --help)\n", argv[1]);
-  return 2;
 }

@@ -1,55 +1,42 @@
-// quoravel-cli next ROUND [--after YYYY-MM-DD] [--count N]: the next days
-// strictly after a date that carry a Calendar Round, a Tzolkin or a Haab date.
-#include <cmath>
-#include <cstring>
-#include <string>
-
-#include "calendar/calendar_round.h"
-#include "calendar/round_names.h"
-#include "cli/cli_io.h"
+// quoravel-cli next ROUND: the next days after a date that carry a Calendar
+// Round, a Tzolkin or a Haab date.
+#include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/round_search.h"
 
 namespace quoravel::cli {
 
-int RunNext(Args args) {
-  std::string roundText;
-  const char* afterText = nullptr;
-  long count = 1;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const char* a = args[i];
-    if (std::strcmp(a, "--after") == 0 || std::strcmp(a, "--count") == 0) {
-      if (i + 1 >= args.size()) throw CliError(std::string(a) + " needs a value");
-      if (a[2] == 'a') {
-        afterText = args[++i];
-      } else {
-        count = ParseCountArgument(args[++i], "--count", 1, 10000000);
-      }
-    } else if (a[0] == '-' && a[1] == '-') {
-      throw CliError(std::string("unknown option '") + a + "'");
-    } else {
-      if (!roundText.empty()) roundText += ' ';
-      roundText += a;
-    }
-  }
-  if (roundText.empty()) throw CliError("expects a Calendar Round such as \"4 Ahau 8 Cumku\"");
+namespace {
 
-  std::string error;
-  const auto pattern = ParseRoundPattern(roundText, error);
-  if (!pattern) throw CliError(error);
-  if (!PatternCanOccur(*pattern)) throw CliError("'" + roundText + "' never occurs");
+constexpr ArgumentDescription kArguments[] = {
+    {"ROUND", "\"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\", in either spelling"},
+};
 
-  const CivilDate after = afterText ? ParseDateArgument(afterText) : DecodeDate(quoravel::Date());
-  const double julianOffset = ComputeJulianOffset();
-  OutBuffer out(stdout);
-  for (double serial = EncodeDate(after.year, after.month, after.day) + 1;
-       serial <= kLastSerial && count > 0; serial += 1.0) {
-    const auto day = static_cast<std::int32_t>(std::trunc(DateToJulian(serial, julianOffset)));
-    if (!PatternMatches(*pattern, day)) continue;
-    out.PutIsoDate(DecodeDate(serial));
-    out.Put('\n');
-    --count;
-  }
-  return 0;
+constexpr OptionDescription kOptions[] = {
+    {"after", "YYYY-MM-DD", "search the days after this one (default: today)"},
+    {"count", "N", "how many dates to list, 1 to 10000000 (default: 1)"},
+    kSpellingOption,
+};
+
+int RunNext(const CommandLine& line, Output& out) {
+  return SearchRound(line, out, SearchDirection::Later, "after");
 }
+
+}  // namespace
+
+const CommandDescription kNextCommand = {
+    "next",
+    "next ROUND [--after YYYY-MM-DD] [--count N] [--spelling colonial|modern]",
+    "the days after a date with a Calendar Round, Tzolkin or Haab date",
+    "Prints the first N days strictly after a day that carry a Calendar Round,\n"
+    "a Tzolkin date or a Haab date, earliest first. When the range ends at\n"
+    "9999-12-31 before N were found, prints those found and exits with 1.\n",
+    kArguments,
+    kOptions,
+    1,
+    kAnyNumber,
+    "next \"4 Ahau 8 Cumku\" --after 2012-12-21 --count 2",
+    RunNext,
+};
 
 }  // namespace quoravel::cli

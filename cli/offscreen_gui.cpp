@@ -7,7 +7,9 @@
 namespace quoravel::cli {
 
 std::unique_ptr<QGuiApplication> StartOffscreenGui() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Always off screen: an inherited platform (xcb without a display, or a
+  // name Qt does not know) would otherwise abort the start-up.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt falls back to a private folder of its own when the session has no
   // runtime folder, but warns about it; name that folder ourselves.
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {

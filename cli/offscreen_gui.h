@@ -1,6 +1,6 @@
 #pragma once
-// The Qt application object that the drawing commands need, on Qt's offscreen
-// platform unless the caller chose another.
+// The Qt application object that the drawing commands need, always on Qt's
+// offscreen platform whatever QT_QPA_PLATFORM the environment holds.
 #include <QGuiApplication>
 #include <memory>
 

@@ -6,15 +6,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <cstdlib>
-#include <cstring>
+#include <charconv>
 #include <string>
 
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
-#include "cli/cli_io.h"
+#include "calendar/quoted_text.h"
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/offscreen_gui.h"
+#include "cli/output.h"
+#include "cli/png_output.h"
 #include "picture/scene.h"
 
 namespace quoravel::cli {
@@ -24,9 +26,22 @@ constexpr int kDefaultWidth = 984;
 constexpr int kDefaultHeight = 651;
 constexpr int kMaxSide = 16384;  // pixels of the written image, per side
 
+constexpr ArgumentDescription kArguments[] = {
+    {"YYYY-MM-DD", "the day, from 0001-01-01 to 9999-12-31 (default: today)"},
+};
+
+constexpr OptionDescription kOptions[] = {
+    {"png", "FILE", "the PNG file to write; - writes the PNG to standard output (required)"},
+    {"size", "WxH", "the picture's size in the window's pixels (default: 984x651)"},
+    {"substep", "K", "the K-th of the eight sub-steps of a day step, 0 to 8\n"
+                     "(default: 0, the standing picture)"},
+    {"back", nullptr, "a day step back instead of forward (with --substep 1 to 8)"},
+    {"scale", "F", "device pixels per window pixel, 0.25 to 8 (default: 1)"},
+};
+
 struct RenderOptions {
-  const char* dateText = nullptr;
-  const char* pngPath = nullptr;
+  const char* dateText = nullptr;  // points into the command line
+  std::string pngPath;
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   int substep = 0;
@@ -34,54 +49,51 @@ struct RenderOptions {
   double scale = 1.0;
 };
 
-const char* OptionValue(Args args, std::size_t& i) {
-  if (i + 1 >= args.size()) throw CliError(std::string("option ") + args[i] + " needs a value");
-  return args[++i];
+void ParseSize(const std::string& text, RenderOptions& options) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) {
+    throw UsageError("--size takes WxH such as 984x651, not " + Quoted(text));
+  }
+  const std::string width = text.substr(0, x), height = text.substr(x + 1);
+  options.width = static_cast<int>(ParseIntegerArgument(width, "--size width", 1, kMaxSide));
+  options.height = static_cast<int>(ParseIntegerArgument(height, "--size height", 1, kMaxSide));
 }
 
-void ParseSize(const char* text, RenderOptions& options) {
-  const char* x = std::strchr(text, 'x');
-  if (x == nullptr) throw CliError(std::string("--size wants WxH, got '") + text + "'");
-  const std::string w(text, x);
-  options.width = static_cast<int>(ParseCountArgument(w.c_str(), "--size width", 1, kMaxSide));
-  options.height = static_cast<int>(ParseCountArgument(x + 1, "--size height", 1, kMaxSide));
-}
-
-double ParseScale(const char* text) {
-  char* end = nullptr;
-  const double scale = std::strtod(text, &end);
-  if (end == text || *end != '\0' || !(scale >= 0.25 && scale <= 8.0)) {
-    throw CliError(std::string("--scale wants a number from 0.25 to 8, got '") + text + "'");
+double ParseScale(const std::string& text) {
+  double scale = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, scale, std::chars_format::fixed);
+  if (ec != std::errc() || stop != end || !(scale >= 0.25 && scale <= 8.0)) {
+    throw UsageError("--scale takes a number from 0.25 to 8, not " + Quoted(text));
   }
   return scale;
 }
 
-RenderOptions ParseOptions(Args args) {
+RenderOptions ParseOptions(const CommandLine& line) {
   RenderOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const char* a = args[i];
-    if (std::strcmp(a, "--png") == 0) {
-      options.pngPath = OptionValue(args, i);
-    } else if (std::strcmp(a, "--size") == 0) {
-      ParseSize(OptionValue(args, i), options);
-    } else if (std::strcmp(a, "--substep") == 0) {
-      options.substep = static_cast<int>(ParseCountArgument(OptionValue(args, i), "--substep", 1, 8));
-    } else if (std::strcmp(a, "--back") == 0) {
-      options.back = true;
-    } else if (std::strcmp(a, "--scale") == 0) {
-      options.scale = ParseScale(OptionValue(args, i));
-    } else if (a[0] == '-' && a[1] == '-') {
-      throw CliError(std::string("unknown option '") + a + "'");
-    } else if (options.dateText == nullptr) {
-      options.dateText = a;
-    } else {
-      throw CliError(std::string("unexpected argument '") + a + "'");
-    }
+  if (!line.arguments.empty()) options.dateText = line.arguments[0].c_str();
+  const auto png = line.Value("png");
+  if (!png) throw UsageError("--png FILE is required");
+  if (png->empty()) throw UsageError("--png needs a file name");
+  options.pngPath = *png;
+  if (const auto size = line.Value("size")) ParseSize(*size, options);
+  if (const auto substep = line.Value("substep")) {
+    options.substep = static_cast<int>(ParseIntegerArgument(*substep, "--substep", 0, 8));
   }
-  if (options.pngPath == nullptr) throw CliError("--png FILE is required");
-  if (options.back && options.substep == 0) throw CliError("--back needs --substep K");
+  options.back = line.Has("back");
+  if (const auto scale = line.Value("scale")) options.scale = ParseScale(*scale);
+
+  if (options.back && options.substep == 0) {
+    throw UsageError("--back needs --substep K from 1 to 8");
+  }
   if (options.width * options.scale > kMaxSide || options.height * options.scale > kMaxSide) {
-    throw CliError("--size times --scale exceeds " + std::to_string(kMaxSide) + " pixels");
+    throw UsageError("--size times --scale exceeds " + std::to_string(kMaxSide) + " pixels");
+  }
+  // Scene::Render makes an image of qRound(side * scale) pixels per side.
+  if (qRound(options.width * options.scale) < 1 || qRound(options.height * options.scale) < 1) {
+    throw UsageError("--size " + std::to_string(options.width) + "x" +
+                     std::to_string(options.height) +
+                     " at this --scale is under one pixel wide or high");
   }
   return options;
 }
@@ -93,10 +105,8 @@ void MakeGlyphFontAvailable() {
   if (file.open(QIODevice::ReadOnly)) QFontDatabase::addApplicationFontFromData(file.readAll());
 }
 
-}  // namespace
-
-int RunRender(Args args) {
-  const RenderOptions options = ParseOptions(args);
+int RunRender(const CommandLine& line, Output& out) {
+  const RenderOptions options = ParseOptions(line);
   const CivilDate date =
       options.dateText ? ParseDateArgument(options.dateText) : DecodeDate(quoravel::Date());
 
@@ -111,10 +121,25 @@ int RunRender(Args args) {
 
   Scene scene;
   const QImage image = scene.Render(state, options.width, options.height, options.scale);
-  if (!image.save(QString::fromLocal8Bit(options.pngPath), "PNG")) {
-    throw CliError(std::string("cannot write '") + options.pngPath + "'");
-  }
+  WritePng(image, options.pngPath, out);
   return 0;
 }
+
+}  // namespace
+
+const CommandDescription kRenderCommand = {
+    "render",
+    "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F]",
+    "write the gear-train picture of a day as PNG",
+    "Draws the picture of a day exactly as the window paints it, off screen,\n"
+    "and writes it as PNG. A file is replaced only once the new one is\n"
+    "complete.\n",
+    kArguments,
+    kOptions,
+    0,
+    1,
+    "render 2012-12-21 --png quoravel.png --substep 4",
+    RunRender,
+};
 
 }  // namespace quoravel::cli

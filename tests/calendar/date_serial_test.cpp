@@ -37,19 +37,6 @@ TEST(DateSerial, EncodeRejectsDatesOutsideTheCalendar) {
   }
 }
 
-TEST(DateSerial, IsoTextIsStrictAndFourDigit) {
-  CivilDate d;
-  ASSERT_TRUE(ParseIsoDate("0001-01-01", d));
-  EXPECT_EQ(d, (CivilDate{1, 1, 1}));
-  char text[11] = {};
-  FormatIsoDate({7, 3, 9}, text);
-  EXPECT_STREQ(text, "0007-03-09");
-  for (const char* bad : {"2023-02-30", "0000-01-01", "2023-1-01", "2023-01-01x", "20230101",
-                          "", "2023-13-01", "+023-01-01"}) {
-    EXPECT_FALSE(ParseIsoDate(bad, d)) << bad;
-  }
-}
-
 TEST(DateSerial, TodayIsAValidSerial) {
   const double today = Date();
   EXPECT_GE(today, EncodeDate(2020, 1, 1));
