@@ -194,8 +194,9 @@ statuses=$( (trap '' PIPE; "$CLI" table 0001-01-01 9999-12-31 2>"$work/stderr" |
             echo "${PIPESTATUS[0]}") )
 check "closed pipe, SIGPIPE ignored: status" "1" "$statuses"
 check "closed pipe, SIGPIPE ignored: message" "quoravel-cli: write error: Broken pipe" "$(cat "$work/stderr")"
+# (141: ended by SIGPIPE; 1 where the test itself was started with SIGPIPE ignored.)
 statuses=$("$CLI" table 0001-01-01 9999-12-31 | head -n 1 >/dev/null; echo "${PIPESTATUS[0]}")
-check "closed pipe: ended by SIGPIPE" "141" "$statuses"
+check "closed pipe: stopped" "yes" "$([[ $statuses == 141 || $statuses == 1 ]] && echo yes || echo "no: $statuses")"
 
 # --- pictures -------------------------------------------------------------------
 pictures="$work/pictures"
