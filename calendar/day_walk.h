@@ -4,27 +4,39 @@
 // afresh, which makes a long list cost little more than writing it.
 #include <cstdint>
 
-#include "calendar/calendar_round.h"
-#include "calendar/date_serial.h"
-#include "calendar/long_count.h"
+#include "calendar/civil_calendars.h"
+#include "calendar/maya_date.h"
 
 namespace quoravel {
 
 struct DayFields {
-  CivilDate date;
-  std::int64_t serial = 0;           // whole days from 1899-12-30
-  std::int64_t julianDayNumber = 0;  // the day's 0 h Julian date plus one half
-  Tzolkin tzolkin{};
-  Haab haab{};
-  LongCountDigits longCount;
+  YearMonthDay date;  // in the calendar of the walk
+  std::int64_t julianDayNumber = 0;
+  MayaDate maya;
   friend bool operator==(const DayFields&, const DayFields&) = default;
 };
 
-// Converted from scratch with the window's arithmetic; serial in
-// kFirstSerial..kLastSerial.
-DayFields DayFieldsOf(double serial);
+// Converted from scratch.
+DayFields DayFieldsOf(std::int64_t julianDayNumber, CivilCalendar calendar,
+                      std::int64_t correlation);
 
-// Moves every field on to the next day. The day must not be 9999-12-31.
-void StepOneDay(DayFields& day);
+// Moves every field on to the next day. Inline: a walk over millions of
+// days calls it once a day.
+inline void StepOneDay(DayFields& day, CivilCalendar calendar) {
+  YearMonthDay& d = day.date;
+  if (d.day < 28 || d.day < MonthLength(d.year, d.month, calendar)) {  // every month has 28 days
+    ++d.day;
+  } else {
+    d.day = 1;
+    if (d.month < 12) {
+      ++d.month;
+    } else {
+      d.month = 1;
+      ++d.year;
+    }
+  }
+  ++day.julianDayNumber;
+  StepMayaDate(day.maya);
+}
 
 }  // namespace quoravel

@@ -45,6 +45,7 @@ int FormatIsoDate(std::int32_t year, unsigned month, unsigned day, char* out) {
   int n = 0;
   if (year < 0) out[n++] = '-';
   const auto y = static_cast<unsigned>(year < 0 ? -year : year);
+  if (y >= 10000) out[n++] = static_cast<char>('0' + y / 10000 % 10);
   out[n++] = static_cast<char>('0' + y / 1000 % 10);
   out[n++] = static_cast<char>('0' + y / 100 % 10);
   out[n++] = static_cast<char>('0' + y / 10 % 10);

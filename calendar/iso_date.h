@@ -19,9 +19,11 @@ struct IsoDateFields {
 // nullopt when the text does not have that shape.
 std::optional<IsoDateFields> ReadIsoDate(std::string_view text);
 
-inline constexpr int kIsoDateMaxLength = 11;  // "-9999-12-31"
+inline constexpr int kIsoDateMaxLength = 12;  // "-10000-12-31"
 
-// Writes [-]YYYY-MM-DD for a year in -9999..9999 and returns its length.
+// Writes [-]YYYY-MM-DD, with more year digits where needed (the other
+// calendar's date of a day near the ends of years -9999..9999), for a year
+// of at most five digits, and returns its length.
 int FormatIsoDate(std::int32_t year, unsigned month, unsigned day, char* out);
 
 }  // namespace quoravel

@@ -20,8 +20,7 @@ LongCountDigits LongCountDigitsOf(double julianDate) {
   return digits;
 }
 
-std::string LongCountText(double julianDate, LongCountDigits& digits) {
-  digits = LongCountDigitsOf(julianDate);
+std::string LongCountWords(const LongCountDigits& digits) {
   std::string text;
   text.reserve(48);
   auto append = [&text](std::int32_t value, const char* unit) {
@@ -34,6 +33,11 @@ std::string LongCountText(double julianDate, LongCountDigits& digits) {
   append(digits.Uinal, " Uinal ");
   append(digits.Kin, " Kin");
   return text;
+}
+
+std::string LongCountText(double julianDate, LongCountDigits& digits) {
+  digits = LongCountDigitsOf(julianDate);
+  return LongCountWords(digits);
 }
 
 std::string LongCountText(double julianDate) {

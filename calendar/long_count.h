@@ -20,7 +20,10 @@ inline constexpr std::int64_t kLongCountCorrelation = 584283;
 std::int64_t LongCountDayCount(double julianDate);
 LongCountDigits LongCountDigitsOf(double julianDate);
 
-// "13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin"; the digits are returned too.
+// "13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin".
+std::string LongCountWords(const LongCountDigits& digits);
+
+// The words of the day's Long Count; the digits are returned too.
 std::string LongCountText(double julianDate, LongCountDigits& digits);
 std::string LongCountText(double julianDate);
 

@@ -4,23 +4,11 @@
 #include <vector>
 
 #include "calendar/decimal_number.h"
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 
 namespace quoravel {
 
 namespace {
-
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
 
 std::string UnknownDaySign(std::string_view typed, Spelling spelling) {
   const NearestName nearest = NearestTzolkinSign(typed);
@@ -96,16 +84,17 @@ std::optional<RoundPattern> ParseRoundPattern(std::string_view text, Spelling sp
   return pattern;
 }
 
-bool PatternMatches(const RoundPattern& pattern, std::int32_t dayNumber) {
-  if (pattern.tzolkin && TzolkinOf(dayNumber) != *pattern.tzolkin) return false;
-  if (pattern.haab && HaabOf(dayNumber) != *pattern.haab) return false;
+bool PatternMatches(const RoundPattern& pattern, const MayaDate& date) {
+  if (pattern.tzolkin && date.tzolkin != *pattern.tzolkin) return false;
+  if (pattern.haab && date.haab != *pattern.haab) return false;
   return true;
 }
 
 bool PatternCanOccur(const RoundPattern& pattern) {
   // Every combination repeats within one Calendar Round of 18,980 days.
-  for (std::int32_t d = 0; d < 18980; ++d) {
-    if (PatternMatches(pattern, d)) return true;
+  MayaDate date = MayaDateOf(0);
+  for (std::int32_t n = 0; n < 18980; ++n, StepMayaDate(date)) {
+    if (PatternMatches(pattern, date)) return true;
   }
   return false;
 }

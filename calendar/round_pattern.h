@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/calendar_round.h"
+#include "calendar/maya_date.h"
 #include "calendar/maya_names.h"
 
 namespace quoravel {
@@ -24,7 +25,6 @@ std::optional<RoundPattern> ParseRoundPattern(std::string_view text, Spelling sp
 
 // Whether some day carries the pattern (4 Ahau 9 Cumku, for one, never occurs).
 bool PatternCanOccur(const RoundPattern& pattern);
-// dayNumber is the window's whole day number (Julian date truncated).
-bool PatternMatches(const RoundPattern& pattern, std::int32_t dayNumber);
+bool PatternMatches(const RoundPattern& pattern, const MayaDate& date);
 
 }  // namespace quoravel

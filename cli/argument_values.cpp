@@ -1,28 +1,36 @@
 #include "cli/argument_values.h"
 
-#include <string>
-
+#include "calendar/correlation.h"
 #include "calendar/decimal_number.h"
 #include "calendar/iso_date.h"
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 
 namespace quoravel::cli {
 
-CivilDate ParseDateArgument(std::string_view text) {
+namespace {
+
+constexpr std::int64_t kMaxCorrelation = 2147483647;
+
+// The date of a text, checked against the years firstYear..lastYear and the
+// calendar; `range` names those years in the message.
+YearMonthDay ParseDate(std::string_view text, CivilCalendar calendar, std::int32_t firstYear,
+                       std::int32_t lastYear, const std::string& range) {
   const auto fields = ReadIsoDate(text);
   if (!fields) throw UsageError(Quoted(text) + " is not a date of the form YYYY-MM-DD");
-  if (fields->year < 1 || fields->year > 9999) {
-    throw UsageError("date " + Quoted(text) + " is outside 0001-01-01..9999-12-31");
+  if (fields->year < firstYear || fields->year > lastYear) {
+    throw UsageError("date " + Quoted(text) + " is outside " + range);
   }
-  const auto year = static_cast<unsigned>(fields->year);
+  const auto year = static_cast<std::int32_t>(fields->year);
   if (fields->month < 1 || fields->month > 12 || fields->day < 1 ||
-      fields->day > DaysInMonth(year, static_cast<unsigned>(fields->month))) {
-    throw UsageError("date " + Quoted(text) + " does not exist");
+      fields->day > MonthLength(year, static_cast<std::uint32_t>(fields->month), calendar)) {
+    throw UsageError("date " + Quoted(text) + " does not exist in the " +
+                     (calendar == CivilCalendar::Julian ? "Julian" : "Gregorian") + " calendar");
   }
   if (!fields->canonical) throw UsageError("date " + Quoted(text) + " must be written YYYY-MM-DD");
-  return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(fields->month),
-          static_cast<std::uint16_t>(fields->day)};
+  return {year, static_cast<std::uint32_t>(fields->month), static_cast<std::uint32_t>(fields->day)};
 }
+
+}  // namespace
 
 std::int64_t ParseIntegerArgument(std::string_view text, std::string_view what, std::int64_t min,
                                   std::int64_t max) {
@@ -39,6 +47,57 @@ Spelling SpellingOf(const CommandLine& line) {
   if (!value || *value == "colonial") return Spelling::Colonial;
   if (*value == "modern") return Spelling::Modern;
   throw UsageError("--spelling takes colonial or modern, not " + Quoted(*value));
+}
+
+Reckoning ReckoningOf(const CommandLine& line) {
+  Reckoning reckoning;
+  if (const auto calendar = line.Value(kCalendarOption.name)) {
+    if (*calendar == "julian") {
+      reckoning.calendar = CivilCalendar::Julian;
+    } else if (*calendar != "gregorian") {
+      throw UsageError("--calendar takes gregorian or julian, not " + Quoted(*calendar));
+    }
+  }
+  reckoning.correlation = kNamedCorrelations.front().julianDayNumber;
+  if (const auto correlation = line.Value(kCorrelationOption.name)) {
+    if (const auto named = FindCorrelation(*correlation)) {
+      reckoning.correlation = *named;
+    } else if (ParseDecimal(*correlation)) {
+      reckoning.correlation =
+          ParseIntegerArgument(*correlation, "--correlation", 0, kMaxCorrelation);
+    } else {
+      std::string names;
+      for (const NamedCorrelation& c : kNamedCorrelations) {
+        names += (names.empty() ? "" : ", ") + std::string(c.name);
+      }
+      throw UsageError("--correlation takes a whole number or one of " + names + ", not " +
+                       Quoted(*correlation));
+    }
+  }
+  return reckoning;
+}
+
+std::int64_t ParseDayArgument(std::string_view text, CivilCalendar calendar) {
+  return JulianDayNumberOf(
+      ParseDate(text, calendar, kFirstYear, kLastYear, "-9999-01-01..9999-12-31"), calendar);
+}
+
+std::string DayText(std::int64_t julianDayNumber, CivilCalendar calendar) {
+  const YearMonthDay date = DateOfJulianDayNumber(julianDayNumber, calendar);
+  char text[kIsoDateMaxLength];
+  return std::string(
+      text, static_cast<std::size_t>(FormatIsoDate(date.year, date.month, date.day, text)));
+}
+
+std::int64_t Today() {
+  return JulianDayNumberOfSerial(static_cast<std::int64_t>(quoravel::Date()));
+}
+
+CivilDate ParsePictureDate(std::string_view text) {
+  const YearMonthDay date = ParseDate(text, CivilCalendar::Gregorian, 1, 9999,
+                                      "0001-01-01..9999-12-31, the years the picture draws");
+  return {static_cast<std::uint16_t>(date.year), static_cast<std::uint16_t>(date.month),
+          static_cast<std::uint16_t>(date.day)};
 }
 
 }  // namespace quoravel::cli

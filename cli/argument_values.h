@@ -2,16 +2,15 @@
 // Reading the values of arguments and options; every refusal is a
 // UsageError that names what was wrong and what is accepted.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "calendar/civil_calendars.h"
 #include "calendar/date_serial.h"
 #include "calendar/maya_names.h"
 #include "cli/commands.h"
 
 namespace quoravel::cli {
-
-// YYYY-MM-DD in 0001-01-01..9999-12-31.
-CivilDate ParseDateArgument(std::string_view text);
 
 // A whole number in [min, max]; `what` names it in the message ("--count").
 std::int64_t ParseIntegerArgument(std::string_view text, std::string_view what, std::int64_t min,
@@ -23,5 +22,34 @@ inline constexpr OptionDescription kSpellingOption = {
     "names of day signs and months: colonial, as the window shows them\n"
     "(Ahau, Cumku; the default), or modern (Ajaw, Kumk'u)"};
 Spelling SpellingOf(const CommandLine& line);
+
+// --calendar and --correlation: how the commands that reckon dates as
+// scholars do read and write days, and tie them to the Long Count.
+inline constexpr OptionDescription kCalendarOption = {
+    "calendar", "gregorian|julian",
+    "the calendar of the dates read and written, both proleptic:\n"
+    "gregorian (the default) or julian"};
+inline constexpr OptionDescription kCorrelationOption = {
+    "correlation", "VALUE",
+    "the Julian day number of the Long Count's day zero: a whole number, or\n"
+    "gmt (584283, the default), lounsbury (584285), martin-skidmore (584286),\n"
+    "martinez-hernandez (584281), spinden (489384), makemson (489138) or\n"
+    "bowditch (394483)"};
+
+struct Reckoning {
+  CivilCalendar calendar = CivilCalendar::Gregorian;
+  std::int64_t correlation = 0;
+};
+Reckoning ReckoningOf(const CommandLine& line);
+
+// YYYY-MM-DD of years -9999..9999 in the calendar, as its Julian day number.
+std::int64_t ParseDayArgument(std::string_view text, CivilCalendar calendar);
+// [-]YYYY-MM-DD of a Julian day number in the calendar.
+std::string DayText(std::int64_t julianDayNumber, CivilCalendar calendar);
+// Today's Julian day number, from the machine's local clock.
+std::int64_t Today();
+
+// YYYY-MM-DD of the years the picture draws, 0001..9999 Gregorian.
+CivilDate ParsePictureDate(std::string_view text);
 
 }  // namespace quoravel::cli

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 
 namespace quoravel::cli {
 

@@ -76,6 +76,7 @@ extern const CommandDescription kTableCommand;
 extern const CommandDescription kLongCountCommand;
 extern const CommandDescription kNextCommand;
 extern const CommandDescription kPreviousCommand;
+extern const CommandDescription kMatchCommand;
 extern const CommandDescription kRenderCommand;
 extern const CommandDescription kGlyphsCommand;
 

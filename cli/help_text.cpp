@@ -21,10 +21,12 @@ constexpr const char* kProgramDescription =
 
 constexpr const char* kConventions =
     "Options go anywhere after the command, as --opt value or --opt=value;\n"
-    "\"--\" ends the options. Dates are YYYY-MM-DD from 0001-01-01 to 9999-12-31\n"
-    "in the proleptic Gregorian calendar. Day signs and months are read in the\n"
-    "colonial spelling (Ahau, Cumku) or the modern one (Ajaw, Kumk'u), in any\n"
-    "letter case, with or without apostrophes.\n";
+    "\"--\" ends the options. Dates are YYYY-MM-DD of years -9999 to 9999 in\n"
+    "astronomical numbering (year 0 is 1 BCE, so 3114 BCE is -3113-08-11), in the\n"
+    "proleptic Gregorian calendar or, with --calendar julian, the Julian one;\n"
+    "render draws years 0001 to 9999 only. Day signs and months are read in\n"
+    "the colonial spelling (Ahau, Cumku) or the modern one (Ajaw, Kumk'u), in\n"
+    "any letter case, with or without apostrophes.\n";
 
 constexpr const char* kExitStatus =
     "Exit status:\n"

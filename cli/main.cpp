@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
@@ -17,9 +17,9 @@
 namespace quoravel::cli {
 namespace {
 
-constexpr std::array<const CommandDescription*, 7> kCommands = {
-    &kDateCommand,     &kTableCommand,  &kLongCountCommand, &kNextCommand,
-    &kPreviousCommand, &kRenderCommand, &kGlyphsCommand};
+constexpr std::array<const CommandDescription*, 8> kCommands = {
+    &kDateCommand,     &kTableCommand, &kLongCountCommand, &kNextCommand,
+    &kPreviousCommand, &kMatchCommand, &kRenderCommand,    &kGlyphsCommand};
 
 const CommandDescription* FindCommand(const std::string& name) {
   for (const CommandDescription* c : kCommands) {

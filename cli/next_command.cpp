@@ -16,6 +16,8 @@ constexpr OptionDescription kOptions[] = {
     {"after", "YYYY-MM-DD", "search the days after this one (default: today)"},
     {"count", "N", "how many dates to list, 1 to 10000000 (default: 1)"},
     kSpellingOption,
+    kCalendarOption,
+    kCorrelationOption,
 };
 
 int RunNext(const CommandLine& line, Output& out) {
@@ -26,7 +28,8 @@ int RunNext(const CommandLine& line, Output& out) {
 
 const CommandDescription kNextCommand = {
     "next",
-    "next ROUND [--after YYYY-MM-DD] [--count N] [--spelling colonial|modern]",
+    "next ROUND [--after YYYY-MM-DD] [--count N] [--spelling S] [--calendar C] [--correlation "
+    "VALUE]",
     "the days after a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the first N days strictly after a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, earliest first. When the range ends at\n"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 #include "cli/commands.h"
 
 namespace quoravel::cli {

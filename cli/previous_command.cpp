@@ -16,6 +16,8 @@ constexpr OptionDescription kOptions[] = {
     {"before", "YYYY-MM-DD", "search the days before this one (default: today)"},
     {"count", "N", "how many dates to list, 1 to 10000000 (default: 1)"},
     kSpellingOption,
+    kCalendarOption,
+    kCorrelationOption,
 };
 
 int RunPrevious(const CommandLine& line, Output& out) {
@@ -26,11 +28,12 @@ int RunPrevious(const CommandLine& line, Output& out) {
 
 const CommandDescription kPreviousCommand = {
     "previous",
-    "previous ROUND [--before YYYY-MM-DD] [--count N] [--spelling colonial|modern]",
+    "previous ROUND [--before YYYY-MM-DD] [--count N] [--spelling S] [--calendar C] [--correlation "
+    "VALUE]",
     "the days before a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the last N days strictly before a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, latest first. When the range starts at\n"
-    "0001-01-01 before N were found, prints those found and exits with 1.\n",
+    "-9999-01-01 before N were found, prints those found and exits with 1.\n",
     kArguments,
     kOptions,
     1,

@@ -11,7 +11,7 @@
 
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/offscreen_gui.h"
@@ -27,7 +27,8 @@ constexpr int kDefaultHeight = 651;
 constexpr int kMaxSide = 16384;  // pixels of the written image, per side
 
 constexpr ArgumentDescription kArguments[] = {
-    {"YYYY-MM-DD", "the day, from 0001-01-01 to 9999-12-31 (default: today)"},
+    {"YYYY-MM-DD", "the day, from 0001-01-01 to 9999-12-31, the years the picture draws\n"
+                   "(default: today)"},
 };
 
 constexpr OptionDescription kOptions[] = {
@@ -108,7 +109,7 @@ void MakeGlyphFontAvailable() {
 int RunRender(const CommandLine& line, Output& out) {
   const RenderOptions options = ParseOptions(line);
   const CivilDate date =
-      options.dateText ? ParseDateArgument(options.dateText) : DecodeDate(quoravel::Date());
+      options.dateText ? ParsePictureDate(options.dateText) : DecodeDate(quoravel::Date());
 
   CalendarState state;
   SetCalendarDate(state, date.year, date.month, date.day);

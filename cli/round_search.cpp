@@ -1,14 +1,11 @@
 #include "cli/round_search.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_round.h"
-#include "calendar/date_serial.h"
-#include "calendar/iso_date.h"
-#include "calendar/quoted_text.h"
+#include "calendar/maya_date.h"
 #include "calendar/round_pattern.h"
+#include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 
 namespace quoravel::cli {
@@ -43,18 +40,12 @@ std::string NeverOccurs(const std::string& text, const RoundPattern& pattern, Sp
          " days fall on " + std::string(HaabName(wanted.month, spelling)) + " " + list + " only";
 }
 
-std::string IsoText(double serial) {
-  const CivilDate date = DecodeDate(serial);
-  char iso[kIsoDateMaxLength];
-  return std::string(iso,
-                     static_cast<std::size_t>(FormatIsoDate(date.year, date.month, date.day, iso)));
-}
-
 }  // namespace
 
 int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
                 const char* fromOption) {
   const Spelling spelling = SpellingOf(line);
+  const Reckoning reckoning = ReckoningOf(line);
   const std::string text = JoinWords(line.arguments);
   std::string error;
   const auto pattern = ParseRoundPattern(text, spelling, error);
@@ -65,25 +56,23 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
   const std::int64_t wanted =
       countText ? ParseIntegerArgument(*countText, "--count", 1, kMaxCount) : 1;
   const auto fromText = line.Value(fromOption);
-  const CivilDate from = fromText ? ParseDateArgument(*fromText) : DecodeDate(quoravel::Date());
+  const std::int64_t from = fromText ? ParseDayArgument(*fromText, reckoning.calendar) : Today();
 
-  const double step = direction == SearchDirection::Later ? 1.0 : -1.0;
-  const double end = direction == SearchDirection::Later ? kLastSerial : kFirstSerial;
-  const double julianOffset = ComputeJulianOffset();
+  const DayRange range = WholeRange(reckoning.calendar);
+  const bool later = direction == SearchDirection::Later;
+  const std::int64_t step = later ? 1 : -1;
+  const std::int64_t end = later ? range.last : range.first;
   std::int64_t found = 0;
-  for (double serial = EncodeDate(from.year, from.month, from.day) + step;
-       found < wanted && serial * step <= end * step; serial += step) {
-    const auto day = static_cast<std::int32_t>(std::trunc(DateToJulian(serial, julianOffset)));
-    if (!PatternMatches(*pattern, day)) continue;
-    out.Put(IsoText(serial));
+  for (std::int64_t day = from + step; found < wanted && day * step <= end * step; day += step) {
+    if (!PatternMatches(*pattern, MayaDateOf(MayaDayCount(day, reckoning.correlation)))) continue;
+    out.Put(DayText(day, reckoning.calendar));
     out.Put('\n');
     ++found;
   }
   if (found < wanted) {
     throw CliError("found " + std::to_string(found) + " of " + std::to_string(wanted) +
-                   " dates asked for; the range " +
-                   (direction == SearchDirection::Later ? "ends at " : "starts at ") +
-                   IsoText(end));
+                   " dates asked for; the range " + (later ? "ends at " : "starts at ") +
+                   DayText(end, reckoning.calendar));
   }
   return 0;
 }

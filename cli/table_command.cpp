@@ -17,11 +17,11 @@ namespace quoravel::cli {
 namespace {
 
 constexpr ArgumentDescription kArguments[] = {
-    {"FROM", "the first day, YYYY-MM-DD"},
-    {"TO", "the last day, YYYY-MM-DD, not before FROM"},
+    {"FROM", "the first day, YYYY-MM-DD, from -9999-01-01"},
+    {"TO", "the last day, YYYY-MM-DD, not before FROM, up to 9999-12-31"},
 };
 
-constexpr OptionDescription kOptions[] = {kSpellingOption};
+constexpr OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption};
 
 constexpr std::size_t kMaxRowLength = 128;
 
@@ -95,7 +95,8 @@ private:
 class RowWriter {
 public:
   RowWriter(Spelling spelling, const DayFields& first)
-      : serial_(first.serial), julianDate_(first.julianDayNumber - 1) {
+      : serial_(SerialOfJulianDayNumber(first.julianDayNumber)),
+        julianDate_(first.julianDayNumber - 1) {
     for (std::int32_t n = 1; n <= 13; ++n) {
       for (std::int32_t s = 0; s < 20; ++s) {
         tzolkin_[TzolkinSlot({n, s})].Set(std::to_string(n) + " " +
@@ -123,15 +124,21 @@ public:
     *p++ = ',';
     p = serial_.Put(p);
     *p++ = ',';
-    // The 0 h Julian date, half a day before the Julian day number.
-    p = julianDate_.Put(p);
+    // The 0 h Julian date, half a day before the Julian day number: its whole
+    // part and ".5", with a minus from Julian day number 0 (-0.5) down.
+    if (day.julianDayNumber >= 1) {
+      p = julianDate_.Put(p);
+    } else {
+      *p++ = '-';
+      p = FormatInt(p, -day.julianDayNumber);
+    }
     std::memcpy(p, ".5,", 3);
     p += 3;
-    p = tzolkin_[TzolkinSlot(day.tzolkin)].Put(p);
+    p = tzolkin_[TzolkinSlot(day.maya.tzolkin)].Put(p);
     *p++ = ',';
-    p = haab_[HaabSlot(day.haab)].Put(p);
+    p = haab_[HaabSlot(day.maya.haab)].Put(p);
     *p++ = ',';
-    const LongCountDigits& lc = day.longCount;
+    const LongCountDigits& lc = day.maya.longCount;
     if (lc.Kin == 0 || aboveKin_.length == 0) {
       char* q = aboveKin_.text;
       for (const std::int32_t digit : {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal}) {
@@ -142,6 +149,9 @@ public:
     }
     p = aboveKin_.Put(p);
     p = PutSmall(p, lc.Kin);
+    *p++ = ',';
+    *p++ = 'G';
+    *p++ = static_cast<char>('0' + day.maya.lord);
     *p++ = '\n';
     serial_.Increment();
     julianDate_.Increment();
@@ -157,27 +167,25 @@ private:
   std::array<Slot, 14 * 20> tzolkin_;
   std::array<Slot, 19 * 20> haab_;
   CountingText serial_;
-  CountingText julianDate_;  // its whole part
+  CountingText julianDate_;  // the Julian day number minus one
   Slot yearMonth_;
   Slot aboveKin_;
 };
 
 int RunTable(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
-  const CivilDate from = ParseDateArgument(line.arguments[0]);
-  const CivilDate to = ParseDateArgument(line.arguments[1]);
-  const double first = EncodeDate(from.year, from.month, from.day);
-  const double last = EncodeDate(to.year, to.month, to.day);
+  const Reckoning reckoning = ReckoningOf(line);
+  const std::int64_t first = ParseDayArgument(line.arguments[0], reckoning.calendar);
+  const std::int64_t last = ParseDayArgument(line.arguments[1], reckoning.calendar);
   if (first > last) throw UsageError("FROM must not be later than TO");
 
-  DayFields day = DayFieldsOf(first);
+  DayFields day = DayFieldsOf(first, reckoning.calendar, reckoning.correlation);
   RowWriter writer(spelling, day);
-  out.Put("date,serial,julian_date,tzolkin,haab,long_count\n");
-  const auto lastSerial = static_cast<std::int64_t>(last);
+  out.Put("date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night\n");
   while (true) {
     out.Advance(writer.Put(out.Room(kMaxRowLength), day));
-    if (day.serial == lastSerial) break;
-    StepOneDay(day);
+    if (day.julianDayNumber == last) break;
+    StepOneDay(day, reckoning.calendar);
   }
   return 0;
 }
@@ -186,11 +194,11 @@ int RunTable(const CommandLine& line, Output& out) {
 
 const CommandDescription kTableCommand = {
     "table",
-    "table FROM TO [--spelling colonial|modern]",
+    "table FROM TO [--spelling S] [--calendar C] [--correlation VALUE]",
     "CSV, one row per day from FROM to TO",
     "Prints one CSV row per day from FROM to TO inclusive, with a header:\n"
     "the date, its serial (days from 1899-12-30), its Julian date at 0 h,\n"
-    "the Tzolkin and Haab dates and the Long Count.\n",
+    "the Tzolkin and Haab dates, the Long Count and the Lord of the Night.\n",
     kArguments,
     kOptions,
     2,

@@ -1,28 +1,32 @@
-// The day walk, stepped over the whole range, against a conversion from
-// scratch of every day.
+// The day walk, stepped over the whole range of either calendar, against a
+// conversion from scratch of every day.
 #include "calendar/day_walk.h"
 
 #include <gtest/gtest.h>
+
+#include "calendar/correlation.h"
 
 namespace quoravel {
 namespace {
 
 TEST(DayWalk, EveryStepGivesTheDayConvertedFromScratch) {
-  DayFields walked = DayFieldsOf(kFirstSerial);
-  EXPECT_EQ(walked.date, (CivilDate{1, 1, 1}));
-  EXPECT_EQ(walked.julianDayNumber, 1721426);
-  long failures = 0;
-  for (double serial = kFirstSerial + 1; serial <= kLastSerial && failures < 10; serial += 1) {
-    StepOneDay(walked);
-    const DayFields converted = DayFieldsOf(serial);
-    if (walked != converted) {
-      ++failures;
-      ADD_FAILURE() << "the walk differs on serial " << serial;
-      walked = converted;
+  for (const CivilCalendar calendar : {CivilCalendar::Gregorian, CivilCalendar::Julian}) {
+    const DayRange range = WholeRange(calendar);
+    // A correlation other than the default, so the walk cannot lean on it.
+    const std::int64_t correlation = kNamedCorrelations[1].julianDayNumber;
+    DayFields walked = DayFieldsOf(range.first, calendar, correlation);
+    long failures = 0;
+    for (std::int64_t day = range.first + 1; day <= range.last && failures < 10; ++day) {
+      StepOneDay(walked, calendar);
+      const DayFields converted = DayFieldsOf(day, calendar, correlation);
+      if (walked != converted) {
+        ++failures;
+        ADD_FAILURE() << "the walk differs on Julian day number " << day;
+        walked = converted;
+      }
     }
+    EXPECT_EQ(walked.date, (YearMonthDay{9999, 12, 31}));
   }
-  EXPECT_EQ(walked.date, (CivilDate{9999, 12, 31}));
-  EXPECT_EQ(walked.serial, 2958465);
 }
 
 }  // namespace

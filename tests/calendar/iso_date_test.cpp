@@ -45,7 +45,7 @@ TEST(IsoDate, ReadsTheFieldsOfEveryTextOfTheShape) {
   }
 }
 
-TEST(IsoDate, WritesFourYearDigitsAndASignBeforeYearZero) {
+TEST(IsoDate, WritesAtLeastFourYearDigitsAndASignBeforeYearZero) {
   struct Case {
     std::int32_t year;
     unsigned month, day;
@@ -54,7 +54,8 @@ TEST(IsoDate, WritesFourYearDigitsAndASignBeforeYearZero) {
   constexpr Case kCases[] = {
       {2012, 12, 21, "2012-12-21"}, {7, 3, 9, "0007-03-09"},       {0, 1, 1, "0000-01-01"},
       {-1, 12, 31, "-0001-12-31"},  {-3113, 8, 11, "-3113-08-11"}, {9999, 12, 31, "9999-12-31"},
-      {-9999, 1, 1, "-9999-01-01"},
+      {-9999, 1, 1, "-9999-01-01"}, {-10000, 10, 17, "-10000-10-17"},
+      {10000, 3, 2, "10000-03-02"},
   };
   for (const Case& c : kCases) {
     char text[kIsoDateMaxLength] = {};

@@ -69,8 +69,10 @@ TEST(RoundPattern, OnlyRoundsWhoseSignAndMonthDayAgreeCanOccur) {
   EXPECT_TRUE(PatternCanOccur(*ParseRoundPattern("4 Ahau 8 Cumku", Spelling::Colonial, error)));
   // Ahau days fall on Haab days 3, 8, 13 and 18 only.
   EXPECT_FALSE(PatternCanOccur(*ParseRoundPattern("4 Ahau 9 Cumku", Spelling::Colonial, error)));
-  EXPECT_TRUE(
-      PatternMatches(*ParseRoundPattern("4 Ahau 8 Cumku", Spelling::Colonial, error), 584282));
+  const RoundPattern creation = *ParseRoundPattern("4 Ahau 8 Cumku", Spelling::Colonial, error);
+  EXPECT_TRUE(PatternMatches(creation, MayaDateOf(0)));
+  EXPECT_FALSE(PatternMatches(creation, MayaDateOf(1)));
+  EXPECT_TRUE(PatternMatches(creation, MayaDateOf(18980)));
 }
 
 }  // namespace

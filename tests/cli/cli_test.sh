@@ -49,17 +49,21 @@ refused() {  # status, message, args...
 prints "Tzolkin 4 Ahau
 Haab 3 Kankin
 2012-12-21
-13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin" date 2012-12-21
+13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
+Lord of the Night G9" date 2012-12-21
 prints "Tzolkin 4 Ajaw
 Haab 3 K'ank'in
 2012-12-21
-13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin" date 2012-12-21 --spelling modern
+13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
+Lord of the Night G9" date 2012-12-21 --spelling modern
 
 json=$("$CLI" date 2000-01-01 --json)
 for field in '"date": "2000-01-01"' '"serial": 36526' '"julian_date": 2451544.5' \
              '"tzolkin_number": 11' '"tzolkin_sign": 1' '"tzolkin_sign_name": "Ik"' \
              '"haab_day": 10' '"haab_month": 13' '"haab_month_name": "Kankin"' '"baktun": 12' \
-             '"katun": 19' '"tun": 6' '"uinal": 15' '"kin": 2' '"gear_angle": -44.29645'; do
+             '"katun": 19' '"tun": 6' '"uinal": 15' '"kin": 2' '"gear_angle": -44.29645' \
+             '"lord_of_the_night": 5' '"julian_day_number": 2451545' '"gregorian": "2000-01-01"' \
+             '"julian": "1999-12-19"'; do
   check "date --json has $field" "yes" "$(grep -qF "$field" <<<"$json" && echo yes || echo no)"
 done
 check "date --json --spelling modern" "yes" \
@@ -67,40 +71,163 @@ check "date --json --spelling modern" "yes" \
 check "date defaults to today" "$(date +%F)" "$("$CLI" date | sed -n 3p)"
 
 # --- table --------------------------------------------------------------------
-prints "date,serial,julian_date,tzolkin,haab,long_count
-2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0
-2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1" table 2012-12-21 2012-12-22
-prints "date,serial,julian_date,tzolkin,haab,long_count
-2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0" table --spelling modern 2012-12-21 2012-12-21
+prints "date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night
+2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9
+2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1" table 2012-12-21 2012-12-22
+prints "date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night
+2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9" table --spelling modern 2012-12-21 2012-12-21
 
 table="$work/table.csv"
 "$CLI" table 0001-01-01 9999-12-31 >"$table"
 check "table: whole range row count" "3652060" "$(wc -l <"$table" | tr -d ' ')"
-check "table: first row" "0001-01-01,-693593,1721425.5,11 Akbal,11 Mol,7.17.18.13.3" "$(sed -n 2p "$table")"
-check "table: last row" "9999-12-31,2958465,5373483.5,5 Imix,19 Pop,13.5.3.6.1" "$(tail -n 1 "$table")"
-check "table: Haab year turnover" "2024-03-29,45380,2460398.5,12 Cib,4 Uayeb,13.0.11.7.16
-2024-03-30,45381,2460399.5,13 Caban,0 Pop,13.0.11.7.17" "$(grep -E '^2024-03-(29|30),' "$table")"
-check "table: Baktun wrap" "4772-10-12,1049263,3464281.5,9 Cauac,12 Yaxkin,19.19.19.17.19
-4772-10-13,1049264,3464282.5,10 Ahau,13 Yaxkin,0.0.0.0.0" "$(grep -E '^4772-10-1[23],' "$table")"
+check "table: first row" "0001-01-01,-693593,1721425.5,11 Akbal,11 Mol,7.17.18.13.3,G2" "$(sed -n 2p "$table")"
+check "table: last row" "9999-12-31,2958465,5373483.5,5 Imix,19 Pop,13.5.3.6.1,G4" "$(tail -n 1 "$table")"
+check "table: Haab year turnover" "2024-03-29,45380,2460398.5,12 Cib,4 Uayeb,13.0.11.7.16,G3
+2024-03-30,45381,2460399.5,13 Caban,0 Pop,13.0.11.7.17,G4" "$(grep -E '^2024-03-(29|30),' "$table")"
+check "table: Baktun wrap" "4772-10-12,1049263,3464281.5,9 Cauac,12 Yaxkin,19.19.19.17.19,G8
+4772-10-13,1049264,3464282.5,10 Ahau,13 Yaxkin,0.0.0.0.0,G9" "$(grep -E '^4772-10-1[23],' "$table")"
 # Every row against the one before, as text: the serial goes up by one
 # (through zero and every change of digit count), the Julian date is the
-# serial plus 2415018.5, the Tzolkin number and the Kin move on by one.
-check "table: every row follows the one before" "" "$(awk -F, '
-  NR == 2 { serial = $2 - 1; number = $4 + 0 - 1; kin = 0 }
+# serial plus 2415018.5 (through zero too), the Tzolkin number, the Kin and
+# the Lord of the Night move on by one.
+every_row_follows='
+  NR == 2 { serial = $2 - 1; number = $4 + 0 - 1; kin = 0; lord = substr($7, 2) - 1 }
   NR >= 2 {
     split($6, lc, ".")
-    if ($2 != sprintf("%d", serial + 1) || $3 != sprintf("%d.5", $2 + 2415018) ||
-        $4 + 0 != number % 13 + 1 || (NR > 2 && lc[5] != (kin + 1) % 20)) {
+    if ($2 != sprintf("%d", serial + 1) || $3 != sprintf("%.1f", $2 + 2415018.5) ||
+        $4 + 0 != number % 13 + 1 || (NR > 2 && lc[5] != (kin + 1) % 20) ||
+        $7 != "G" (lord % 9 + 1)) {
       print "row " NR ": " $0; exit
     }
-    serial = $2; number = $4 + 0; kin = lc[5]
-  }' "$table")"
+    serial = $2; number = $4 + 0; kin = lc[5]; lord = substr($7, 2)
+  }'
+check "table: every row follows the one before" "" "$(awk -F, "$every_row_follows" "$table")"
+check "table: every row before year 1 follows the one before" "" \
+  "$("$CLI" table -9999-01-01 0001-01-01 | awk -F, "$every_row_follows")"
 
 # --- longcount ------------------------------------------------------------------
-prints "2012-12-21
-9898-02-22" longcount 13.0.0.0.0
-prints "0001-01-01
-7886-03-05" longcount 7.17.18.13.3
+check "longcount 13.0.0.0.0" "2012-12-21
+9898-02-22" "$("$CLI" longcount 13.0.0.0.0 | tail -n 2)"
+check "longcount at year 1" "0001-01-01
+7886-03-05" "$("$CLI" longcount 7.17.18.13.3 | tail -n 2)"
+
+# --- dates as scholars use them ------------------------------------------------
+json_field() {  # field, date arguments...: one field of date --json
+  local field="$1"; shift
+  "$CLI" date --json "$@" | sed -E "s/.*\"$field\": \"?([^\",}]*).*/\1/"
+}
+prints "Tzolkin 4 Ahau
+Haab 8 Cumku
+-3113-08-11
+0 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
+Lord of the Night G9" date -3113-08-11
+prints "Tzolkin 4 Ahau
+Haab 8 Cumku
+-3113-09-06
+0 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
+Lord of the Night G9" date --calendar julian -3113-09-06
+check "day zero's Julian day number" "584283" "$(json_field julian_day_number -3113-08-11)"
+check "longcount 0.0.0.0.0" "-3113-08-11
+4772-10-13" "$("$CLI" longcount 0.0.0.0.0)"
+check "longcount 0.0.0.0.0 in the Julian calendar" \
+  "$(for d in $("$CLI" longcount 0.0.0.0.0); do json_field julian "$d"; done)" \
+  "$("$CLI" longcount 0.0.0.0.0 --calendar julian)"
+# The Gregorian reform: 1582-10-04 of the Julian calendar is followed by
+# 1582-10-15 of the Gregorian one.
+check "the reform" "$(($(json_field julian_day_number --calendar julian 1582-10-04) + 1))" \
+  "$(json_field julian_day_number 1582-10-15)"
+check "the reform, both calendars of one day" "1582-10-05 1582-10-15" \
+  "$(json_field julian 1582-10-15) $(json_field gregorian --calendar=julian 1582-10-05)"
+check "table --calendar julian" "1582-10-04,-115859,2299159.5
+1582-10-05,-115858,2299160.5" \
+  "$("$CLI" table --calendar julian 1582-10-04 1582-10-05 | tail -n 2 | cut -d, -f1-3)"
+# Year 0 is a leap year in both calendars, -1 in neither, 1900 in the Julian one only.
+for args in "0000-02-29" "--calendar julian 0000-02-29" "-0004-02-29" "--calendar julian 1900-02-29"; do
+  # shellcheck disable=SC2086
+  check "date $args exists" "0" "$("$CLI" date $args >/dev/null 2>&1; echo $?)"
+done
+refused 2 "quoravel-cli date: date '-0001-02-29' does not exist in the Gregorian calendar" date -0001-02-29
+refused 2 "quoravel-cli date: date '1900-02-29' does not exist in the Gregorian calendar" date 1900-02-29
+check "the first and last days" "-9999-01-01 9999-12-31" \
+  "$("$CLI" date -9999-01-01 | sed -n 3p) $("$CLI" date --calendar julian 9999-12-31 | sed -n 3p)"
+# The serial and the Julian date keep their meaning before year 1 and
+# before Julian day number 0: the table agrees with date --json.
+while IFS=, read -r day serial julianDate _; do
+  check "table before day 0: $day" "$(json_field serial "$day") $(json_field julian_date "$day")" \
+    "$serial $julianDate"
+done < <("$CLI" table -4713-11-22 -4713-11-26 | tail -n +2)
+check "julian_date around day 0" "-1.5 -0.5 0.5" \
+  "$("$CLI" table -4713-11-23 -4713-11-25 | tail -n +2 | cut -d, -f3 | tr '\n' ' ' | sed 's/ $//')"
+
+# Each correlation of the help, by name and by number; moving day zero k days
+# later reads a day as the default reads the day k days earlier.
+correlations=$("$CLI" help date | tr -d '\n' | grep -oE '[a-z-]+ \([0-9]+' | tr -d '(')
+check "the help names seven correlations" "7" "$(wc -l <<<"$correlations")"
+while read -r name value; do
+  byName=$("$CLI" date 2012-12-21 --correlation "$name")
+  check "--correlation $name" "$byName" "$("$CLI" date 2012-12-21 --correlation="$value")"
+  shift_days=$((value - 584283))
+  if ((shift_days >= 0)); then
+    earlier=$(date -d "2012-12-21 $shift_days days ago" +%F)
+  else
+    earlier=$(date -d "2012-12-21 $((-shift_days)) days" +%F)
+  fi
+  check "--correlation $name moves day zero" "$(sed 3d <<<"$byName")" "$("$CLI" date "$earlier" | sed 3d)"
+done <<<"$correlations"
+refused 2 "quoravel-cli date: --correlation takes a whole number or one of gmt, lounsbury, martin-skidmore, martinez-hernandez, spinden, makemson, bowditch, not 'thompson'" \
+  date --correlation thompson
+refused 2 "quoravel-cli date: --correlation takes a whole number from 0 to 2147483647, not '-5'" \
+  date --correlation -5
+refused 2 "quoravel-cli table: --calendar takes gregorian or julian, not 'maya'" \
+  table 2012-12-21 2012-12-21 --calendar maya
+for command in "date 2012-12-21" "table 2012-12-21 2012-12-22" "longcount 13.0.0.0.0" \
+               "next 4 Ahau --after 2012-12-21" "previous 4 Ahau --before 2012-12-21" \
+               "match 13.0.0.0.0"; do
+  # shellcheck disable=SC2086
+  check "$command takes both new options" "0" \
+    "$("$CLI" $command --calendar julian --correlation spinden >/dev/null 2>&1; echo $?)"
+done
+
+# --- match ----------------------------------------------------------------------
+reading="9.12.11.5.18 6 Eznab 11 Yax G1 0683-08-29"
+for pattern in "9.12.11.5.18 6 Etznab 11 Yax G1" "9.12.11.5.18 6 Etznab 11 Yax G*" \
+               "*.12.11.5.18 6 Etznab 11 Yax" "9.*.11.5.18 6 Etznab 11 Yax" \
+               "9.12.*.5.18 6 Etznab 11 Yax" "9.12.11.*.18 6 Etznab 11 Yax" \
+               "9.12.11.5.* 6 Etznab 11 Yax" "9.12.11.5.18 * Etznab 11 Yax" \
+               "9.12.11.5.18 6 * 11 Yax" "9.12.11.5.18 6 Etznab * Yax" \
+               "9.12.11.5.18 6 Etznab 11 *" "9.12.11.5.18 6 Etz'nab 11 Yax" \
+               "9.12.11.5.18 6 etznab 11 yax g1" "9.12.11.5.18 11 Yax G1"; do
+  prints "$reading" match "$pattern"
+done
+prints "$reading" match 9.12.11.5.18 6 Etznab 11 Yax
+prints "9.12.11.5.18 6 Etz'nab 11 Yax G1 0683-08-29" match --spelling modern "9.12.11.5.18 6 Eznab 11 Yax"
+prints "9.12.11.5.18 6 Eznab 11 Yax G1 $(json_field julian 0683-08-29)" \
+  match --calendar julian "9.12.11.5.18 6 Eznab 11 Yax"
+# Every 4 Ahau 8 Cumku of the range, as next finds them; every ninth is G9.
+rounds=$("$CLI" match "*.*.*.*.* 4 Ahau 8 Cumku")
+check "match finds what next finds" "$("$CLI" next "4 Ahau 8 Cumku" --after -9999-01-01 --count 1000 2>/dev/null)" \
+  "$(awk '{print $NF}' <<<"$rounds")"
+check "match with a Lord" "$(grep ' G9 ' <<<"$rounds")" "$("$CLI" match "*.*.*.*.* 4 Ahau 8 Cumku G9")"
+check "match: the Lords of one Calendar Round" "9" "$(awk '{print $6}' <<<"$rounds" | sort -u | wc -l)"
+# Each line's date reads back as its Maya date.
+while read -r lc number sign day month lord date; do
+  check "match line $date" "Tzolkin $number $sign|Haab $day $month|$lord" \
+    "$("$CLI" date "$date" | sed -n '1p;2p;5p' | tr '\n' '|' | sed 's/Lord of the Night //; s/|$//')"
+done < <("$CLI" match "13.0.*.0.0 * * * * G*" | sed -n '1~7p')
+
+refused 2 "quoravel-cli match: '*.*.*.*.* 4 Ahau 9 Cumku' can never fit: no day has 4 Ahau and 9 Cumku" \
+  match "*.*.*.*.* 4 Ahau 9 Cumku"
+refused 2 "quoravel-cli match: 9.12.11.5.18 is 6 Eznab, not 6 Ahau" match "9.12.11.5.18 6 Ahau"
+refused 2 "quoravel-cli match: '9.12.11.5.* * Ahau G3' can never fit: no day has 9.12.11.5.*, * Ahau and G3" \
+  match "9.12.11.5.* * Ahau G3"
+refused 1 "quoravel-cli match: 9.12.11.5.18 is 6 Eznab 11 Yax, not 7 Eznab 11 Yax" \
+  match "9.12.11.5.18 7 Etznab 11 Yax"
+refused 1 "quoravel-cli match: no day from -9999-01-01 to 9999-12-31 fits '9.12.11.5.* 7 Etznab 11 Yax'" \
+  match "9.12.11.5.* 7 Etznab 11 Yax"
+refused 2 "quoravel-cli match: unknown day sign 'Etznub'; did you mean Eznab?" match "9.12.11.5.18 6 Etznub"
+refused 2 "quoravel-cli match: Uinal runs from 0 to 17, not '18'" match "9.12.11.18.0"
+refused 2 "quoravel-cli match: the Lord of the Night is G1 to G9 or G*, not 'G10'" match "9.12.11.5.18 G10"
+refused 2 "~missing argument; usage: quoravel-cli match PATTERN" match
 
 # --- next and previous ------------------------------------------------------------
 prints "2032-03-11
@@ -124,16 +251,16 @@ check "next past the range: found" "$("$CLI" next '4 Ahau 8 Cumku' --after 9950-
 check "next past the range: status" "1" "$rc"
 check "next past the range: message" \
   "quoravel-cli next: found 1 of 5 dates asked for; the range ends at 9999-12-31" "$err"
-refused 1 "quoravel-cli previous: found 0 of 1 dates asked for; the range starts at 0001-01-01" \
-  previous '5 Imix' --before 0001-01-01
+refused 1 "quoravel-cli previous: found 0 of 1 dates asked for; the range starts at -9999-01-01" \
+  previous '5 Imix' --before -9999-01-01
 
 # --- the parser -------------------------------------------------------------------
-for command in date table longcount next previous render glyphs; do
+for command in date table longcount next previous match render glyphs; do
   check "$command --help" "Usage: quoravel-cli $command" "$("$CLI" "$command" --help | head -n 1 | cut -d' ' -f1-3)"
   check "help $command" "$("$CLI" "$command" --help)" "$("$CLI" help "$command")"
 done
-check "--help lists every command" "7" \
-  "$("$CLI" --help | grep -cE '^  (date|table|longcount|next|previous|render|glyphs) ')"
+check "--help lists every command" "8" \
+  "$("$CLI" --help | grep -cE '^  (date|table|longcount|next|previous|match|render|glyphs) ')"
 check "--help names the exit statuses" "3" "$("$CLI" --help | grep -cE '^  [012]  ')"
 check "--version" "yes" "$("$CLI" --version | grep -qE '^quoravel-cli [0-9]+\.[0-9]+' && echo yes || echo no)"
 refused 2 "quoravel-cli date: '--json' is not a date of the form YYYY-MM-DD" date -- --json
@@ -153,13 +280,14 @@ refused 2 "~missing argument; usage: quoravel-cli table FROM TO" table 2012-12-2
 refused 2 "~unknown option '--json'" --json date
 
 # --- dates, numbers and names ---------------------------------------------------
-refused 2 "quoravel-cli date: date '2023-02-30' does not exist" date 2023-02-30
-refused 2 "quoravel-cli date: date '0000-12-31' is outside 0001-01-01..9999-12-31" date 0000-12-31
-refused 2 "quoravel-cli table: date '10000-01-01' is outside 0001-01-01..9999-12-31" \
+refused 2 "quoravel-cli date: date '2023-02-30' does not exist in the Gregorian calendar" date 2023-02-30
+refused 2 "quoravel-cli table: date '10000-01-01' is outside -9999-01-01..9999-12-31" \
   table 9999-12-31 10000-01-01
-refused 2 "quoravel-cli date: date '4294967297-01-01' is outside 0001-01-01..9999-12-31" \
+refused 2 "quoravel-cli date: date '4294967297-01-01' is outside -9999-01-01..9999-12-31" \
   date 4294967297-01-01
-refused 2 "quoravel-cli date: date '-2012-12-21' is outside 0001-01-01..9999-12-31" date -2012-12-21
+refused 2 "quoravel-cli date: date '-10000-12-31' is outside -9999-01-01..9999-12-31" date -10000-12-31
+refused 2 "quoravel-cli date: date '-99999999999999999999-01-01' is outside -9999-01-01..9999-12-31" \
+  date -99999999999999999999-01-01
 refused 2 "quoravel-cli date: date '2023-1-01' must be written YYYY-MM-DD" date 2023-1-01
 refused 2 "quoravel-cli date: '2023/01/01' is not a date of the form YYYY-MM-DD" date 2023/01/01
 refused 2 "quoravel-cli table: FROM must not be later than TO" table 2000-01-02 2000-01-01
@@ -174,6 +302,8 @@ refused 2 "quoravel-cli next: --count takes a whole number from 1 to 10000000, n
   next '4 Ahau' --count 0x10
 refused 2 "quoravel-cli date: --spelling takes colonial or modern, not 'yucatec'" date --spelling yucatec
 refused 2 "~is not a Long Count of the form B.K.T.U.K" longcount 13.0.0.0
+refused 2 "quoravel-cli longcount: '13.0.*.0.0' has a *: match lists the dates of a Long Count with *" \
+  longcount 13.0.*.0.0
 refused 2 "quoravel-cli longcount: Uinal runs from 0 to 17, not '18'" longcount 13.0.0.18.0
 long=$(printf 'x%.0s' {1..60})
 refused 2 "quoravel-cli date: '$(printf 'x%.0s' {1..40})…' is not a date of the form YYYY-MM-DD" \
@@ -220,6 +350,12 @@ done
 prints "$pictures/sheet.png" glyphs --png "$pictures/sheet.png"
 
 refused 2 "quoravel-cli render: --png FILE is required" render 2012-12-21
+refused 2 "quoravel-cli render: date '-3113-08-11' is outside 0001-01-01..9999-12-31, the years the picture draws" \
+  render -3113-08-11 --png "$pictures/x.png"
+refused 2 "quoravel-cli render: date '0000-12-31' is outside 0001-01-01..9999-12-31, the years the picture draws" \
+  render 0000-12-31 --png "$pictures/x.png"
+refused 2 "quoravel-cli render: unknown option '--calendar' (see quoravel-cli help render)" \
+  render --calendar julian --png "$pictures/x.png"
 refused 2 "quoravel-cli render: --png needs a file name" render --png ''
 refused 2 "quoravel-cli glyphs: --png needs a file name" glyphs --png=
 refused 2 "quoravel-cli render: --size 1x1 at this --scale is under one pixel wide or high" \

@@ -1,4 +1,6 @@
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
+
+#include <cctype>
 
 namespace quoravel {
 
@@ -22,6 +24,18 @@ std::string Quoted(std::string_view typed) {
   if (cut < typed.size()) text += "\xE2\x80\xA6";  // …
   text += '\'';
   return text;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
 }
 
 }  // namespace quoravel

@@ -1,4 +1,4 @@
-#include "calendar/quoted_text.h"
+#include "calendar/typed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,331 @@
+#include "calendar/maya_date_pattern.h"
+
+#include <bit>
+#include <cctype>
+#include <vector>
+
+#include "calendar/decimal_number.h"
+#include "calendar/typed_text.h"
+
+namespace quoravel {
+
+namespace {
+
+constexpr std::int32_t kDigitLimits[5] = {19, 19, 19, 17, 19};
+constexpr const char* kUnits[5] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
+constexpr std::int64_t kUnitDays[5] = {144000, 7200, 360, 20, 1};
+
+constexpr std::string_view kWildcard = "*";
+
+const std::string kShape =
+    "a Long Count, then optionally a Tzolkin date, a Haab date and a Lord of the Night, "
+    "such as \"9.12.11.5.18 6 Etznab 11 Yax G1\"";
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
+    parts.push_back(text.substr(0, at));
+    text.remove_prefix(at + 1);
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+// A number of a pattern: "*", or digits from min to max.
+bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max, const std::string& what,
+                 PatternValue& value, std::string& error) {
+  if (word == kWildcard) {
+    value.reset();
+    return true;
+  }
+  const auto number = word.empty() || word[0] == '-' ? std::nullopt : ParseDecimal(word);
+  if (!number) {
+    error = Quoted(word) + " is neither a number nor *";
+    return false;
+  }
+  if (*number < min || *number > max) {
+    error = what + " runs from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+            Quoted(word);
+    return false;
+  }
+  value = static_cast<std::int32_t>(*number);
+  return true;
+}
+
+std::string UnknownName(std::string_view typed, bool month, Spelling spelling) {
+  const NearestName nearest = month ? NearestHaabMonth(typed) : NearestTzolkinSign(typed);
+  return (month ? "unknown month " : "unknown day sign ") + Quoted(typed) + "; did you mean " +
+         std::string(month ? HaabName(nearest.index, spelling)
+                           : TzolkinName(nearest.index, spelling)) +
+         "?";
+}
+
+bool ParseTzolkin(std::string_view number, std::string_view name, Spelling spelling,
+                  MayaDatePattern& pattern, std::string& error) {
+  pattern.hasTzolkin = true;
+  if (name != kWildcard) {
+    const std::int32_t sign = FindTzolkinSign(name);
+    if (sign < 0) {
+      error = FindHaabMonth(name) >= 0 ? "the Tzolkin date comes before the Haab date"
+                                       : UnknownName(name, false, spelling);
+      return false;
+    }
+    pattern.tzolkinSign = sign;
+  }
+  return ParseNumber(number, 1, 13, "the Tzolkin number", pattern.tzolkinNumber, error);
+}
+
+bool ParseHaab(std::string_view number, std::string_view name, Spelling spelling,
+               MayaDatePattern& pattern, std::string& error) {
+  pattern.hasHaab = true;
+  if (name != kWildcard) {
+    const std::int32_t month = FindHaabMonth(name);
+    if (month < 0) {
+      error = FindTzolkinSign(name) >= 0 ? "the Tzolkin date comes before the Haab date"
+                                         : UnknownName(name, true, spelling);
+      return false;
+    }
+    pattern.haabMonth = month;
+  }
+  const bool shortMonth = pattern.haabMonth == 18;
+  const std::string what = pattern.haabMonth
+                               ? "a day of " + std::string(HaabName(*pattern.haabMonth, spelling))
+                               : std::string("a Haab day");
+  return ParseNumber(number, 0, shortMonth ? 4 : 19, what, pattern.haabDay, error);
+}
+
+bool IsLordWord(std::string_view word) {
+  if (word.size() < 2 || (word[0] != 'G' && word[0] != 'g')) return false;
+  for (const char c : word.substr(1)) {
+    if (c != '*' && !std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool Matches(PatternValue wanted, std::int32_t value) { return !wanted || *wanted == value; }
+
+enum Part : unsigned { kLongCountPart = 1, kTzolkinPart = 2, kHaabPart = 4, kLordPart = 8 };
+
+// Whether `date` fits the chosen parts of the pattern; `lowDigitsOnly`
+// leaves the Tun, Katun and Baktun digits out.
+bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool lowDigitsOnly) {
+  if (parts & kLongCountPart) {
+    const LongCountDigits& lc = d.longCount;
+    const std::int32_t digits[5] = {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal, lc.Kin};
+    for (int i = lowDigitsOnly ? 3 : 0; i < 5; ++i) {
+      if (!Matches(p.longCount[static_cast<std::size_t>(i)], digits[i])) return false;
+    }
+  }
+  if ((parts & kTzolkinPart) &&
+      !(Matches(p.tzolkinNumber, d.tzolkin.number) && Matches(p.tzolkinSign, d.tzolkin.sign))) {
+    return false;
+  }
+  if ((parts & kHaabPart) &&
+      !(Matches(p.haabDay, d.haab.day) && Matches(p.haabMonth, d.haab.month))) {
+    return false;
+  }
+  return !(parts & kLordPart) || Matches(p.lord, d.lord);
+}
+
+// Whether some day fits the chosen parts. The Tzolk'in number repeats every
+// 13 days, the Haab' date every 365 = 5 x 73, the day sign every 20, the
+// Lord every 9, the Uinal and Kin every 360; so everything but the three
+// highest Long Count digits repeats every 360 x 13 x 73 = 341640 days. Those
+// digits count whole 360-day Tuns, and since 360, 8000 (the Tuns of 20
+// Baktuns) and 13 x 73 share no factor, any Tun, Katun and Baktun go with
+// any day of that cycle. So one cycle without those digits decides.
+bool SomeDayFits(const MayaDatePattern& pattern, unsigned parts) {
+  MayaDate date = MayaDateOf(0);
+  for (std::int32_t n = 0; n < 341640; ++n, StepMayaDate(date)) {
+    if (FitsParts(pattern, date, parts, true)) return true;
+  }
+  return false;
+}
+
+std::string TzolkinText(PatternValue number, PatternValue sign, Spelling spelling) {
+  return (number ? std::to_string(*number) : "*") + " " +
+         (sign ? std::string(TzolkinName(*sign, spelling)) : "*");
+}
+
+std::string HaabText(PatternValue day, PatternValue month, Spelling spelling) {
+  return (day ? std::to_string(*day) : "*") + " " +
+         (month ? std::string(HaabName(*month, spelling)) : "*");
+}
+
+std::string LordText(PatternValue lord) {
+  std::string text(1, 'G');
+  text += lord ? std::to_string(*lord) : "*";
+  return text;
+}
+
+std::string PartText(const MayaDatePattern& p, unsigned part, Spelling spelling) {
+  switch (part) {
+    case kLongCountPart:
+      return LongCountPatternText(p.longCount);
+    case kTzolkinPart:
+      return TzolkinText(p.tzolkinNumber, p.tzolkinSign, spelling);
+    case kHaabPart:
+      return HaabText(p.haabDay, p.haabMonth, spelling);
+    default:
+      return LordText(p.lord);
+  }
+}
+
+}  // namespace
+
+std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text, std::string& error) {
+  const std::vector<std::string_view> parts = Split(text, '.');
+  if (parts.size() != 5) {
+    error = Quoted(text) + " is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18";
+    return std::nullopt;
+  }
+  LongCountPattern pattern;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (!ParseNumber(parts[i], 0, kDigitLimits[i], kUnits[i], pattern[i], error)) {
+      if (parts[i].empty()) {
+        error = Quoted(text) + " is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18";
+      }
+      return std::nullopt;
+    }
+  }
+  return pattern;
+}
+
+std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spelling spelling,
+                                                    std::string& error) {
+  std::vector<std::string_view> words = SplitWords(text);
+  if (words.empty()) {
+    error = "expected " + kShape;
+    return std::nullopt;
+  }
+  MayaDatePattern pattern;
+  const auto longCount = ParseLongCountPattern(words[0], error);
+  if (!longCount) return std::nullopt;
+  pattern.longCount = *longCount;
+  words.erase(words.begin());
+
+  if (!words.empty() && IsLordWord(words.back())) {
+    pattern.hasLord = true;
+    if (!ParseNumber(words.back().substr(1), 1, 9, "the Lord of the Night G", pattern.lord,
+                     error)) {
+      error = "the Lord of the Night is G1 to G9 or G*, not " + Quoted(words.back());
+      return std::nullopt;
+    }
+    words.pop_back();
+  }
+
+  if (words.size() == 4) {
+    if (!ParseTzolkin(words[0], words[1], spelling, pattern, error) ||
+        !ParseHaab(words[2], words[3], spelling, pattern, error)) {
+      return std::nullopt;
+    }
+  } else if (words.size() == 2) {
+    const std::string_view name = words[1];
+    const bool tzolkin = name == kWildcard || FindTzolkinSign(name) >= 0;
+    if (!tzolkin && FindHaabMonth(name) < 0) {
+      const bool month = NearestHaabMonth(name).distance < NearestTzolkinSign(name).distance;
+      error = UnknownName(name, month, spelling);
+      return std::nullopt;
+    }
+    const bool parsed = tzolkin ? ParseTzolkin(words[0], name, spelling, pattern, error)
+                                : ParseHaab(words[0], name, spelling, pattern, error);
+    if (!parsed) return std::nullopt;
+  } else if (!words.empty()) {
+    error = "expected " + kShape + ", not " + Quoted(text);
+    return std::nullopt;
+  }
+  return pattern;
+}
+
+bool HasWildcard(const MayaDatePattern& p) {
+  for (const PatternValue& digit : p.longCount) {
+    if (!digit) return true;
+  }
+  return (p.hasTzolkin && !(p.tzolkinNumber && p.tzolkinSign)) ||
+         (p.hasHaab && !(p.haabDay && p.haabMonth)) || (p.hasLord && !p.lord);
+}
+
+bool Fits(const MayaDatePattern& pattern, const MayaDate& date) {
+  return FitsParts(pattern, date, kLongCountPart | kTzolkinPart | kHaabPart | kLordPart, false);
+}
+
+std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelling spelling) {
+  std::vector<unsigned> given = {kLongCountPart};
+  if (pattern.hasTzolkin) given.push_back(kTzolkinPart);
+  if (pattern.hasHaab) given.push_back(kHaabPart);
+  if (pattern.hasLord) given.push_back(kLordPart);
+  unsigned all = 0;
+  for (const unsigned part : given) all |= part;
+  if (SomeDayFits(pattern, all)) return std::nullopt;
+
+  // The smallest group of parts that cannot go together, in reading order.
+  const auto count = static_cast<unsigned>(given.size());
+  for (unsigned size = 2; size <= count; ++size) {
+    for (unsigned mask = 0; mask < (1u << count); ++mask) {
+      if (static_cast<unsigned>(std::popcount(mask)) != size) continue;
+      unsigned parts = 0;
+      std::vector<std::string> texts;
+      for (unsigned i = 0; i < count; ++i) {
+        if (!(mask & (1u << i))) continue;
+        parts |= given[i];
+        texts.push_back(PartText(pattern, given[i], spelling));
+      }
+      if (SomeDayFits(pattern, parts)) continue;
+      std::string why;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        why += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
+      }
+      return why;
+    }
+  }
+  return std::string();  // not reached: all the parts together are such a group
+}
+
+std::int64_t DayCountOfLongCount(const LongCountPattern& longCount) {
+  std::int64_t days = 0;
+  for (std::size_t i = 0; i < 5; ++i) days += longCount[i].value_or(0) * kUnitDays[i];
+  return days;
+}
+
+MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern) {
+  MayaDatePattern p;
+  const LongCountDigits& lc = date.longCount;
+  p.longCount = {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal, lc.Kin};
+  p.hasTzolkin = pattern.hasTzolkin;
+  p.tzolkinNumber = date.tzolkin.number;
+  p.tzolkinSign = date.tzolkin.sign;
+  p.hasHaab = pattern.hasHaab;
+  p.haabDay = date.haab.day;
+  p.haabMonth = date.haab.month;
+  p.hasLord = pattern.hasLord;
+  p.lord = date.lord;
+  return p;
+}
+
+std::string LongCountPatternText(const LongCountPattern& longCount) {
+  std::string text;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (i > 0) text += '.';
+    text += longCount[i] ? std::to_string(*longCount[i]) : "*";
+  }
+  return text;
+}
+
+std::string PatternText(const MayaDatePattern& p, Spelling spelling, bool withLongCount) {
+  std::vector<std::string> parts;
+  if (withLongCount) parts.push_back(LongCountPatternText(p.longCount));
+  if (p.hasTzolkin) parts.push_back(TzolkinText(p.tzolkinNumber, p.tzolkinSign, spelling));
+  if (p.hasHaab) parts.push_back(HaabText(p.haabDay, p.haabMonth, spelling));
+  if (p.hasLord) parts.push_back(LordText(p.lord));
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
+}
+
+std::string MayaDateText(const MayaDate& date, Spelling spelling) {
+  MayaDatePattern everything;
+  everything.hasTzolkin = everything.hasHaab = everything.hasLord = true;
+  return PatternText(PatternOfDate(date, everything), spelling);
+}
+
+}  // namespace quoravel

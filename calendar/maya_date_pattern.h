@@ -1,0 +1,67 @@
+#pragma once
+// Whole Maya dates as an inscription gives them: a Long Count, then
+// optionally a Tzolk'in date, a Haab' date and a Lord of the Night, in that
+// order ("9.12.11.5.18 6 Etznab 11 Yax G1"). Any Long Count digit, number,
+// name or the Lord may be "*" where the stone cannot be read.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/maya_date.h"
+#include "calendar/maya_names.h"
+
+namespace quoravel {
+
+// One position of a pattern: a value, or nullopt for "*".
+using PatternValue = std::optional<std::int32_t>;
+
+// Baktun, Katun, Tun, Uinal, Kin.
+using LongCountPattern = std::array<PatternValue, 5>;
+
+struct MayaDatePattern {
+  LongCountPattern longCount;
+  bool hasTzolkin = false;
+  PatternValue tzolkinNumber, tzolkinSign;
+  bool hasHaab = false;
+  PatternValue haabDay, haabMonth;
+  bool hasLord = false;
+  PatternValue lord;
+};
+
+// "B.K.T.U.K" with digits in range (Baktun, Katun, Tun and Kin 0..19, Uinal
+// 0..17) or "*". On failure returns nullopt with a one-line error.
+std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text, std::string& error);
+
+// The whole pattern; a lone pair whose name is "*" is read as the Tzolk'in
+// date, which comes first. Names in either spelling; errors name them in
+// the given one.
+std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spelling spelling,
+                                                    std::string& error);
+
+bool HasWildcard(const MayaDatePattern& pattern);
+bool Fits(const MayaDatePattern& pattern, const MayaDate& date);
+
+// nullopt when some day fits the pattern (whether or not in any range of
+// years); else the smallest group of its parts that no day has together,
+// written as the pattern writes them ("6 Ahau and 11 Yax").
+std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelling spelling);
+
+// The days since day zero that a Long Count without wildcards counts,
+// 0..2879999.
+std::int64_t DayCountOfLongCount(const LongCountPattern& longCount);
+
+// The parts of `date` that `pattern` has, as a pattern without wildcards.
+MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern);
+
+// "9.12.11.5.* 6 Etznab * * G*"; without the Long Count when withLongCount
+// is false ("6 Etznab * *").
+std::string PatternText(const MayaDatePattern& pattern, Spelling spelling,
+                        bool withLongCount = true);
+std::string LongCountPatternText(const LongCountPattern& longCount);
+
+// "9.12.11.5.18 6 Etznab 11 Yax G1".
+std::string MayaDateText(const MayaDate& date, Spelling spelling);
+
+}  // namespace quoravel

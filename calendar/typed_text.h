@@ -1,0 +1,18 @@
+#pragma once
+// Text typed by a person: split into words, and echoed in a message.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quoravel {
+
+inline constexpr std::size_t kEchoedCharacters = 40;
+
+// In single quotes and cut to 40 characters with "…", so a long argument
+// cannot flood the one line a message has.
+std::string Quoted(std::string_view typed);
+
+// The words between blanks.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
+}  // namespace quoravel

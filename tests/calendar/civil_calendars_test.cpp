@@ -1,0 +1,98 @@
+// The proleptic Gregorian and Julian calendars against days whose Julian day
+// numbers are known, and swept day by day over years -9999..9999.
+#include "calendar/civil_calendars.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/date_serial.h"
+
+namespace quoravel {
+namespace {
+
+constexpr auto G = CivilCalendar::Gregorian;
+constexpr auto J = CivilCalendar::Julian;
+
+struct KnownDay {
+  YearMonthDay date;
+  CivilCalendar calendar;
+  std::int64_t julianDayNumber;
+};
+
+constexpr KnownDay kKnownDays[] = {
+    {{-4712, 1, 1}, J, 0},                                      // day 0 of the count
+    {{-4713, 11, 24}, G, 0},      {{-3113, 8, 11}, G, 584283},  // the Long Count's day zero (GMT)
+    {{-3113, 9, 6}, J, 584283},   {{1, 1, 1}, G, 1721426},      {{1, 1, 1}, J, 1721424},
+    {{1582, 10, 4}, J, 2299160},   // the last Julian day of the reform ...
+    {{1582, 10, 15}, G, 2299161},  // ... and the first Gregorian one
+    {{1899, 12, 30}, G, 2415019},  // date serial 0
+    {{1970, 1, 1}, G, 2440588},   {{2000, 1, 1}, G, 2451545},   {{2000, 1, 1}, J, 2451558},
+    {{2012, 12, 21}, G, 2456283}, {{9999, 12, 31}, G, 5373484},
+};
+
+TEST(CivilCalendars, KnownDaysBothWays) {
+  for (const KnownDay& k : kKnownDays) {
+    SCOPED_TRACE(k.julianDayNumber);
+    EXPECT_EQ(JulianDayNumberOf(k.date, k.calendar), k.julianDayNumber);
+    EXPECT_EQ(DateOfJulianDayNumber(k.julianDayNumber, k.calendar), k.date);
+  }
+}
+
+TEST(CivilCalendars, LeapYearsAndValidDates) {
+  struct Case {
+    YearMonthDay date;
+    bool gregorian, julian;
+  };
+  constexpr Case kCases[] = {
+      {{2000, 2, 29}, true, true},      {{1900, 2, 29}, false, true},
+      {{2023, 2, 29}, false, false},    {{0, 2, 29}, true, true},
+      {{-4, 2, 29}, true, true},        {{-1, 2, 29}, false, false},
+      {{-100, 2, 29}, false, true},     {{-400, 2, 29}, true, true},
+      {{-9999, 1, 1}, true, true},      {{9999, 12, 31}, true, true},
+      {{-10000, 12, 31}, false, false}, {{10000, 1, 1}, false, false},
+      {{2023, 4, 31}, false, false},    {{2023, 13, 1}, false, false},
+      {{2023, 0, 1}, false, false},     {{2023, 1, 0}, false, false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(IsValidDateIn(c.date, G), c.gregorian) << c.date.year << "-" << c.date.month;
+    EXPECT_EQ(IsValidDateIn(c.date, J), c.julian) << c.date.year << "-" << c.date.month;
+  }
+}
+
+// Every day of the range is the day before plus one, and reads back.
+TEST(CivilCalendars, EveryDayFollowsTheDayBefore) {
+  for (const CivilCalendar calendar : {G, J}) {
+    const DayRange range = WholeRange(calendar);
+    YearMonthDay previous = DateOfJulianDayNumber(range.first, calendar);
+    ASSERT_EQ(previous, (YearMonthDay{-9999, 1, 1}));
+    long failures = 0;
+    for (std::int64_t day = range.first + 1; day <= range.last && failures < 10; ++day) {
+      const YearMonthDay date = DateOfJulianDayNumber(day, calendar);
+      const bool monthGoesOn = date.year == previous.year && date.month == previous.month &&
+                               date.day == previous.day + 1;
+      const bool monthStarts =
+          date.day == 1 && previous.day == MonthLength(previous.year, previous.month, calendar) &&
+          (date.year == previous.year
+               ? date.month == previous.month + 1
+               : date.year == previous.year + 1 && date.month == 1 && previous.month == 12);
+      if (!(monthGoesOn || monthStarts) || !IsValidDateIn(date, calendar) ||
+          JulianDayNumberOf(date, calendar) != day) {
+        ++failures;
+        ADD_FAILURE() << "Julian day number " << day;
+      }
+      previous = date;
+    }
+    EXPECT_EQ(previous, (YearMonthDay{9999, 12, 31}));
+  }
+}
+
+TEST(CivilCalendars, SerialsAgreeWithTheWindowsDateSerial) {
+  for (const CivilDate d : {CivilDate{1, 1, 1}, CivilDate{1899, 12, 30}, CivilDate{2012, 12, 21},
+                            CivilDate{9999, 12, 31}}) {
+    const std::int64_t day = JulianDayNumberOf({d.year, d.month, d.day}, G);
+    EXPECT_EQ(SerialOfJulianDayNumber(day), EncodeDate(d.year, d.month, d.day));
+    EXPECT_EQ(JulianDayNumberOfSerial(SerialOfJulianDayNumber(day)), day);
+  }
+}
+
+}  // namespace
+}  // namespace quoravel
