@@ -31,9 +31,11 @@ constexpr const char* kConventions =
 constexpr const char* kExitStatus =
     "Exit status:\n"
     "  0  success\n"
-    "  1  the command ran but failed: its output could not be written, or a\n"
-    "     search found fewer dates than asked for before the range ended\n"
-    "  2  usage error: bad arguments, dates or names\n";
+    "  1  the command ran but failed: its output could not be written, a search\n"
+    "     found fewer dates than asked for before the range ended, or no day\n"
+    "     fits a match pattern\n"
+    "  2  usage error: bad arguments, dates or names, or a match pattern that\n"
+    "     can never fit\n";
 
 constexpr OptionDescription kHelpOption = {"help", nullptr, "show this help"};
 
