@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quoravel {
 namespace {
 
@@ -48,6 +50,17 @@ TEST(DateSerial, IsoTextIsStrictAndFourDigit) {
                           "", "2023-13-01", "+023-01-01"}) {
     EXPECT_FALSE(ParseIsoDate(bad, d)) << bad;
   }
+}
+
+TEST(DateSerial, SerialsArePulledIntoTheDateRange) {
+  const struct {
+    double serial, clamped;
+  } cases[] = {
+      {41264, 41264},         {41264.75, 41264},          {kFirstSerial - 1, kFirstSerial},
+      {-1e300, kFirstSerial}, {kLastSerial + 1, kLastSerial}, {1e300, kLastSerial},
+      {std::nan(""), kFirstSerial},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClampToDateRange(c.serial), c.clamped) << c.serial;
 }
 
 TEST(DateSerial, TodayIsAValidSerial) {
