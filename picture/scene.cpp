@@ -48,7 +48,7 @@ QImage Scene::Render(const CalendarState& state, int width, int height, qreal dp
   const SceneLayout layout = SceneLayoutOf(width, height);
   const double g = state.GearAngle;
 
-  Canvas canvas(image, fonts_);
+  Canvas canvas(image, labels_);
   DrawGears(canvas, layout, g);
 
   canvas.SetBrushClear();

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
-  fonts-dejavu-core fontconfig libfreetype-dev
+  fonts-dejavu-core fontconfig
   xvfb xauth xdotool imagemagick x11-utils xclip
 )
 
