@@ -12,6 +12,7 @@
 
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
+#include "calendar/day_step.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
 #include "cli/offscreen_gui.h"
@@ -103,8 +104,7 @@ int RunRender(Args args) {
   CalendarState state;
   SetCalendarDate(state, date.year, date.month, date.day);
   // The k-th of the eight sub-steps of a day step, turned as the window turns it.
-  const double tooth = (options.back ? kPi : -kPi) / 80.0;
-  for (int k = 0; k < options.substep; ++k) state.GearAngle += tooth;
+  TurnToSubStep(state, options.back ? StepDirection::Back : StepDirection::Forward, options.substep);
 
   const auto app = StartOffscreenGui();
   MakeGlyphFontAvailable();
