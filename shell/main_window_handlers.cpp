@@ -10,6 +10,7 @@
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
 #include "picture/scene.h"
+#include "shell/display_sync.h"
 #include "shell/glyph_font.h"
 #include "shell/main_window.h"
 #include "shell/paint_box.h"
@@ -65,14 +66,16 @@ void TForm1::btagplusClick(QObject* sender) {
   const StepDirection direction = sender == btagplus ? StepDirection::Forward : StepDirection::Back;
   if (!DayStepAllowed(state_, direction)) return;
   Timer2->stop();
-  // Each sub-step stays on screen for one refresh of the display; the step
-  // runs to its end without giving the event loop a turn.
+  // Each sub-step stays on screen for one refresh of the display, counted
+  // from the moment it has gone to the screen, so a slow drawing of the next
+  // one can only lengthen it. The step runs to its end without giving the
+  // event loop a turn.
   const QScreen* screen = this->screen();
   const auto interval = RefreshIntervalOf(screen != nullptr ? screen->refreshRate() : 0.0);
   DayStep(state_, direction, [&](int) {
-    const FrameClock::TimePoint shown = frameClock_->Now();
     Redraw();
-    frameClock_->SleepUntil(shown + interval);
+    WaitForDisplay();
+    frameClock_->SleepUntil(frameClock_->Now() + interval);
   });
   WriteDateFields();
   Redraw();

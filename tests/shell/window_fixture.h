@@ -20,36 +20,35 @@
 
 namespace quoravel {
 
-// Time stands still unless the window sleeps; each wait is recorded with the
-// number of paints made before it, and may be charged a drawing time first.
+// Time moves only when the window sleeps. Each wait is recorded with the
+// number of paints made when the clock was read and when the wait began.
 class CountingClock final : public FrameClock {
  public:
   struct Wait {
-    int paintsBefore;
-    std::chrono::nanoseconds asked;  // from the last Now() to the wake-up time
-    std::chrono::nanoseconds slept;
+    int paintsAtNow;
+    int paintsAtSleep;
+    std::chrono::nanoseconds asked;  // from the last reading to the wake-up time
   };
 
   explicit CountingClock(const PaintBox* box) : box_(box) {}
 
   TimePoint Now() override {
+    paintsAtNow_ = box_->paintCount();
     lastNow_ = now_;
     return now_;
   }
   void SleepUntil(TimePoint when) override {
-    now_ += drawTime;  // the picture drawn since Now()
-    const auto slept = std::max(when - now_, std::chrono::steady_clock::duration::zero());
-    waits.push_back({box_->paintCount(), when - lastNow_, slept});
-    now_ += slept;
+    waits.push_back({paintsAtNow_, box_->paintCount(), when - lastNow_});
+    now_ = std::max(now_, when);
   }
 
-  std::chrono::nanoseconds drawTime{0};
   std::vector<Wait> waits;
 
  private:
   const PaintBox* box_;
   TimePoint now_{};
   TimePoint lastNow_{};
+  int paintsAtNow_ = 0;
 };
 
 class WindowTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <cmath>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,28 +62,33 @@ TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
   EXPECT_TRUE(Errors().isEmpty());
 }
 
-// Each sub-step is drawn, then held until one refresh of the screen has
-// passed since its drawing began; the final picture of the new day is drawn
-// without a wait.
+// Each sub-step is drawn, then held for one refresh of the screen from the
+// moment it was drawn; the final picture of the new day needs no wait.
 TEST_F(DayStep, EverySubStepIsHeldOnScreenForOneRefresh) {
   const auto refresh = RefreshIntervalOf(form->screen()->refreshRate());
   ASSERT_EQ(refresh, std::chrono::nanoseconds(16'666'666));  // the test screen's 60 Hz
-  for (const auto drawTime : {std::chrono::nanoseconds(0), std::chrono::nanoseconds(5'000'000),
-                              std::chrono::nanoseconds(30'000'000)}) {
-    SCOPED_TRACE(drawTime.count());
+  for (QPushButton* button : {form->btagplus, form->btagminus}) {
     clock->waits.clear();
-    clock->drawTime = drawTime;
     const int paints = Paints();
-    form->btagplus->click();
+    button->click();
     ASSERT_EQ(clock->waits.size(), 8u);
     for (int k = 0; k < 8; ++k) {
       const CountingClock::Wait& wait = clock->waits[static_cast<std::size_t>(k)];
-      EXPECT_EQ(wait.paintsBefore, paints + k + 1) << "the wait follows sub-step " << k + 1;
+      EXPECT_EQ(wait.paintsAtNow, paints + k + 1) << "the hold begins after sub-step " << k + 1;
+      EXPECT_EQ(wait.paintsAtSleep, paints + k + 1);
       EXPECT_EQ(wait.asked, refresh);
-      EXPECT_EQ(wait.slept, std::max(refresh - drawTime, std::chrono::nanoseconds(0)));
     }
     EXPECT_EQ(Paints(), paints + 9);
   }
+}
+
+TEST(RefreshInterval, FollowsTheScreenAndFallsBackTo60Hertz) {
+  const struct {
+    double hertz;
+    std::int64_t nanoseconds;
+  } cases[] = {{60, 16'666'666}, {144, 6'944'444}, {30, 33'333'333}, {0, 16'666'666}, {-1, 16'666'666},
+               {std::nan(""), 16'666'666}, {5, 16'666'666}};
+  for (const auto& c : cases) EXPECT_EQ(RefreshIntervalOf(c.hertz).count(), c.nanoseconds) << c.hertz;
 }
 
 TEST_F(DayStep, TwoQuickClicksGiveTwoWholeSteps) {
