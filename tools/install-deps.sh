@@ -10,6 +10,7 @@ PACKAGES=(
   python3 python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool imagemagick x11-utils xclip
+  dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db
 )
 
 missing=()
