@@ -3,21 +3,27 @@ outline, standing on a pedestal of three scrolls. Coordinates are font units,
 y upward, for a glyph of advance 2000 whose ink stays in x 38..1836, y 64..1934.
 
 The picture draws the day signs at an em of 32 pixels, where one pixel is
-PX = 64 font units. The measures below are chosen for that size: each frame
-line at least a pixel wide, the gap between them over a pixel and a half, and
-an inside of at least 16 pixels square for the sign's drawing.
+PX = 64 font units, and the renderer snaps horizontal edges to whole pixels
+glyph by glyph. So the frame's horizontal edges lie on whole pixels of that
+size, where snapping leaves them alone and every sign gets the same frame: an
+outer line of 2 pixels, a gap of 2 and an inner line of 1, around an inside
+of 16 pixels square for the sign's drawing.
 """
-from geometry import disc, inner_outline, mirror_x, rounded_rect, union
+from shapely.geometry import box
+
+from geometry import disc, inner_outline, mirror_x, oval, rounded_rect, union
 
 PX = 64
 ADVANCE = 2000
 LEFT, RIGHT = 38, 1836
 BOTTOM, TOP = 64, 1934
-OUTER_LINE = 120          # 1.9 px: the heaviest line of the glyph
-GAP = 100                 # 1.6 px of light between the two lines
-INNER_LINE = 88           # 1.4 px: as heavy as the sign's main lines
+FRAME_TOP = 30 * PX
+OUTER_LINE = 2 * PX
+GAP = 2 * PX
+INNER_LINE = 1 * PX
+FRAME_BOTTOM = 4 * PX     # the pedestal takes the 3 pixels below
 CORNER = 352
-FRAME_BOTTOM = 290
+CLEARANCE = 16            # between the inner line and the sign's drawing
 CENTRE_X = (LEFT + RIGHT) / 2
 _BANDS = OUTER_LINE + GAP + INNER_LINE
 
@@ -26,45 +32,42 @@ _BANDS = OUTER_LINE + GAP + INNER_LINE
 # -1..17 where the inside is wider than tall.
 DESIGN_SIZE = 16
 DESIGN_LEFT = CENTRE_X - DESIGN_SIZE / 2 * PX
-DESIGN_TOP = TOP - _BANDS
+DESIGN_TOP = FRAME_TOP - _BANDS
 
 
 def outer_shape():
-    return rounded_rect(LEFT, FRAME_BOTTOM, RIGHT, TOP, CORNER)
+    return rounded_rect(LEFT, FRAME_BOTTOM, RIGHT, FRAME_TOP, CORNER)
 
 
 def inside_shape():
     """Inside the inner line: where the sign's drawing may go."""
-    return rounded_rect(LEFT + _BANDS, FRAME_BOTTOM + _BANDS, RIGHT - _BANDS, TOP - _BANDS,
+    return rounded_rect(LEFT + _BANDS, FRAME_BOTTOM + _BANDS, RIGHT - _BANDS, FRAME_TOP - _BANDS,
                         CORNER - _BANDS)
 
 
 def _frame():
     outer = outer_shape()
     gap_edge = rounded_rect(LEFT + OUTER_LINE + GAP, FRAME_BOTTOM + OUTER_LINE + GAP,
-                            RIGHT - OUTER_LINE - GAP, TOP - OUTER_LINE - GAP,
+                            RIGHT - OUTER_LINE - GAP, FRAME_TOP - OUTER_LINE - GAP,
                             CORNER - OUTER_LINE - GAP)
     return union(inner_outline(outer, OUTER_LINE), inner_outline(gap_edge, INNER_LINE))
 
 
 def _scroll(cx, outward):
-    """One scroll of the pedestal: a ring hung from the frame, its curl
-    opening away from the middle (outward = +1 right, -1 left, 0 closed)."""
-    r = (FRAME_BOTTOM - BOTTOM) / 2
-    cy = BOTTOM + r
-    ring = disc(cx, cy, r).difference(disc(cx, cy, r - PX))
+    """One scroll of the pedestal, a flat ring hung from the frame; the side
+    scrolls open at their outer lower edge into a curl (outward = +1 right,
+    -1 left, 0 closed)."""
+    rx, ry = 2.4 * PX, (FRAME_BOTTOM - BOTTOM) / 2
+    cy = BOTTOM + ry
+    shape = oval(cx, cy, rx, ry).difference(oval(cx, cy, rx - PX, ry - PX))
     if outward:
-        # A notch in the ring's outer lower quarter turns the ring into a curl.
-        notch = rounded_rect(cx + (0.15 * r if outward > 0 else -1.2 * r), BOTTOM - 1,
-                             cx + (1.2 * r if outward > 0 else -0.15 * r), cy - 0.2 * r, 1)
-        ring = union(ring.difference(notch), disc(cx + outward * 0.05 * r, cy, 0.42 * r))
-    else:
-        ring = union(ring, disc(cx, cy, 0.34 * r))
-    return ring
+        notch = box(min(cx, cx + outward * 1.3 * rx), BOTTOM - 1, max(cx, cx + outward * 1.3 * rx), cy)
+        shape = union(shape.difference(notch), disc(cx + outward * 0.9 * PX, cy, 0.55 * PX))
+    return shape
 
 
 def _pedestal():
-    side = 7.5 * PX
+    side = 8 * PX
     left = _scroll(CENTRE_X - side, -1)
     return union(left, mirror_x(left, CENTRE_X), _scroll(CENTRE_X, 0))
 

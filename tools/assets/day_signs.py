@@ -16,7 +16,7 @@ import day_frame
 from geometry import (arc, arc_points, curve, disc, dots, drop, mirror_x, outline, oval, path_points,
                       polygon, ring, rounded_rect, spiral, stroke, union)
 
-M = day_frame.INNER_LINE / day_frame.PX   # main line, as heavy as the frame's inner line
+M = 1.375                                 # main line
 T = 1.0                                   # fine line
 
 
@@ -261,5 +261,7 @@ def day_glyph(draw):
     s = day_frame.PX
     drawing = affinity.affine_transform(
         draw(), [s, 0, 0, -s, day_frame.DESIGN_LEFT, day_frame.DESIGN_TOP])
-    drawing = drawing.intersection(day_frame.inside_shape())
+    # A hair of clearance keeps the drawing off the inner line, so the line
+    # stays one clean outline whatever the sign does near its edge.
+    drawing = drawing.intersection(day_frame.inside_shape().buffer(-day_frame.CLEARANCE))
     return union(day_frame.frame_and_pedestal(), drawing)
