@@ -18,7 +18,7 @@
 #include "calendar/calendar_round.h"
 #include "calendar/long_count.h"
 #include "picture/canvas.h"
-#include "picture/canvas_fonts.h"
+#include "picture/label_cache.h"
 #include "picture/month_glyphs.h"
 #include "picture/ring_labels.h"
 
@@ -192,9 +192,9 @@ QImage DrawGlyphSheet() {
     }
   }
 
-  CanvasFonts fonts;
+  LabelCache labels;
   {
-    Canvas canvas(sheet, fonts);
+    Canvas canvas(sheet, labels);
     DrawDaySigns(canvas, dayTop);
     DrawMonths(canvas, glyphs, monthTop);
   }
