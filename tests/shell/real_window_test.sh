@@ -153,8 +153,8 @@ simulate_and_watch() {
   start=$(date +%s%N)
   click 864 673  # "Simulation"
   "$SAMPLER" $((X + 90)) $((Y + 290)) 60 70 3 >"$work/samples.txt"
-  click 864 673  # "Stop"
   end=$(date +%s%N)
+  click 864 673  # "Stop"
   pictures=$(awk '/^pictures/ { print $2 }' "$work/samples.txt")
   shortest=$(awk '/^shortest_ms/ { print int($2 * 10) }' "$work/samples.txt")
   IFS=/ read -r day month year <<<"$(fields)"
