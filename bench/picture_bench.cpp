@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "calendar/calendar_round.h"
-#include "calendar/date_serial.h"
+#include "calendar/day_step.h"
 #include "picture/scene.h"
 
 namespace {
@@ -21,6 +21,18 @@ quoravel::CalendarState Day() {
   quoravel::CalendarState s;
   quoravel::SetCalendarDate(s, 2012, 12, 21);
   return s;
+}
+
+void Draw(quoravel::Scene& scene, const quoravel::CalendarState& s) {
+  QImage image = scene.Render(s, kW, kH);
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+// A day step forward as the window makes it: eight sub-steps, then the date
+// moves on (read-outs included) and the picture is drawn once more.
+void DrawDayStep(quoravel::Scene& scene, quoravel::CalendarState& s) {
+  quoravel::DayStep(s, quoravel::StepDirection::Forward, [&](int) { Draw(scene, s); });
+  Draw(scene, s);
 }
 
 void BM_BareFrame(benchmark::State& state) {
@@ -37,71 +49,44 @@ BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
 void BM_Scene(benchmark::State& state) {
   quoravel::Scene scene;
   const quoravel::CalendarState day = Day();
-  for (auto _ : state) {
-    QImage image = scene.Render(day, kW, kH);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  Draw(scene, day);
+  for (auto _ : state) Draw(scene, day);
 }
 BENCHMARK(BM_Scene)->Unit(benchmark::kMillisecond);
 
-// Eight sub-steps of a forward day step and the final picture of the next day.
+// Nine warm frames: the same step from the same day, so every label is kept.
 void BM_DayStep(benchmark::State& state) {
   quoravel::Scene scene;
   const quoravel::CalendarState start = Day();
+  quoravel::CalendarState s = start;
+  DrawDayStep(scene, s);
   for (auto _ : state) {
-    quoravel::CalendarState s = start;
-    for (int k = 0; k < 8; ++k) {
-      s.GearAngle -= quoravel::kPi / 80.0;
-      QImage image = scene.Render(s, kW, kH);
-      benchmark::DoNotOptimize(image.constBits());
-    }
-    quoravel::SetCalendarDate(s, 2012, 12, 22);
-    s.GearAngle = s.SavedGearAngle = start.GearAngle - 8 * (quoravel::kPi / 80.0);
-    QImage image = scene.Render(s, kW, kH);
-    benchmark::DoNotOptimize(image.constBits());
+    s = start;
+    DrawDayStep(scene, s);
   }
 }
 BENCHMARK(BM_DayStep)->Unit(benchmark::kMillisecond);
 
-// One day step forward as the window makes it: eight sub-steps, then the
-// date moves on (read-outs included) and the picture is drawn once more.
-void SimulatedDayStep(quoravel::Scene& scene, quoravel::CalendarState& s) {
-  for (int k = 0; k < 8; ++k) {
-    s.GearAngle -= quoravel::kPi / 80.0;
-    QImage image = scene.Render(s, kW, kH);
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  const quoravel::CivilDate next =
-      quoravel::DecodeDate(quoravel::EncodeDate(s.CurYear, s.CurMonth, s.CurDay) + 1);
-  s.CurYear = next.year;
-  s.CurMonth = next.month;
-  s.CurDay = next.day;
-  quoravel::RecomputeCalendar(s);
-  s.SavedGearAngle = s.GearAngle;
-  QImage image = scene.Render(s, kW, kH);
-  benchmark::DoNotOptimize(image.constBits());
-}
-
-// A day step of a running simulation: every iteration a new day, so the
-// rotated labels are mostly new to the caches until the gear cycle repeats.
-void BM_DayStepAdvancing(benchmark::State& state) {
-  quoravel::Scene scene;
-  quoravel::CalendarState s = Day();
-  for (auto _ : state) SimulatedDayStep(scene, s);
-}
-BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond);
-
-// The first 20 days of a simulation from a fresh scene: the day-sign ring
-// takes new angles until it has turned once (20 days), the number ring until
-// 260 days, so every label is rendered anew. One iteration is 20 day steps.
-void BM_DayStepFirstTwentyDays(benchmark::State& state) {
+// The first day step of a fresh scene: every rotated label is rendered anew.
+void BM_DayStepCold(benchmark::State& state) {
   for (auto _ : state) {
     quoravel::Scene scene;
     quoravel::CalendarState s = Day();
-    for (int day = 0; day < 20; ++day) SimulatedDayStep(scene, s);
+    DrawDayStep(scene, s);
   }
 }
-BENCHMARK(BM_DayStepFirstTwentyDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayStepCold)->Unit(benchmark::kMillisecond);
+
+// Steps of a running simulation: a new day each time, so the rotated labels
+// are new to the cache until the rings have been through their angles.
+void BM_DayStepAdvancing(benchmark::State& state) {
+  quoravel::Scene scene;
+  quoravel::CalendarState s = Day();
+  for (auto _ : state) DrawDayStep(scene, s);
+  state.counters["label_cache_kB"] = static_cast<double>(scene.Labels().bytes()) / 1024.0;
+  state.counters["labels_kept"] = static_cast<double>(scene.Labels().count());
+}
+BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 }  // namespace
 

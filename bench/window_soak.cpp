@@ -9,6 +9,7 @@
 
 #include "calendar/date_serial.h"
 #include "picture/scene.h"
+#include "shell/frame_clock.h"
 #include "shell/main_window.h"
 #include "tests/support/offscreen_environment.h"
 
@@ -24,6 +25,13 @@ double StatusKb(const char* field) {
   return 0;
 }
 
+// The soak measures memory, not pacing: sub-steps follow each other at once.
+class UnpacedClock final : public quoravel::FrameClock {
+ public:
+  TimePoint Now() override { return std::chrono::steady_clock::now(); }
+  void SleepUntil(TimePoint) override {}
+};
+
 void BM_SimulationSoak(benchmark::State& bench) {
   // QUORAVEL_SOAK_STEPS shortens the run when profiling.
   const int kSteps = qEnvironmentVariableIsSet("QUORAVEL_SOAK_STEPS")
@@ -33,6 +41,7 @@ void BM_SimulationSoak(benchmark::State& bench) {
   quoravel::Scene scene;
   quoravel::TForm1 form(state, scene);
   form.setErrorReporter([&bench](QWidget*, const QString& m) { bench.SkipWithError(qPrintable(m)); });
+  form.setFrameClock(std::make_unique<UnpacedClock>());
   form.show();
   QApplication::processEvents();
   quoravel::SetCalendarDate(state, 2000, 1, 1);

@@ -44,12 +44,21 @@ CivilDate DecodeDate(double serial) {
           static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()))};
 }
 
+double ClampToDateRange(double serial) {
+  if (!(serial >= kFirstSerial)) return kFirstSerial;
+  if (serial >= kLastSerial) return kLastSerial;
+  return std::trunc(serial);
+}
+
 double Date() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
-  return EncodeDate(static_cast<std::uint16_t>(local.tm_year + 1900),
-                    static_cast<std::uint16_t>(local.tm_mon + 1),
+  if (localtime_r(&now, &local) == nullptr) return kFirstSerial;
+  // The year is checked whole: cut to 16 bits, year 70000 would pass as 4464.
+  const long long year = local.tm_year + 1900LL;
+  if (year < 1) return kFirstSerial;
+  if (year > 9999) return kLastSerial;
+  return EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(local.tm_mon + 1),
                     static_cast<std::uint16_t>(local.tm_mday));
 }
 

@@ -32,7 +32,11 @@ bool IsValidDate(unsigned year, unsigned month, unsigned day);
 double EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 // Takes a whole serial in kFirstSerial..kLastSerial (truncated toward zero).
 CivilDate DecodeDate(double serial);
-// Today's serial from the machine's local clock.
+// Pulls a serial into kFirstSerial..kLastSerial, dropping any fraction of a
+// day; anything below the range (or no number at all) becomes the first day.
+double ClampToDateRange(double serial);
+// Today's serial from the machine's local clock, pulled into the date range:
+// a clock set before year 1 or after year 9999 gives the nearest end.
 double Date();
 
 }  // namespace quoravel

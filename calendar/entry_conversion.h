@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/echoed_text.h"
+
 namespace quoravel {
 
 class IntegerConversionError : public std::invalid_argument {
 public:
   explicit IntegerConversionError(std::string_view text)
-      : std::invalid_argument("'" + std::string(text) + "' is not a valid integer value") {}
+      : std::invalid_argument("'" + EchoedText(text) + "' is not a valid integer value") {}
 };
 
 // Leading blanks, then an optional sign with decimal digits (signed 32-bit),

@@ -2,26 +2,13 @@
 
 #include <cctype>
 
+#include "calendar/echoed_text.h"
+
 namespace quoravel {
 
 std::string Quoted(std::string_view typed) {
-  // A UTF-8 continuation byte (10xxxxxx) never starts a character, so a
-  // sequence is never split; any other byte starts one.
-  std::size_t characters = 0;
-  std::size_t cut = typed.size();
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    if ((static_cast<unsigned char>(typed[i]) & 0xC0) == 0x80) continue;
-    if (characters == kEchoedCharacters) {
-      cut = i;
-      break;
-    }
-    ++characters;
-  }
-  std::string text;
-  text.reserve(cut + 5);
-  text += '\'';
-  text.append(typed.substr(0, cut));
-  if (cut < typed.size()) text += "\xE2\x80\xA6";  // …
+  std::string text(1, '\'');
+  text += EchoedText(typed);
   text += '\'';
   return text;
 }

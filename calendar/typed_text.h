@@ -6,10 +6,8 @@
 
 namespace quoravel {
 
-inline constexpr std::size_t kEchoedCharacters = 40;
-
-// In single quotes and cut to 40 characters with "…", so a long argument
-// cannot flood the one line a message has.
+// In single quotes and cut as EchoedText cuts it (40 characters and "…"), so
+// a long argument cannot flood the one line a message has.
 std::string Quoted(std::string_view typed);
 
 // The words between blanks.

@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
+#include "quoravel_version.h"
 
 namespace quoravel::cli {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
+#include "calendar/day_step.h"
 #include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
@@ -114,8 +115,7 @@ int RunRender(const CommandLine& line, Output& out) {
   CalendarState state;
   SetCalendarDate(state, date.year, date.month, date.day);
   // The k-th of the eight sub-steps of a day step, turned as the window turns it.
-  const double tooth = (options.back ? kPi : -kPi) / 80.0;
-  for (int k = 0; k < options.substep; ++k) state.GearAngle += tooth;
+  TurnToSubStep(state, options.back ? StepDirection::Back : StepDirection::Forward, options.substep);
 
   const auto app = StartOffscreenGui();
   MakeGlyphFontAvailable();

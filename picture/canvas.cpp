@@ -1,34 +1,30 @@
 #include "picture/canvas.h"
 
-#include <QPen>
 #include <QPoint>
 #include <QPolygon>
 #include <QRectF>
-#include <QTransform>
-#include <array>
 #include <cmath>
 
-#include "picture/pixel_fill.h"
-#include "picture/pixel_outline.h"
 #include "picture/ring_labels.h"
 
 namespace quoravel {
 
-Canvas::Canvas(QImage& image, CanvasFonts& fonts)
-    : image_(image), painter_(&image), fonts_(fonts), dpr_(image.devicePixelRatio()) {
-  const double rounded = std::nearbyint(dpr_);
-  integralDpr_ = (rounded >= 1.0 && rounded == dpr_) ? static_cast<int>(rounded) : 0;
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.setRenderHint(QPainter::TextAntialiasing, true);
-  painter_.setPen(pen_);
-  painter_.setBrush(brushColor_);
+int PixelSizeOfPoints(int points) {
+  return static_cast<int>(std::nearbyint(points * 96.0 / 72.0));
 }
 
-Canvas::~Canvas() { FinishPendingPolygon(nullptr); }
+Canvas::Canvas(QImage& image, LabelCache& labels) : painter_(&image), labels_(labels) {
+  const qreal dpr = image.devicePixelRatio();
+  wholeDpr_ = (dpr >= 1.0 && dpr == std::floor(dpr)) ? static_cast<int>(dpr) : 0;
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter_.setBrush(brushColor_);
+  font_.setPixelSize(PixelSizeOfPoints(fontPoints_));
+}
 
 void Canvas::SetBrushColor(QRgb rgb) {
   brushColor_ = QColor::fromRgb(rgb);
-  painter_.setBrush(brushSolid_ ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
+  if (brushSolid_) painter_.setBrush(brushColor_);
 }
 
 void Canvas::SetBrushSolid() {
@@ -42,109 +38,74 @@ void Canvas::SetBrushClear() {
 }
 
 void Canvas::Polygon(std::span<const OutlinePoint> points) {
-  const std::size_t count = points.size() < kOutlineCapacity ? points.size() : kOutlineCapacity;
-  points = points.first(count);
-  if (integralDpr_ != 1) {
-    std::array<QPoint, kOutlineCapacity> buffer;
-    for (std::size_t i = 0; i < count; ++i) buffer[i] = QPoint(points[i].x, points[i].y);
-    painter_.drawPolygon(buffer.data(), static_cast<int>(count), Qt::OddEvenFill);
-    return;
+  QPolygon polygon(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
   }
-  // Straight into the pixels, the same ones QPainter would set: its general
-  // path machinery costs more than the fill itself on these gear outlines.
-  if (!brushSolid_) {
-    FinishPendingPolygon(nullptr);
-    DrawClosedOutline(image_, points, qRgb(0, 0, 0));
-    return;
-  }
-  ScanPolygonOddEven(image_.width(), image_.height(), points, nextRuns_);
-  FinishPendingPolygon(&nextRuns_);
-  std::swap(pending_.runs, nextRuns_);
-  pending_.waiting = true;
-  pending_.colour = brushColor_.rgb();
-  std::copy(points.begin(), points.end(), pending_.outline.begin());
-  pending_.count = count;
-}
-
-void Canvas::FinishPendingPolygon(const PolygonRuns* coveredNext) {
-  if (!pending_.waiting) return;
-  pending_.waiting = false;
-  FillRuns(image_, pending_.runs, pending_.colour, coveredNext);
-  DrawClosedOutline(image_, std::span(pending_.outline.data(), pending_.count), qRgb(0, 0, 0));
+  painter_.drawPolygon(polygon, Qt::OddEvenFill);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  // A 1-pixel outline of an aliased rectangle covers one pixel more to the
-  // right and below; shrinking by one keeps the shape within x1..x2-1.
-  FinishPendingPolygon(nullptr);
-  const int width = x2 - x1 - 1;
-  const int height = y2 - y1 - 1;
-  if (integralDpr_ == 1 && width > 0 && height > 0) {
-    DrawMidpointEllipse(image_, x1, y1, width, height, brushSolid_, brushColor_.rgb(),
-                        qRgb(0, 0, 0));
-    return;
-  }
-  painter_.drawEllipse(QRectF(x1, y1, width, height));
+  // An aliased 1-pixel outline of a w x h rectangle covers w + 1 by h + 1
+  // pixels, so this one covers x1..x2-1 and y1..y2-1.
+  painter_.drawEllipse(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::FontChanged() {
+  font_.setPixelSize(PixelSizeOfPoints(fontPoints_));
+  metrics_.reset();
+  escapement_ = 0;
 }
 
 void Canvas::SetFontName(const QString& family) {
-  fontFamily_ = family;
-  font_ = nullptr;
-  escapement_ = 0;
+  font_.setFamily(family);
+  FontChanged();
 }
 
 void Canvas::SetFontSize(int points) {
   fontPoints_ = points;
-  font_ = nullptr;
-  escapement_ = 0;
+  FontChanged();
 }
 
 void Canvas::SetFontBold(bool bold) {
-  fontBold_ = bold;
-  font_ = nullptr;
-  escapement_ = 0;
+  font_.setWeight(bold ? QFont::Bold : QFont::Normal);
+  FontChanged();
 }
 
 void Canvas::SetFontAngle(float degrees) { escapement_ = EscapementOf(degrees); }
 
-CachedFont& Canvas::Font() {
-  if (font_ == nullptr) font_ = &fonts_.Get(fontFamily_, fontPoints_, fontBold_);
-  return *font_;
+const QFontMetricsF& Canvas::Metrics() {
+  if (!metrics_) metrics_.emplace(font_);
+  return *metrics_;
 }
 
-qreal Canvas::TextWidth(const QString& text) { return Font().TextWidth(text); }
+qreal Canvas::TextWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-  FinishPendingPolygon(nullptr);
-  CachedFont& font = Font();
-  if (brushSolid_ || integralDpr_ == 0) {
-    TextOutDirect(x, y, text, font);
+  const qreal ascent = Metrics().ascent();
+  if (brushSolid_) {
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(ScreenRotationOf(escapement_));
+    painter_.fillRect(QRectF(0, 0, TextWidth(text), ascent + Metrics().descent()), brushColor_);
+    painter_.restore();
+  }
+  if (escapement_ % 3600 == 0 || wholeDpr_ == 0) {
+    // Upright text is drawn from Qt's own glyph cache.
+    DrawLabelDirectly(painter_, x, y, font_, ascent, text, escapement_);
     return;
   }
-  const RenderedText& rendered = font.Rendered(text, escapement_, integralDpr_);
-  const QPointF at(x + rendered.offset.x() / dpr_, y + rendered.offset.y() / dpr_);
-  painter_.drawImage(at, rendered.coverage);
-}
-
-void Canvas::TextOutDirect(int x, int y, const QString& text, CachedFont& font) {
-  painter_.save();
-  painter_.translate(x, y);
-  painter_.rotate(ScreenRotationOf(escapement_));
-  if (brushSolid_) {
-    painter_.fillRect(QRectF(0, 0, font.TextWidth(text), font.ascent() + font.descent()),
-                      brushColor_);
-  }
-  painter_.setFont(font.font());
-  painter_.setPen(Qt::black);
-  painter_.drawText(QPointF(0, font.ascent()), text);
-  painter_.restore();
+  const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, wholeDpr_);
+  painter_.drawImage(QPointF(x + label.offset.x() / qreal(wholeDpr_),
+                             y + label.offset.y() / qreal(wholeDpr_)),
+                     label.ink);
 }
 
 void Canvas::SetCopyModeAnd() { copyAnd_ = true; }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap) {
-  FinishPendingPolygon(nullptr);
-  if (copyAnd_) painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  painter_.setCompositionMode(copyAnd_ ? QPainter::RasterOp_SourceAndDestination
+                                       : QPainter::CompositionMode_SourceOver);
   painter_.drawImage(QPoint(x, y), bitmap);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

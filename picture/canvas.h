@@ -4,29 +4,31 @@
 // and outlined by a 1-pixel black pen, ellipses that exclude their right and
 // bottom edges, text placed by the top-left of its cell and rotated by an
 // escapement in tenths of a degree, and bitmaps combined by bitwise AND.
-// Shapes are not antialiased, so their colours are exact.
+// Shapes are not antialiased, so their colours are exact. Everything is drawn
+// by QPainter; only rotated labels come from a cache of their images.
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPen>
 #include <QRgb>
 #include <QString>
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
-#include "picture/canvas_fonts.h"
 #include "picture/gear_outline.h"
-#include "picture/pixel_fill.h"
+#include "picture/label_cache.h"
 
 namespace quoravel {
 
+// Points to pixels at 96 pixels per inch, rounded half to even:
+// 12 -> 16, 14 -> 19, 16 -> 21, 24 -> 32, 26 -> 35.
+int PixelSizeOfPoints(int points);
+
 class Canvas {
  public:
-  // Draws on `image` (Format_RGB32, any device pixel ratio) until destroyed.
-  Canvas(QImage& image, CanvasFonts& fonts);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+  // Draws on `image` (any device pixel ratio) until destroyed.
+  Canvas(QImage& image, LabelCache& labels);
 
   void SetBrushColor(QRgb rgb);
   // Solid: shapes are filled and text gets an opaque box in the brush colour.
@@ -53,41 +55,23 @@ class Canvas {
 
   // Bitmaps are copied plainly until switched to AND; text ignores the mode.
   void SetCopyModeAnd();
-  bool CopyModeAnd() const { return copyAnd_; }
   // The whole bitmap at its own size with its top-left at (x, y).
   void Draw(int x, int y, const QImage& bitmap);
 
  private:
-  CachedFont& Font();
-  void TextOutDirect(int x, int y, const QString& text, CachedFont& font);
-  // A filled polygon is written when the next operation comes: a polygon
-  // filled right after it covers some of its pixels, and those are written
-  // once, by the later fill. The picture is the same as filling both fully.
-  void FinishPendingPolygon(const PolygonRuns* coveredNext);
+  void FontChanged();
+  const QFontMetricsF& Metrics();
 
-  QImage& image_;
   QPainter painter_;
-  CanvasFonts& fonts_;
-  const QPen pen_{Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
-  qreal dpr_;
-  int integralDpr_;  // 0 when the ratio is not a whole number
+  LabelCache& labels_;
+  int wholeDpr_;  // the device pixel ratio when whole, else 0
   QColor brushColor_ = Qt::white;
   bool brushSolid_ = true;
-  QString fontFamily_;
+  QFont font_;
   int fontPoints_ = 8;
-  bool fontBold_ = false;
-  CachedFont* font_ = nullptr;  // resolved lazily after a change
+  std::optional<QFontMetricsF> metrics_;  // of font_, made when first needed
   std::int32_t escapement_ = 0;
   bool copyAnd_ = false;
-
-  struct PendingPolygon {
-    bool waiting = false;
-    QRgb colour = 0;
-    PolygonRuns runs;
-    std::array<OutlinePoint, kOutlineCapacity> outline;
-    std::size_t count = 0;
-  } pending_;
-  PolygonRuns nextRuns_;
 };
 
 }  // namespace quoravel

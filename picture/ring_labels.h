@@ -20,6 +20,7 @@ inline constexpr double kDaySignRingRadius = 220.0;
 std::int32_t EscapementOf(double angleDegrees);
 
 struct RingLabel {
+  float degrees;            // font angle, counterclockwise, narrowed to single precision
   std::int32_t escapement;  // tenths of a degree, counterclockwise
   double theta;             // anchor direction, radians, clockwise on screen
 };

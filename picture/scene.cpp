@@ -48,7 +48,7 @@ QImage Scene::Render(const CalendarState& state, int width, int height, qreal dp
   const SceneLayout layout = SceneLayoutOf(width, height);
   const double g = state.GearAngle;
 
-  Canvas canvas(image, fonts_);
+  Canvas canvas(image, labels_);
   DrawGears(canvas, layout, g);
 
   canvas.SetBrushClear();
@@ -100,7 +100,7 @@ void Scene::DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g) 
   for (int i = 0; i < kNumberLabels; ++i) {
     const QString& text = numberTexts_[NumberLabelValue(i)];
     const RingLabel label = NumberRingLabel(g, i);
-    canvas.SetFontAngle(static_cast<float>(g * (20.0 / 13.0) * (180.0 / kPi) - 360.0 * i / 13.0));
+    canvas.SetFontAngle(label.degrees);
     const PixelPoint at =
         RingLabelAnchor(layout.gear, kNumberRingRadius, canvas.TextWidth(text), label.theta);
     canvas.TextOut(at.x, at.y, text);
@@ -121,10 +121,11 @@ void Scene::DrawHaabLabels(Canvas& canvas, const CalendarState& state, const Sce
 
 void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g) {
   for (int i = 0; i < kDaySignLabels; ++i) {
-    canvas.SetFontAngle(static_cast<float>(-18.0 * i + g * (180.0 / kPi)));
+    const RingLabel label = DaySignRingLabel(g, i);
+    canvas.SetFontAngle(label.degrees);
     const QString& text = digitGlyphs_[i];
-    const PixelPoint at = RingLabelAnchor(layout.ring, kDaySignRingRadius, canvas.TextWidth(text),
-                                          DaySignRingLabel(g, i).theta);
+    const PixelPoint at =
+        RingLabelAnchor(layout.ring, kDaySignRingRadius, canvas.TextWidth(text), label.theta);
     canvas.TextOut(at.x, at.y, text);
   }
 }

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "calendar/calendar_round.h"
-#include "picture/canvas_fonts.h"
+#include "picture/label_cache.h"
 #include "picture/month_glyphs.h"
 #include "picture/scene_layout.h"
 
@@ -30,6 +30,8 @@ class Scene {
 
   // The Haab' month (0..18) whose glyph is held; -1 before the first load.
   int LoadedMonthGlyph() const { return glyphs_.LoadedMonthGlyph(); }
+  // The rotated labels kept between paints.
+  const LabelCache& Labels() const { return labels_; }
 
  private:
   void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
@@ -39,7 +41,7 @@ class Scene {
   void DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
   void UpdateReadOutTexts(const CalendarState& state);
 
-  CanvasFonts fonts_;
+  LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"
   std::array<QString, 20> digitGlyphs_;  // MayaDigitChar(d) as text

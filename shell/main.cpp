@@ -1,39 +1,82 @@
 // Program entry: the application titled "Quoravel" and its one main window.
 #include <QApplication>
+#include <QByteArrayList>
 #include <QIcon>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "calendar/calendar_round.h"
 #include "picture/scene.h"
+#include "quoravel_version.h"
 #include "shell/main_window.h"
 
 namespace {
 
-// Without a display Qt would abort with a long trace; say what to do instead.
-bool HasDisplay() {
-  if (std::getenv("QT_QPA_PLATFORM") != nullptr) return true;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
+constexpr const char* kHelp =
+    "Usage: quoravel [options]\n"
+    "Shows the Maya Calendar Round of a date as a working gear train: the\n"
+    "Tzolk'in, Haab', Gregorian and Long Count read-outs of a day, which can be\n"
+    "typed, stepped a day forward or back, or run as a simulation.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays help on commandline options.\n"
+    "  -v, --version  Displays version information.\n"
+    "\n"
+    "Other arguments are ignored. Without a display, 'quoravel-cli render' draws\n"
+    "the same picture into a PNG file.\n";
+
+bool Asked(int argc, char** argv, const char* shortName, const char* longName) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], shortName) == 0 || std::strcmp(argv[i], longName) == 0) return true;
   }
   return false;
+}
+
+// Qt reports a windowing platform it cannot start (no display, a display
+// that does not answer, an unknown platform name) with a few warnings and
+// then a fatal message that aborts. While the application starts, its
+// messages are held back, and that failure becomes one line and exit code 1.
+QStringList heldMessages;
+
+void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    heldMessages << qFormatLogMessage(type, context, message);
+    return;
+  }
+  QByteArrayList settings;
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const QByteArray value = qgetenv(name); !value.isEmpty()) settings << name + ("=" + value);
+  }
+  const QByteArray what =
+      settings.isEmpty() ? "no display found" : "cannot use the display (" + settings.join(", ") + ")";
+  std::fprintf(stderr, "quoravel: %s; to get the picture anyway run 'quoravel-cli render --png quoravel.png'\n",
+               what.constData());
+  std::_Exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!HasDisplay()) {
-    std::fputs(
-        "quoravel: no display found; to get the picture anyway run "
-        "'quoravel-cli render --png quoravel.png'\n",
-        stderr);
-    return 1;
+  if (Asked(argc, argv, "-h", "--help")) {
+    std::fputs(kHelp, stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
+  if (Asked(argc, argv, "-v", "--version")) {
+    std::fputs("quoravel " QUORAVEL_VERSION "\n", stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
+
+  qInstallMessageHandler(HoldStartupMessages);
   QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
+  for (const QString& message : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
+
   QApplication::setApplicationName(QStringLiteral("Quoravel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quoravel"));
-  QApplication::setDesktopFileName(QStringLiteral("quoravel"));
+  QApplication::setApplicationVersion(QStringLiteral(QUORAVEL_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("org.quoravel.Quoravel"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 
   static quoravel::CalendarState calendar;  // the program's one calendar record

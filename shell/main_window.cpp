@@ -16,18 +16,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
+#include "calendar/date_serial.h"
 #include "shell/error_box.h"
 #include "shell/paint_box.h"
+#include "shell/window_layout.h"
 
 namespace quoravel {
 
 namespace {
-
-constexpr int kClientWidth = 984;
-constexpr int kClientHeight = 705;
-constexpr int kStripHeight = 54;
 
 QFont WindowFont() {
   QFont font(QStringLiteral("Verdana"));
@@ -58,10 +57,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(geometry);
   button->setAutoDefault(false);
   return button;
 }
@@ -73,15 +71,12 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       scene_(scene),
-      reportError_([](QWidget* parent, const QString& message) {
-        // Shown once the failing handler has ended, never inside a paint.
-        QMetaObject::invokeMethod(
-            parent, [parent, message] { ShowErrorBox(parent, message); }, Qt::QueuedConnection);
-      }) {
+      reportError_(ShowErrorBox),
+      frameClock_(SystemFrameClock()),
+      today_([] { return quoravel::Date(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quoravel"));
   setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-  setFixedSize(kClientWidth, kClientHeight);
   setFont(WindowFont());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -90,7 +85,6 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(0, kClientHeight - kStripHeight, kClientWidth, kStripHeight);
   Panel1->setFrameShape(QFrame::NoFrame);
   Panel1->setAutoFillBackground(true);
   QPalette strip = Panel1->palette();
@@ -100,8 +94,9 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
 
   PaintBox1 = new PaintBox(this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(0, 0, kClientWidth, kClientHeight - kStripHeight);
-  PaintBox1->setPaintHandler([this] { RunHandler([this] { PaintBox1Paint(PaintBox1); }); });
+  PaintBox1->setPaintHandler([this](QPainter& painter) {
+    RunHandler([this, &painter] { PaintBox1Paint(painter); });
+  });
 
   L51 = MakeLabel(Panel1, "L51", QStringLiteral("Tag"), {16, 16, 24, 14});
   L92 = MakeLabel(Panel1, "L92", QStringLiteral("Monat"), {128, 16, 40, 14});
@@ -109,10 +104,12 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
   Edit3 = MakeEdit(Panel1, "Edit3", {56, 12, 57, 24});
   Edit4 = MakeEdit(Panel1, "Edit4", {176, 12, 57, 24});
   Edit10 = MakeEdit(Panel1, "Edit10", {288, 12, 57, 24});
-  btagplus = MakeButton(Panel1, "btagplus", QStringLiteral("1 Tag weiter"), {560, 10, 104, 25});
-  btagminus = MakeButton(Panel1, "btagminus", QStringLiteral("1 Tag zurück"), {672, 10, 104, 25});
-  bdatum = MakeButton(Panel1, "bdatum", QStringLiteral("Datum übernehmen"), {360, 10, 161, 25});
-  bsimula = MakeButton(Panel1, "bsimula", QStringLiteral("Simulation"), {816, 10, 97, 25});
+  btagplus = MakeButton(Panel1, "btagplus", QStringLiteral("1 Tag weiter"));
+  btagminus = MakeButton(Panel1, "btagminus", QStringLiteral("1 Tag zurück"));
+  bdatum = MakeButton(Panel1, "bdatum", QStringLiteral("Datum übernehmen"));
+  bdatum->setGeometry(360, 10, 161, 25);
+  bsimula = MakeButton(Panel1, "bsimula", QStringLiteral("Simulation"));
+  ApplyLayout(kClientSize);
 
   // Holds no picture and is never shown; it lies below the strip's lower edge.
   i4 = new QLabel(Panel1);
@@ -144,12 +141,53 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
   Timer2->start();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    reportError_(this, QString::fromUtf8(e.what()));
+    ReportFailure(QString::fromUtf8(e.what()));
   }
+}
+
+void TForm1::ReportFailure(const QString& message) {
+  if (failureShowing_) return;
+  failureShowing_ = true;
+  // Shown once the failing handler has ended, never inside a paint.
+  QMetaObject::invokeMethod(
+      this,
+      [this, message] {
+        reportError_(this, message);
+        failureShowing_ = false;
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm1::ApplyLayout(QSize client) {
+  const WindowLayout layout = LayoutFor(client);
+  setFixedSize(layout.client);
+  Panel1->setGeometry(layout.strip);
+  PaintBox1->setGeometry(layout.paintBox);
+  btagplus->setGeometry(layout.btagplus);
+  btagminus->setGeometry(layout.btagminus);
+  bsimula->setGeometry(layout.bsimula);
+}
+
+void TForm1::FitToScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  // Before the window is first shown its frame is unknown; allow a title bar.
+  QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.isEmpty()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QSize fits = ClientSizeFor(room.size() - frame);
+  if (fits != size()) ApplyLayout(fits);
+  QRect placed(QPoint(0, 0), size() + frame);
+  placed.moveCenter(room.center());
+  // Never above or left of the free area: the title bar stays reachable.
+  placed.moveTopLeft(QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
+  move(placed.topLeft());
 }
 
 bool TForm1::event(QEvent* event) {
@@ -161,11 +199,7 @@ void TForm1::showEvent(QShowEvent* event) {
   // The first activation comes while the window is being shown, before its
   // first paint, so the first picture already shows today.
   if (!activated_) {
-    if (const QScreen* screen = this->screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    FitToScreen();
     RunHandler([this] { EnsureActivated(); });
   }
   QWidget::showEvent(event);

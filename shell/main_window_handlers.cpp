@@ -1,96 +1,95 @@
 // The handlers behind the control strip, the two timers and the picture.
+// They only wire the controls to the calendar state, the day-step module and
+// the picture; the arithmetic lives in calendar/.
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
-#include "calendar/date_clamp.h"
 #include "calendar/date_serial.h"
-#include "calendar/entry_conversion.h"
+#include "calendar/day_step.h"
 #include "picture/scene.h"
+#include "shell/display_sync.h"
 #include "shell/glyph_font.h"
 #include "shell/main_window.h"
 #include "shell/paint_box.h"
 
 namespace quoravel {
 
-namespace {
-
-constexpr int kSubSteps = 8;
-constexpr long double kPiLong = 3.141592653589793238462643383279502884L;
-
-std::int32_t ReadEntry(const QLineEdit* edit) {
-  return ParseEntryInteger(edit->text().toStdString());
-}
-
-}  // namespace
-
 void TForm1::FormActivate() {
   activated_ = true;
   EnsureGlyphFont();
   state_.JulianOffset = ComputeJulianOffset();
-  const CivilDate today = DecodeDate(quoravel::Date());
+  const CivilDate today = DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, today.year, today.month, today.day);
   WriteDateFields();
   Edit3->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::PaintBox1Paint(QObject*) {
-  EnsureActivated();
-  PaintBox1->showFrame(
-      scene_.Render(state_, PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF()));
+void TForm1::PaintBox1Paint(QPainter& painter) {
+  QImage picture;
+  try {
+    picture = scene_.Render(state_, PaintBox1->width(), PaintBox1->height(),
+                            PaintBox1->devicePixelRatioF());
+  } catch (...) {
+    painter.fillRect(PaintBox1->rect(), Qt::white);  // no stale pixels under the error box
+    throw;
+  }
+  painter.drawImage(QPoint(0, 0), picture);
 }
 
 void TForm1::Timer1Timer() {
+  // The simulation runs toward later dates only; at the last day it ends.
+  if (!DayStepAllowed(state_, StepDirection::Forward)) {
+    StopSimulation();
+    return;
+  }
   btagplusClick(btagplus);
 }
 
 void TForm1::bsimulaClick() {
   if (Timer1->isActive()) {
-    Timer1->stop();
-  } else {
-    Timer1->start();
+    StopSimulation();
+    return;
   }
-  bsimula->setText(Timer1->isActive() ? QStringLiteral("Stop") : QStringLiteral("Simulation"));
+  Timer1->start();
+  bsimula->setText(QStringLiteral("Stop"));
+}
+
+void TForm1::StopSimulation() {
+  Timer1->stop();
+  bsimula->setText(QStringLiteral("Simulation"));
 }
 
 void TForm1::btagplusClick(QObject* sender) {
-  EnsureActivated();
-  const int d = sender == btagplus ? -1 : +1;
-  const CivilDate current{state_.CurYear, state_.CurMonth, state_.CurDay};
-  if ((d == +1 && current == CivilDate{1, 1, 1}) || (d == -1 && current == CivilDate{9999, 12, 31}))
-    return;
-
+  const StepDirection direction = sender == btagplus ? StepDirection::Forward : StepDirection::Back;
+  if (!DayStepAllowed(state_, direction)) return;
   Timer2->stop();
-  state_.SavedGearAngle = state_.GearAngle;
-  for (int i = 0; i < kSubSteps; ++i) {
-    state_.GearAngle = static_cast<double>(state_.GearAngle + d * (kPiLong / 80));
-    PaintBox1Paint(sender);
-  }
-  const CivilDate next = DecodeDate(EncodeDate(current.year, current.month, current.day) - d);
-  state_.CurYear = next.year;
-  state_.CurMonth = next.month;
-  state_.CurDay = next.day;
-  RecomputeCalendar(state_);
-  state_.SavedGearAngle = state_.GearAngle;
+  // Each sub-step stays on screen for one refresh of the display, counted
+  // from the moment it has gone to the screen, so a slow drawing of the next
+  // one can only lengthen it. The step runs to its end without giving the
+  // event loop a turn.
+  const QScreen* screen = this->screen();
+  const auto interval = RefreshIntervalOf(screen != nullptr ? screen->refreshRate() : 0.0);
+  DayStep(state_, direction, [&](int) {
+    Redraw();
+    WaitForDisplay();
+    frameClock_->SleepUntil(frameClock_->Now() + interval);
+  });
   WriteDateFields();
-  PaintBox1Paint(sender);
+  Redraw();
   Timer2->start();
 }
 
 void TForm1::bdatumClick() {
-  EnsureActivated();
-  // All three entries are read before anything changes, so a refused entry
-  // leaves the date as it was.
-  auto day = static_cast<std::uint16_t>(ReadEntry(Edit3));
-  auto month = static_cast<std::uint16_t>(ReadEntry(Edit4));
-  auto year = static_cast<std::uint16_t>(ReadEntry(Edit10));
-  ClampDate(day, month, year);
-  Edit3->setText(QString::number(day));
-  Edit4->setText(QString::number(month));
-  Edit10->setText(QString::number(year));
-  // Leaves the state on the last valid date when the year is above 9999.
-  SetCalendarDate(state_, year, month, day);
-  PaintBox1Paint(bdatum);
+  AcceptTypedDate(state_, Edit3->text().toStdString(), Edit4->text().toStdString(),
+                  Edit10->text().toStdString(), [this](const CivilDate& clamped) {
+                    Edit3->setText(QString::number(clamped.day));
+                    Edit4->setText(QString::number(clamped.month));
+                    Edit10->setText(QString::number(clamped.year));
+                  });
+  Redraw();
 }
 
 void TForm1::FormClose() {
@@ -98,7 +97,12 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Timer2Timer() {
-  if (!Timer1->isActive()) PaintBox1Paint(Timer2);
+  if (!Timer1->isActive()) Redraw();
+}
+
+void TForm1::Redraw() {
+  // Painted and on its way to the screen before this returns.
+  PaintBox1->repaint();
 }
 
 void TForm1::WriteDateFields() {

@@ -1,11 +1,12 @@
 #pragma once
-// The window's picture area: shows the last frame the scene drew. A paint
-// request from the windowing system asks for a fresh frame when there is none
-// yet or the screen's pixel ratio changed; direct redraws hand in a frame
-// and have it on screen before they return.
-#include <QImage>
+// The window's picture area. Its paint event hands a painter to the paint
+// handler, which draws the picture of the calendar state: the platform's
+// paint requests (update) and the handlers' immediate redraws (repaint) take
+// the same path.
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace quoravel {
 
@@ -13,19 +14,16 @@ class PaintBox : public QWidget {
 public:
   explicit PaintBox(QWidget* parent);
 
-  // Called from paint requests that find no usable frame.
-  void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
-  // Puts the frame on screen at once (a synchronous repaint).
-  void showFrame(QImage frame);
-  const QImage& frame() const { return frame_; }
+  void setPaintHandler(std::function<void(QPainter&)> handler) { paintHandler_ = std::move(handler); }
+  // How many times the picture has been painted.
+  int paintCount() const { return paintCount_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  std::function<void()> paintHandler_;
-  QImage frame_;
-  bool inPaintEvent_ = false;
+  std::function<void(QPainter&)> paintHandler_;
+  int paintCount_ = 0;
 };
 
 }  // namespace quoravel

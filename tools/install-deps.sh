@@ -5,11 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
-  fonts-dejavu-core fontconfig libfreetype-dev
+  fonts-dejavu-core fontconfig
   xvfb xauth xdotool imagemagick x11-utils xclip
+  dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db
 )
 
 missing=()

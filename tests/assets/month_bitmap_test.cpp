@@ -96,10 +96,47 @@ TEST_P(MonthBitmap, IsAGreyDrawingOnWhiteWithAWhiteBorder) {
   EXPECT_GE(used.size(), 8u) << Name() << " is not anti-aliased";
 }
 
+// Lines drawn on the pixel grid come out black; only the edges of curves and
+// slants are grey. A line that falls across two pixels is grey in both.
+TEST_P(MonthBitmap, MostOfTheDrawingIsSolidBlack) {
+  const QImage image(Asset());
+  ASSERT_FALSE(image.isNull()) << Name();
+  int drawn = 0, black = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      drawn += grey < 255;
+      black += grey < 40;
+    }
+  }
+  ASSERT_GT(drawn, 0) << Name();
+  EXPECT_GE(double(black) / drawn, 0.4) << Name();
+}
+
 INSTANTIATE_TEST_SUITE_P(AllMonths, MonthBitmap, testing::Range(0, 19),
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(HaabNames[info.param]);
                          });
+
+// Ink per pixel (darkness summed over the bitmap, over its area), so that the
+// glyphs along the Haab' band look equally dark whatever their size.
+TEST(MonthBitmaps, CarryEvenInk) {
+  double lightest = 1, darkest = 0;
+  std::string table;
+  for (int month = 0; month < 19; ++month) {
+    const QImage image(QStringLiteral(":/M_%1").arg(month + 1));
+    ASSERT_FALSE(image.isNull()) << HaabNames[month];
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    ink /= image.width() * image.height();
+    lightest = std::min(lightest, ink);
+    darkest = std::max(darkest, ink);
+    table += std::string(HaabNames[month]) + " " + std::to_string(ink) + ", ";
+  }
+  ASSERT_GT(lightest, 0) << table;
+  EXPECT_LE(darkest / lightest, 1.4) << table;
+}
 
 TEST(MonthBitmapNames, OnlyOneToNineteenExist) {
   EXPECT_FALSE(QFile::exists(QStringLiteral(":/M_0")));

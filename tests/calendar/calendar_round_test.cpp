@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar/date_serial.h"
+#include "calendar/day_step.h"
 
 namespace quoravel {
 namespace {
@@ -91,8 +92,8 @@ TEST(CalendarRound, AnimatedStepStaysCongruentToTheNewDaysAngle) {
   for (const CivilDate start : {CivilDate{2012, 12, 21}, CivilDate{2013, 2, 19}}) {
     CalendarState s;
     SetCalendarDate(s, start.year, start.month, start.day);
-    double angle = s.GearAngle;
-    for (int i = 0; i < 8; ++i) angle += -1 * kPi / 80;
+    TurnToSubStep(s, StepDirection::Forward, kSubSteps);
+    const double angle = s.GearAngle;
     const CivilDate next = DecodeDate(EncodeDate(start.year, start.month, start.day) + 1);
     CalendarState n;
     SetCalendarDate(n, next.year, next.month, next.day);

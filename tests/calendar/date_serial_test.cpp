@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quoravel {
 namespace {
 
@@ -35,6 +37,17 @@ TEST(DateSerial, EncodeRejectsDatesOutsideTheCalendar) {
       EXPECT_STREQ(e.what(), "Invalid argument to date encode");
     }
   }
+}
+
+TEST(DateSerial, SerialsArePulledIntoTheDateRange) {
+  const struct {
+    double serial, clamped;
+  } cases[] = {
+      {41264, 41264},         {41264.75, 41264},          {kFirstSerial - 1, kFirstSerial},
+      {-1e300, kFirstSerial}, {kLastSerial + 1, kLastSerial}, {1e300, kLastSerial},
+      {std::nan(""), kFirstSerial},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClampToDateRange(c.serial), c.clamped) << c.serial;
 }
 
 TEST(DateSerial, TodayIsAValidSerial) {

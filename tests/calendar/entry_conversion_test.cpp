@@ -49,3 +49,34 @@ TEST(EntryConversion, RefusesEverythingElseWithTheEntryInTheMessage) {
 
 }  // namespace
 }  // namespace quoravel
+
+namespace quoravel {
+namespace {
+
+TEST(EchoedText, LongTextsAreCutToFortyCharactersWithAnEllipsis) {
+  const std::string forty(40, '7');
+  const struct {
+    std::string text, echoed;
+  } cases[] = {
+      {"", ""},
+      {forty, forty},
+      {forty + "8", forty + "\u2026"},
+      {std::string(10000, 'x'), std::string(40, 'x') + "\u2026"},
+      // Characters, not bytes: 39 letters and a three-byte sign fit whole.
+      {std::string(39, 'a') + "\u20ac" + "b", std::string(39, 'a') + "\u20ac\u2026"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EchoedText(c.text), c.echoed) << c.text.size();
+}
+
+TEST(EchoedText, AnEntryThatIsNoNumberIsEchoedShort) {
+  const std::string pasted(10000, '9');
+  try {
+    ParseEntryInteger(pasted + "x");
+    ADD_FAILURE() << "accepted";
+  } catch (const IntegerConversionError& e) {
+    EXPECT_EQ(std::string(e.what()), "'" + std::string(40, '9') + "\u2026' is not a valid integer value");
+  }
+}
+
+}  // namespace
+}  // namespace quoravel

@@ -1,132 +1,122 @@
+// Each canvas operation against plain QPainter drawing of the same thing,
+// written out here independently, and against the pixel facts the picture
+// relies on (exact colours, which edges an ellipse covers, where text lands).
 #include "picture/canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <cstdlib>
-#include <random>
 #include <vector>
 
+#include "calendar/calendar_round.h"
 #include "glyph_fixture.h"
-#include "picture/pixel_fill.h"
-#include "picture/pixel_outline.h"
+#include "picture/gear_outline.h"
 #include "picture/ring_labels.h"
 
 namespace quoravel {
 namespace {
 
-QImage WhiteImage(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(qRgb(255, 255, 255));
-  return image;
-}
-
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kCream = qRgb(255, 255, 224);
+constexpr QRgb kGear = qRgb(255, 255, 160);
 
-TEST(Canvas, PolygonFillsExactColourInsideABlackIntegerOutline) {
-  QImage image = WhiteImage(40, 40);
-  CanvasFonts fonts;
-  {
-    Canvas canvas(image, fonts);
-    canvas.SetBrushColor(qRgb(192, 255, 255));
-    const std::vector<OutlinePoint> square = {{5, 5}, {30, 5}, {30, 30}, {5, 30}};
-    canvas.Polygon(square);
-  }
-  EXPECT_EQ(image.pixel(5, 5), kBlack);
-  EXPECT_EQ(image.pixel(30, 30), kBlack);
-  EXPECT_EQ(image.pixel(17, 5), kBlack);
-  EXPECT_EQ(image.pixel(17, 17), qRgb(192, 255, 255));
-  EXPECT_EQ(image.pixel(6, 6), qRgb(192, 255, 255));
-  EXPECT_EQ(image.pixel(4, 17), kWhite);
-  EXPECT_EQ(image.pixel(31, 17), kWhite);
+QImage Filled(int w, int h, QRgb colour, qreal dpr = 1.0) {
+  QImage image(qRound(w * dpr), qRound(h * dpr), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(colour);
+  return image;
 }
 
-TEST(Canvas, PolygonUsesTheAlternateFillRule) {
-  // A pentagram: the inner pentagon is crossed twice and stays unfilled.
-  QImage image = WhiteImage(100, 100);
-  CanvasFonts fonts;
-  {
-    Canvas canvas(image, fonts);
-    canvas.SetBrushColor(qRgb(255, 255, 160));
-    const std::vector<OutlinePoint> star = {{50, 5}, {78, 92}, {5, 37}, {95, 37}, {22, 92}};
-    canvas.Polygon(star);
-  }
-  EXPECT_EQ(image.pixel(50, 55), kWhite);            // centre of the inner pentagon
-  EXPECT_EQ(image.pixel(50, 20), qRgb(255, 255, 160));  // a point of the star
+QPainter& Aliased(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  return p;
 }
 
-// Polygons filled one over another leave what filling each fully, then
-// outlining it, leaves: a fill covered by the next one only skips pixels that
-// the next fill sets anyway, and outlines, clear-brush polygons and ellipses
-// still come in their order.
-TEST(Canvas, OverlappingPolygonsGiveThePictureOfOneAfterAnother) {
-  std::mt19937 random(325);
-  std::uniform_int_distribution<int> xs(-20, 100), ys(-20, 80), counts(3, 12), kinds(0, 9);
-  for (int trial = 0; trial < 60; ++trial) {
-    QImage viaCanvas = WhiteImage(90, 70);
-    QImage expected = viaCanvas.copy();
-    CanvasFonts fonts;
-    {
-      Canvas canvas(viaCanvas, fonts);
-      for (int op = 0; op < 6; ++op) {
-        std::vector<OutlinePoint> points(static_cast<std::size_t>(counts(random)));
-        for (OutlinePoint& p : points) p = {xs(random), ys(random)};
-        const QRgb colour = qRgb(40 * op, 255 - 30 * op, 120);
-        const int kind = kinds(random);
-        if (kind == 0) {  // an ellipse between the polygons
-          canvas.SetBrushSolid();
-          canvas.SetBrushColor(colour);
-          canvas.Ellipse(10, 5, 60, 40);
-          DrawMidpointEllipse(expected, 10, 5, 49, 34, true, colour, kBlack);
-          continue;
-        }
-        const bool clear = kind == 1;
-        if (clear) {
-          canvas.SetBrushClear();
-        } else {
-          canvas.SetBrushSolid();
-          canvas.SetBrushColor(colour);
-          FillPolygonOddEven(expected, points, colour);
-        }
-        canvas.Polygon(points);
-        DrawClosedOutline(expected, points, kBlack);
+struct PolygonCase {
+  const char* name;
+  std::vector<OutlinePoint> points;
+};
+
+std::vector<PolygonCase> PolygonCases() {
+  std::vector<PolygonCase> cases = {
+      {"square", {{5, 5}, {30, 5}, {30, 30}, {5, 30}}},
+      {"pentagram", {{50, 5}, {78, 92}, {5, 37}, {95, 37}, {22, 92}}},
+      {"beyond every edge", {{-20, 40}, {50, -30}, {130, 50}, {60, 140}}},
+  };
+  const GearOutline gear = GearOutlineOf(13, 50, 50, 40, 0.3);
+  cases.push_back({"13-tooth gear", {gear.View().begin(), gear.View().end()}});
+  return cases;
+}
+
+TEST(Canvas, PolygonsAreQPaintersAlternateFillWithABlackOutline) {
+  for (const PolygonCase& c : PolygonCases()) {
+    for (bool solid : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (solid ? " solid" : " clear"));
+      QImage viaCanvas = Filled(100, 100, kWhite);
+      QImage plain = viaCanvas.copy();
+      LabelCache labels;
+      {
+        Canvas canvas(viaCanvas, labels);
+        canvas.SetBrushColor(kGear);
+        if (!solid) canvas.SetBrushClear();
+        canvas.Polygon(c.points);
       }
+      {
+        QPainter p(&plain);
+        Aliased(p).setBrush(solid ? QBrush(QColor::fromRgb(kGear)) : QBrush(Qt::NoBrush));
+        std::vector<QPoint> qt;
+        for (const OutlinePoint& o : c.points) qt.emplace_back(o.x, o.y);
+        p.drawPolygon(qt.data(), static_cast<int>(qt.size()), Qt::OddEvenFill);
+      }
+      EXPECT_TRUE(viaCanvas == plain);
     }
-    ASSERT_TRUE(viaCanvas == expected) << "trial " << trial;
   }
 }
 
-TEST(Canvas, EllipseExcludesRightAndBottomEdges) {
-  // (x - 10, y - 10, x + 11, y + 11) is a disc 21 pixels across centred on (x, y).
-  QImage image = WhiteImage(60, 60);
-  CanvasFonts fonts;
+TEST(Canvas, PolygonColoursAreExactAndCrossedRegionsStayOpen) {
+  QImage image = Filled(100, 100, kWhite);
+  LabelCache labels;
   {
-    Canvas canvas(image, fonts);
-    canvas.SetBrushColor(qRgb(255, 255, 160));
-    canvas.Ellipse(20, 20, 41, 41);
+    Canvas canvas(image, labels);
+    canvas.SetBrushColor(kGear);
+    canvas.Polygon(PolygonCases()[1].points);  // the pentagram
   }
-  const int x = 30, y = 30;
-  EXPECT_EQ(image.pixel(x - 10, y), kBlack);
-  EXPECT_EQ(image.pixel(x + 10, y), kBlack);
-  EXPECT_EQ(image.pixel(x, y - 10), kBlack);
-  EXPECT_EQ(image.pixel(x, y + 10), kBlack);
-  EXPECT_EQ(image.pixel(x - 11, y), kWhite);
-  EXPECT_EQ(image.pixel(x + 11, y), kWhite);
-  EXPECT_EQ(image.pixel(x, y - 11), kWhite);
-  EXPECT_EQ(image.pixel(x, y + 11), kWhite);
-  EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 160));
+  EXPECT_EQ(image.pixel(50, 55), kWhite);  // the inner pentagon, crossed twice
+  EXPECT_EQ(image.pixel(50, 20), kGear);   // a point of the star
+  EXPECT_EQ(image.pixel(50, 5), kBlack);   // its tip, on the outline
+}
+
+TEST(Canvas, EllipseExcludesItsRightAndBottomEdges) {
+  // (x - 10, y - 10, x + 11, y + 11) is a disc 21 pixels across centred on (x, y).
+  for (bool solid : {true, false}) {
+    QImage image = Filled(60, 60, kWhite);
+    LabelCache labels;
+    {
+      Canvas canvas(image, labels);
+      canvas.SetBrushColor(kGear);
+      if (!solid) canvas.SetBrushClear();
+      canvas.Ellipse(20, 20, 41, 41);
+    }
+    const int x = 30, y = 30;
+    for (QPoint rim : {QPoint(x - 10, y), QPoint(x + 10, y), QPoint(x, y - 10), QPoint(x, y + 10)}) {
+      EXPECT_EQ(image.pixel(rim), kBlack) << rim.x() << "," << rim.y();
+    }
+    for (QPoint out : {QPoint(x - 11, y), QPoint(x + 11, y), QPoint(x, y - 11), QPoint(x, y + 11)}) {
+      EXPECT_EQ(image.pixel(out), kWhite) << out.x() << "," << out.y();
+    }
+    EXPECT_EQ(image.pixel(x, y), solid ? kGear : kWhite);
+  }
 }
 
 TEST(Canvas, BitmapCombinesByBitwiseAndOnlyAfterSwitching) {
   QImage glyph;
   ASSERT_TRUE(glyph.loadFromData(testing::FixtureGlyphBmp(), "BMP"));
-  QImage image(20, 10, QImage::Format_RGB32);
-  image.fill(kCream);
-  CanvasFonts fonts;
+  QImage image = Filled(20, 10, kCream);
+  LabelCache labels;
   {
-    Canvas canvas(image, fonts);
+    Canvas canvas(image, labels);
     canvas.Draw(0, 0, glyph);  // plain copy: white covers the cream
     canvas.SetCopyModeAnd();
     canvas.Draw(10, 0, glyph);
@@ -145,9 +135,9 @@ TEST(Canvas, FontChangesAreUprightAndPointsBecomePixels) {
   } sizes[] = {{12, 16}, {14, 19}, {16, 21}, {24, 32}, {26, 35}};
   for (const auto& s : sizes) EXPECT_EQ(PixelSizeOfPoints(s.points), s.pixels) << s.points;
 
-  QImage image = WhiteImage(10, 10);
-  CanvasFonts fonts;
-  Canvas canvas(image, fonts);
+  QImage image = Filled(10, 10, kWhite);
+  LabelCache labels;
+  Canvas canvas(image, labels);
   canvas.SetFontName("Verdana");
   canvas.SetFontAngle(-55.3846f);
   EXPECT_EQ(canvas.FontEscapement(), -553);
@@ -158,10 +148,12 @@ TEST(Canvas, FontChangesAreUprightAndPointsBecomePixels) {
   EXPECT_EQ(canvas.FontEscapement(), 0);
 }
 
-// Rotated text drawn through the canvas (a cached rendering) against the
-// same text drawn straight with QPainter: translate to the anchor, rotate,
-// draw at (0, ascent).
+// Text through the canvas against QPainter told the rule directly: translate
+// to the anchor, rotate by the escapement, draw from (0, ascent). Rotated
+// labels come from the label cache, so they are drawn twice: the second time
+// from a kept image, which must land on exactly the same pixels.
 struct TextCase {
+  const char* family;
   const char* text;
   int points;
   bool bold;
@@ -169,68 +161,92 @@ struct TextCase {
   qreal dpr;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.family << " '" << c.text << "' " << c.degrees << " deg at " << c.dpr;
+}
+
 class CanvasText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(CanvasText, MatchesDirectDrawingAtTheAnchor) {
+TEST_P(CanvasText, EqualsQPainterTurnedAboutTheTopLeftOfTheCell) {
   const TextCase c = GetParam();
-  const int side = 120;
-  QImage viaCanvas(side * c.dpr, side * c.dpr, QImage::Format_RGB32);
-  viaCanvas.setDevicePixelRatio(c.dpr);
-  viaCanvas.fill(kCream);
-  QImage direct = viaCanvas.copy();
-  CanvasFonts fonts;
-  CachedFont& font = fonts.Get("Verdana", c.points, c.bold);
+  QFont font(QString::fromLatin1(c.family));
+  font.setPixelSize(PixelSizeOfPoints(c.points));
+  font.setWeight(c.bold ? QFont::Bold : QFont::Normal);
+  const QString text = QString::fromUtf8(c.text);
+
+  QImage viaCanvas = Filled(120, 120, kCream, c.dpr);
+  QImage plain = viaCanvas.copy();
+  LabelCache labels;
   {
-    Canvas canvas(viaCanvas, fonts);
+    Canvas canvas(viaCanvas, labels);
     canvas.SetBrushClear();
-    canvas.SetFontName("Verdana");
+    canvas.SetFontName(font.family());
     canvas.SetFontSize(c.points);
     canvas.SetFontBold(c.bold);
     canvas.SetFontAngle(c.degrees);
-    canvas.TextOut(60, 60, c.text);
-    canvas.TextOut(60, 60, c.text);  // second time from the cache: must land identically
+    canvas.TextOut(60, 60, text);
+    canvas.TextOut(60, 60, text);
   }
   {
-    QPainter p(&direct);
+    QPainter p(&plain);
     p.translate(60, 60);
     p.rotate(-EscapementOf(c.degrees) / 10.0);
-    p.setFont(font.font());
+    p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QPointF(0, font.ascent()), c.text);
-    p.drawText(QPointF(0, font.ascent()), c.text);
+    const qreal ascent = QFontMetricsF(font).ascent();
+    p.drawText(QPointF(0, ascent), text);
+    p.drawText(QPointF(0, ascent), text);
   }
-  int inked = 0, far = 0;
-  for (int y = 0; y < direct.height(); ++y) {
-    for (int x = 0; x < direct.width(); ++x) {
-      const QRgb a = viaCanvas.pixel(x, y), b = direct.pixel(x, y);
-      if (b != kCream) ++inked;
-      const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                    std::abs(qBlue(a) - qBlue(b));
-      if (d > 12) ++far;
-    }
-  }
-  EXPECT_GT(inked, 20);
-  EXPECT_LE(far, inked / 50) << "of " << inked << " inked pixels";
+  int inked = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) inked += plain.pixel(x, y) != kCream;
+  EXPECT_GT(inked, 20) << "nothing was drawn";
+  EXPECT_TRUE(viaCanvas == plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, CanvasText,
-    ::testing::Values(TextCase{"13", 12, true, 0.0f, 1.0}, TextCase{"11", 12, true, -55.38f, 1.0},
-                      TextCase{"7", 12, true, 137.4f, 1.0}, TextCase{"Haab 8", 16, true, -332.3f, 1.0},
-                      TextCase{"12", 12, true, -200.0f, 2.0}));
+    ::testing::Values(TextCase{"Verdana", "13", 12, true, 0.0f, 1.0},
+                      TextCase{"Verdana", "11", 12, true, -55.38f, 1.0},
+                      TextCase{"Verdana", "7", 12, true, 137.4f, 1.0},
+                      TextCase{"Verdana", "Haab 8", 16, true, -332.3f, 1.0},
+                      TextCase{"Verdana", "12", 12, true, -200.0f, 2.0},
+                      TextCase{"Verdana", "5", 12, true, 61.7f, 1.5},
+                      TextCase{"Verdana", "9", 12, true, -3600.0f, 1.0},
+                      TextCase{"Vexlo04d", "\u00a0", 24, false, -234.0f, 1.0},
+                      TextCase{"Vexlo04d", "v", 24, false, 90.0f, 2.0}));
 
 TEST(Canvas, SolidBrushGivesTextAnOpaqueBox) {
-  QImage image = WhiteImage(80, 40);
-  CanvasFonts fonts;
+  QImage image = Filled(80, 40, kWhite);
+  LabelCache labels;
   {
-    Canvas canvas(image, fonts);
-    canvas.SetBrushColor(qRgb(255, 255, 160));
+    Canvas canvas(image, labels);
+    canvas.SetBrushColor(kGear);
     canvas.SetFontName("Verdana");
     canvas.SetFontSize(12);
     canvas.TextOut(10, 10, "1");
   }
-  EXPECT_EQ(image.pixel(11, 11), qRgb(255, 255, 160));
+  EXPECT_EQ(image.pixel(11, 11), kGear);
   EXPECT_EQ(image.pixel(5, 5), kWhite);
+}
+
+// Labels at every angle of a long simulation: the cache holds no more bytes
+// than its budget, and a label it had to drop is drawn the same when it is
+// rendered again.
+TEST(LabelCache, StaysWithinItsBudgetAndRendersDroppedLabelsAlike) {
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(16);
+  font.setBold(true);
+  const qreal ascent = QFontMetricsF(font).ascent();
+  constexpr qsizetype kBudget = 64 << 10;
+  LabelCache labels(kBudget);
+  const QImage first = labels.Get(font, ascent, "13", -553, 1).ink.copy();
+  for (std::int32_t escapement = 0; escapement < 3600; escapement += 3) {
+    labels.Get(font, ascent, QString::number(escapement % 13 + 1), escapement, 1);
+    ASSERT_LE(labels.bytes(), kBudget);
+  }
+  EXPECT_GT(labels.count(), 10);
+  EXPECT_TRUE(labels.Get(font, ascent, "13", -553 + 3600, 1).ink == first);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/day_step.h"
+
 namespace quoravel {
 namespace {
 
@@ -86,7 +88,7 @@ TEST(HaabLabels, SlotsDrawnInEachSubStepOfADayStep) {
   };
   for (const SubStep& c : cases) {
     CalendarState s = Standing(156, kJd20240330);
-    for (int i = 0; i < c.step; ++i) s.GearAngle += c.direction * kPi / 80.0;
+    TurnToSubStep(s, c.direction < 0 ? StepDirection::Forward : StepDirection::Back, c.step);
     EXPECT_EQ(DrawnOffsets(s), std::make_pair(c.first, c.last))
         << (c.direction < 0 ? "forward" : "back") << " sub-step " << c.step;
   }
@@ -118,15 +120,17 @@ TEST(HaabLabels, CurrentDayAtQuarterDegreeForSmallAndNegativeBaseAngles) {
 }
 
 TEST(HaabLabels, CurrentDayAtQuarterDegreeAfterMixedDaySteps) {
-  // Start at P = 3 and step as the window does: eight sub-steps of pi/80,
-  // then the saved angle takes the animated one and the day moves on.
-  CalendarState s = Standing(3, 2456346.5);
-  const int steps[] = {+1, +1, +1, +1, +1, -1, +1, +1, -1, -1, -1, -1, -1, -1, -1, -1};
-  for (int dir : steps) {  // +1: a day back (angle rises), -1: a day forward
-    for (int i = 0; i < 8; ++i) s.GearAngle += dir * kPi / 80.0;
-    s.SavedGearAngle = s.GearAngle;
-    s.JulianDate -= dir;
-    ExpectCurrentDayAtQuarterDegree(s, dir > 0 ? "after a step back" : "after a step forward");
+  // Start at P = 3 (2013-02-23) and step as the window does.
+  CalendarState s;
+  SetCalendarDate(s, 2013, 2, 23);
+  ASSERT_EQ(s.GearAngle, -3 * kPi / 10);
+  constexpr StepDirection kBack = StepDirection::Back, kForward = StepDirection::Forward;
+  const StepDirection steps[] = {kBack,    kBack,    kBack,    kBack,    kBack,    kForward,
+                                 kBack,    kBack,    kForward, kForward, kForward, kForward,
+                                 kForward, kForward, kForward, kForward};
+  for (StepDirection direction : steps) {
+    ASSERT_TRUE(DayStep(s, direction, [](int) {}));
+    ExpectCurrentDayAtQuarterDegree(s, direction == kBack ? "after a step back" : "after a step forward");
   }
 }
 

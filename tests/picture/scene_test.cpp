@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar/calendar_round.h"
+#include "calendar/day_step.h"
 #include "glyph_fixture.h"
 #include "picture/haab_labels.h"
 #include "picture/ring_labels.h"
@@ -43,9 +44,9 @@ class SceneFixture : public ::testing::Test {
 // of its anchor's direction, so the gaps are centred half a spacing beyond that.
 TEST_F(SceneFixture, GearColoursAtKnownPoints) {
   for (const auto& date : {std::array{2012, 12, 21}, std::array{2000, 1, 1}, std::array{2024, 3, 30}}) {
-    CalendarState s = StateOf(date[0], date[1], date[2]);
     for (int sub = 0; sub <= 8; sub += 4) {
-      s.GearAngle = s.SavedGearAngle - sub * kPi / 80.0;
+      CalendarState s = StateOf(date[0], date[1], date[2]);
+      TurnToSubStep(s, StepDirection::Forward, sub);
       const QImage image = scene.Render(s, kW, kH);
       const double g = s.GearAngle;
       SCOPED_TRACE(date[0] * 10000 + date[1] * 100 + date[2]);
@@ -153,7 +154,7 @@ TEST_F(SceneFixture, FailedGlyphLoadsThrowAndKeepTheHeldGlyph) {
 TEST_F(SceneFixture, NothingOfAnEarlierPaintSurvives) {
   const CalendarState first = StateOf(2012, 12, 21);
   CalendarState second = StateOf(2024, 3, 30);
-  second.GearAngle -= 3 * kPi / 80.0;
+  TurnToSubStep(second, StepDirection::Forward, 3);
   scene.Render(first, kW, kH);
   const QImage again = scene.Render(second, kW, kH);
   testing::FixtureGlyphs freshGlyphs;

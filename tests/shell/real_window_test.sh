@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Starts quoravel in a real X window under Xvfb and uses it as a person would:
 # steps a day, types a date, looks at the picture, then types a bad entry and
-# checks the error box and that the program survives it.
+# checks the error box and that the program survives it. Then it watches the
+# simulation on the screen (every sub-step seen, the pace, the memory) and
+# starts the program once more on a screen too small for its window.
+#
+#   real_window_test.sh PROGRAM SCREEN_SAMPLER
 set -u
 APP="$1"
+SAMPLER="$2"
 work=$(mktemp -d)
 passed=0
 failed=0
@@ -132,5 +137,73 @@ if [ -n "$box" ]; then
 fi
 check "the program survives" "yes" "$(kill -0 "$app" 2>/dev/null && echo yes || echo no)"
 check "the date stays after the bad entry" "abc/12/2012" "$(fields)"
+
+# The simulation as a viewer sees it: a patch on the ring's left edge, where
+# every sub-step moves the teeth. Each picture must stay at least 14 ms (one
+# refresh is 16.7 ms at 60 Hz) and a step at most 250 ms. A measurement on a
+# busy machine is repeated once before it counts as failed.
+type_field 84 675 1
+type_field 204 675 1
+type_field 316 675 2000
+click 440 673
+rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
+idle_kb=$(rss)
+simulate_and_watch() {
+  local start end
+  start=$(date +%s%N)
+  click 864 673  # "Simulation"
+  "$SAMPLER" $((X + 90)) $((Y + 290)) 60 70 3 >"$work/samples.txt"
+  end=$(date +%s%N)
+  click 864 673  # "Stop"
+  pictures=$(awk '/^pictures/ { print $2 }' "$work/samples.txt")
+  shortest=$(awk '/^shortest_ms/ { print int($2 * 10) }' "$work/samples.txt")
+  IFS=/ read -r day month year <<<"$(fields)"
+  days=$(( ($(date -d "$year-$month-$day" +%s) - $(date -d "2000-01-01" +%s)) / 86400 - days_before ))
+  step_ms=$(( (end - start) / 1000000 / (days > 0 ? days : 1) ))
+  days_before=$((days_before + days))
+  echo "simulation: $pictures pictures in 3 s, shortest $((shortest / 10)).$((shortest % 10)) ms, $days days, about $step_ms ms a step"
+  [ "$pictures" -ge 120 ] && [ "$shortest" -ge 140 ] && [ "$days" -ge 1 ] && [ "$step_ms" -le 250 ]
+}
+days_before=0
+simulate_and_watch || simulate_and_watch
+check "every sub-step is seen at the pace of the screen" "yes" "$([ $? -eq 0 ] && echo yes || echo no)"
+
+# Thirty seconds of simulation: the memory stays within 20 MB of the idle figure.
+click 864 673
+sleep 30
+click 864 673
+busy_kb=$(rss)
+echo "memory: $((idle_kb / 1024)) MB idle, $((busy_kb / 1024)) MB after 30 s of simulation"
+check "memory after 30 s of simulation" "yes" "$([ $((busy_kb - idle_kb)) -le 20480 ] && echo yes || echo no)"
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+
+# The same screen at a scale factor of 2 leaves 640 x 512 logical pixels:
+# the window shrinks so that its title bar and its controls stay on it.
+QT_SCALE_FACTOR=2 "$APP" >"$work/app-scaled.log" 2>&1 &
+app=$!
+pids+=($app)
+wid=""
+for _ in $(seq 1 150); do
+  wid=$(visible_windows | head -n 1)
+  [ -n "$wid" ] && break
+  sleep 0.2
+done
+check "the scaled window appears" "yes" "$([ -n "$wid" ] && echo yes || echo no)"
+if [ -n "$wid" ]; then
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  check "the scaled window lies on the screen" "yes" \
+    "$([ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] && echo yes || echo no)"
+  # Logical strip coordinates doubled: the step buttons on the second row.
+  strip=$((HEIGHT / 2 - 94))
+  scaled_field() { read_field $((2 * 84)) $((2 * (strip + 24))); }
+  before=$(scaled_field)
+  click $((2 * 68)) $((2 * (strip + 68)))  # "1 Tag weiter"
+  sleep 0.5
+  after=$(scaled_field)
+  check "the scaled window's step button works" "yes" \
+    "$([ -n "$before" ] && [ "$before" != "$after" ] && echo yes || echo no)"
+fi
 
 finish

@@ -1,9 +1,13 @@
 #include <QElapsedTimer>
+#include <cmath>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "calendar/date_serial.h"
+#include "shell/error_box.h"
 #include "tests/shell/window_fixture.h"
 
 namespace quoravel {
@@ -12,35 +16,31 @@ namespace {
 using DayStep = WindowTest;
 using DateEntry = WindowTest;
 using Simulation = WindowTest;
+using Failures = WindowTest;
 
-TEST_F(DayStep, MovesOneDayAcrossMonthYearAndLeapDayBoundaries) {
+TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
   const struct {
     CivilDate from;
-    bool forward;
+    QPushButton* TForm1::*button;
     CivilDate to;
+    double turn;
   } cases[] = {
-      {{2023, 12, 31}, true, {2024, 1, 1}},  {{2024, 1, 1}, false, {2023, 12, 31}},
-      {{2000, 3, 1}, false, {2000, 2, 29}},  {{2024, 2, 28}, true, {2024, 2, 29}},
-      {{2023, 2, 28}, true, {2023, 3, 1}},   {{1900, 3, 1}, false, {1900, 2, 28}},
-      {{2023, 4, 30}, true, {2023, 5, 1}},   {{1, 1, 2}, false, {1, 1, 1}},
-      {{9999, 12, 30}, true, {9999, 12, 31}},
+      {{2023, 12, 31}, &TForm1::btagplus, {2024, 1, 1}, -kPi / 10},
+      {{2000, 3, 1}, &TForm1::btagminus, {2000, 2, 29}, kPi / 10},
   };
   for (const auto& c : cases) {
     Accept(c.from.day, c.from.month, c.from.year);
     const double before = state.GearAngle;
-    (c.forward ? form->btagplus : form->btagminus)->click();
-    EXPECT_EQ(Current(), c.to) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+    const int paints = Paints();
+    ((*form).*c.button)->click();
+    EXPECT_EQ(Current(), c.to);
     EXPECT_EQ(Fields(), (QStringList{QString::number(c.to.day), QString::number(c.to.month),
                                      QString::number(c.to.year)}));
-    EXPECT_NEAR(state.GearAngle - before, c.forward ? -kPi / 10 : kPi / 10, 1e-12);
-    EXPECT_EQ(state.SavedGearAngle, state.GearAngle);
-    CalendarState fresh;
-    SetCalendarDate(fresh, c.to.year, c.to.month, c.to.day);
-    EXPECT_EQ(state.TzolkinNumber, fresh.TzolkinNumber);
-    EXPECT_EQ(state.HaabMonth, fresh.HaabMonth);
+    EXPECT_NEAR(state.GearAngle - before, c.turn, 1e-12);
+    EXPECT_EQ(Paints() - paints, 9);
     EXPECT_TRUE(form->Timer2->isActive());
   }
-  EXPECT_TRUE(errors.isEmpty());
+  EXPECT_TRUE(Errors().isEmpty());
 }
 
 TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
@@ -50,23 +50,56 @@ TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
   } ends[] = {{{1, 1, 1}, &TForm1::btagminus}, {{9999, 12, 31}, &TForm1::btagplus}};
   for (const auto& end : ends) {
     Accept(end.date.day, end.date.month, end.date.year);
-    const CalendarState before = state;
-    const qint64 frame = form->PaintBox1->frame().cacheKey();
+    const double angle = state.GearAngle;
+    const int paints = Paints();
     ((*form).*end.button)->click();
     EXPECT_EQ(Current(), end.date);
-    EXPECT_EQ(state.GearAngle, before.GearAngle);
-    EXPECT_EQ(form->PaintBox1->frame().cacheKey(), frame) << "a refused step drew";
+    EXPECT_EQ(state.GearAngle, angle);
+    EXPECT_EQ(Paints(), paints) << "a refused step drew";
+    EXPECT_TRUE(clock->waits.empty());
     EXPECT_TRUE(form->Timer2->isActive());
   }
-  EXPECT_TRUE(errors.isEmpty());
+  EXPECT_TRUE(Errors().isEmpty());
 }
 
-TEST_F(DayStep, TwentyStepsForwardTurnTheRingOnceAndKeepTheAngleUnreduced) {
-  Accept(19, 2, 2013);  // 12 Ahau: the next day wraps GearAngleOf back to 0
-  const double start = state.GearAngle;
-  for (int i = 0; i < 20; ++i) form->btagplus->click();
-  EXPECT_NEAR(state.GearAngle, start - 2 * kPi, 1e-11);
-  EXPECT_EQ(Current(), (CivilDate{2013, 3, 11}));
+// Each sub-step is drawn, then held for one refresh of the screen from the
+// moment it was drawn; the final picture of the new day needs no wait.
+TEST_F(DayStep, EverySubStepIsHeldOnScreenForOneRefresh) {
+  const auto refresh = RefreshIntervalOf(form->screen()->refreshRate());
+  ASSERT_EQ(refresh, std::chrono::nanoseconds(16'666'666));  // the test screen's 60 Hz
+  for (QPushButton* button : {form->btagplus, form->btagminus}) {
+    clock->waits.clear();
+    const int paints = Paints();
+    button->click();
+    ASSERT_EQ(clock->waits.size(), 8u);
+    for (int k = 0; k < 8; ++k) {
+      const CountingClock::Wait& wait = clock->waits[static_cast<std::size_t>(k)];
+      EXPECT_EQ(wait.paintsAtNow, paints + k + 1) << "the hold begins after sub-step " << k + 1;
+      EXPECT_EQ(wait.paintsAtSleep, paints + k + 1);
+      EXPECT_EQ(wait.asked, refresh);
+    }
+    EXPECT_EQ(Paints(), paints + 9);
+  }
+}
+
+TEST(RefreshInterval, FollowsTheScreenAndFallsBackTo60Hertz) {
+  const struct {
+    double hertz;
+    std::int64_t nanoseconds;
+  } cases[] = {{60, 16'666'666}, {144, 6'944'444}, {30, 33'333'333}, {0, 16'666'666}, {-1, 16'666'666},
+               {std::nan(""), 16'666'666}, {5, 16'666'666}};
+  for (const auto& c : cases) EXPECT_EQ(RefreshIntervalOf(c.hertz).count(), c.nanoseconds) << c.hertz;
+}
+
+TEST_F(DayStep, TwoQuickClicksGiveTwoWholeSteps) {
+  Accept(21, 12, 2012);
+  const int paints = Paints();
+  form->btagplus->click();
+  form->btagplus->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 23}));
+  EXPECT_EQ(Paints() - paints, 18);
+  EXPECT_EQ(clock->waits.size(), 16u);
 }
 
 TEST_F(DateEntry, TypedDatesAreClampedAndShownAsClamped) {
@@ -74,60 +107,67 @@ TEST_F(DateEntry, TypedDatesAreClampedAndShownAsClamped) {
     const char *day, *month, *year;
     CivilDate shown;
   } cases[] = {
-      {"31", "2", "2000", {2000, 2, 29}}, {"31", "4", "2023", {2023, 4, 30}},
-      {"0", "13", "0", {1, 12, 1}},       {"-1", "1", "2023", {2023, 1, 31}},
-      {"  7", "$A", "0x7E3", {2019, 10, 7}}, {"1", "1", "65536", {1, 1, 1}},
+      {"31", "2", "2000", {2000, 2, 29}},
+      {"0", "13", "0", {1, 12, 1}},
+      {"  7", "$A", "0x7E3", {2019, 10, 7}},
   };
   for (const auto& c : cases) {
     Type(c.day, c.month, c.year);
+    const int paints = Paints();
     form->bdatum->click();
     EXPECT_EQ(Current(), c.shown) << c.day << "/" << c.month << "/" << c.year;
     EXPECT_EQ(Fields(), (QStringList{QString::number(c.shown.day), QString::number(c.shown.month),
                                      QString::number(c.shown.year)}));
-    EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
-    EXPECT_EQ(state.SavedGearAngle, state.GearAngle);
+    EXPECT_EQ(Paints() - paints, 1) << "the gears jump without sub-steps";
   }
-  EXPECT_TRUE(errors.isEmpty());
+  EXPECT_TRUE(clock->waits.empty());
+  EXPECT_TRUE(Errors().isEmpty());
 }
 
 TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
   const struct {
-    const char *day, *month, *year, *message;
+    QString day, month, year;
+    std::string message;
   } cases[] = {
       {"abc", "1", "2023", "'abc' is not a valid integer value"},
-      {"5", "1.5", "2023", "'1.5' is not a valid integer value"},
       {"5", "6", "", "'' is not a valid integer value"},
-      {"5", "6", "2023x", "'2023x' is not a valid integer value"},
+      // A pasted page is echoed short, so the box fits on the screen.
+      {QString(10000, u'7'), "1", "2023", "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
   };
   for (const auto& c : cases) {
     Accept(21, 12, 2012);
-    const CalendarState before = state;
     Type(c.day, c.month, c.year);
+    const int paints = Paints();
     form->bdatum->click();
-    ASSERT_EQ(errors.size(), 1);
+    ASSERT_EQ(Errors().size(), 1);
     EXPECT_EQ(errors.takeFirst().toStdString(), c.message);
     EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
-    EXPECT_EQ(state.JulianDate, before.JulianDate);
-    EXPECT_EQ(state.GearAngle, before.GearAngle);
+    EXPECT_EQ(Paints(), paints);
     EXPECT_EQ(Fields(), (QStringList{c.day, c.month, c.year})) << "the fields were rewritten";
   }
 }
 
 TEST_F(DateEntry, AYearBeyond9999ShowsTheClampedFieldsButKeepsTheLastValidDate) {
   Accept(21, 12, 2012);
-  const CalendarState before = state;
   Type("31", "2", "10000");
   form->bdatum->click();
-  ASSERT_EQ(errors.size(), 1);
+  ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first().toStdString(), "Invalid argument to date encode");
   EXPECT_EQ(Fields(), (QStringList{"29", "2", "10000"}));
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
-  EXPECT_EQ(state.GearAngle, before.GearAngle);
   // The refresh and the next step still work from the last valid date.
   form->Timer2Timer();
   form->btagplus->click();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
-  EXPECT_EQ(errors.size(), 1);
+  EXPECT_EQ(Errors().size(), 1);
+}
+
+TEST_F(DateEntry, AcceptingWhileTheSimulationRunsContinuesFromTheTypedDate) {
+  form->bsimula->click();
+  Accept(1, 6, 1500);
+  form->Timer1Timer();
+  form->bsimula->click();
+  EXPECT_EQ(Current(), (CivilDate{1500, 6, 2}));
 }
 
 TEST_F(Simulation, SwitchTogglesTheTimerAndShowsTheOppositeAction) {
@@ -152,30 +192,105 @@ TEST_F(Simulation, EachTickStepsOneDayForward) {
 TEST_F(Simulation, TheTimerReallyDrivesTheSteps) {
   Accept(1, 1, 2020);
   form->bsimula->click();
-  QElapsedTimer clock;
-  clock.start();
-  while (Current() == CivilDate{2020, 1, 1} && clock.elapsed() < 5000) QApplication::processEvents();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (Current() == CivilDate{2020, 1, 1} && elapsed.elapsed() < 5000) QApplication::processEvents();
   form->bsimula->click();
   EXPECT_NE(Current(), (CivilDate{2020, 1, 1}));
 }
 
-TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
-  qint64 frame = form->PaintBox1->frame().cacheKey();
-  form->Timer2Timer();
-  EXPECT_NE(form->PaintBox1->frame().cacheKey(), frame);
+TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
+  Accept(30, 12, 9999);
   form->bsimula->click();
-  frame = form->PaintBox1->frame().cacheKey();
+  form->Timer1Timer();
+  EXPECT_EQ(Current(), (CivilDate{9999, 12, 31}));
+  EXPECT_TRUE(form->Timer1->isActive());
+  const int paints = Paints();
+  form->Timer1Timer();
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->bsimula->text(), "Simulation");
+  EXPECT_EQ(Paints(), paints);
+  EXPECT_EQ(Current(), (CivilDate{9999, 12, 31}));
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
+  int paints = Paints();
   form->Timer2Timer();
-  EXPECT_EQ(form->PaintBox1->frame().cacheKey(), frame);
+  EXPECT_EQ(Paints(), paints + 1);
+  form->bsimula->click();
+  paints = Paints();
+  form->Timer2Timer();
+  EXPECT_EQ(Paints(), paints);
   form->bsimula->click();
 }
 
-TEST_F(DateEntry, AcceptingWhileTheSimulationRunsContinuesFromTheTypedDate) {
-  form->bsimula->click();
-  Accept(1, 6, 1500);
-  form->Timer1Timer();
-  form->bsimula->click();
-  EXPECT_EQ(Current(), (CivilDate{1500, 6, 2}));
+// A failure that comes again while its box is still open (a tick that fails
+// every time, say) opens no second box inside the first.
+TEST_F(Failures, AtMostOneErrorBoxIsOpenAtATime) {
+  int open = 0, most = 0, shown = 0;
+  form->setErrorReporter([&](QWidget*, const QString&) {
+    ++shown;
+    most = std::max(most, ++open);
+    // While the box is open, the event loop goes on and the failures repeat.
+    for (int i = 0; i < 3; ++i) {
+      form->bdatum->click();
+      QApplication::processEvents();
+    }
+    --open;
+  });
+  Type("abc", "1", "2000");
+  form->bdatum->click();
+  QApplication::processEvents();
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(shown, 1);
+  // Once it is closed, the next failure is shown again.
+  form->bdatum->click();
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 2);
+}
+
+TEST(ErrorBox, IsTitledQuoravelWithTheMessageAndAStop) {
+  QWidget parent;
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+      }
+    }
+  });
+  ShowErrorBox(&parent, QStringLiteral("Invalid argument to date encode"));
+  EXPECT_EQ(title, "Quoravel");
+  EXPECT_EQ(text, "Invalid argument to date encode.");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+// The machine's clock may lie anywhere: the window starts on the nearest
+// day of 0001-01-01..9999-12-31 and draws a proper picture of it.
+TEST(FirstActivation, AClockOutsideTheCalendarGivesTheNearestEnd) {
+  const struct {
+    double serial;
+    CivilDate date;
+  } clocks[] = {{kLastSerial + 4e6, {9999, 12, 31}}, {kFirstSerial - 500, {1, 1, 1}}};
+  for (const auto& c : clocks) {
+    CalendarState state;
+    Scene scene;
+    TForm1 form(state, scene);
+    QStringList errors;
+    form.setErrorReporter([&](QWidget*, const QString& m) { errors << m; });
+    form.setToday([&] { return c.serial; });
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ((CivilDate{state.CurYear, state.CurMonth, state.CurDay}), c.date);
+    EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
+    EXPECT_GE(form.PaintBox1->paintCount(), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  }
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QScreen>
+
 #include "calendar/date_serial.h"
+#include "shell/window_layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace quoravel {
 namespace {
 
-using WindowLayout = WindowTest;
+using MainWindow = WindowTest;
 
-TEST_F(WindowLayout, FixedSizeWhiteWindowTitledQuoravel) {
+TEST_F(MainWindow, FixedSizeWhiteWindowTitledQuoravel) {
   EXPECT_EQ(form->objectName(), "Form1");
   EXPECT_EQ(form->windowTitle(), "Quoravel");
   EXPECT_EQ(form->size(), QSize(984, 705));
@@ -25,7 +28,7 @@ TEST_F(WindowLayout, FixedSizeWhiteWindowTitledQuoravel) {
   EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-TEST_F(WindowLayout, ControlsStandWhereTheyBelongWithTheirTexts) {
+TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
   const struct {
     const char* name;
     QRect geometry;
@@ -67,14 +70,14 @@ TEST_F(WindowLayout, ControlsStandWhereTheyBelongWithTheirTexts) {
   EXPECT_EQ(form->Edit3->font().pixelSize(), 13);
 }
 
-TEST_F(WindowLayout, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
+TEST_F(MainWindow, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
   EXPECT_EQ(form->Timer1->interval(), 100);
   EXPECT_FALSE(form->Timer1->isActive());
   EXPECT_EQ(form->Timer2->interval(), 500);
   EXPECT_TRUE(form->Timer2->isActive());
 }
 
-TEST_F(WindowLayout, TabGoesThroughTheStripInItsOwnOrder) {
+TEST_F(MainWindow, TabGoesThroughTheStripInItsOwnOrder) {
   const QWidget* expected[] = {form->Edit3,     form->Edit4,  form->Edit10, form->btagplus,
                                form->btagminus, form->bdatum, form->bsimula};
   const QWidget* w = form->Edit3;
@@ -87,7 +90,7 @@ TEST_F(WindowLayout, TabGoesThroughTheStripInItsOwnOrder) {
   EXPECT_EQ(w, form->Edit3);
 }
 
-TEST_F(WindowLayout, FirstActivationShowsTodayAndFocusesTheDayField) {
+TEST_F(MainWindow, FirstActivationShowsTodayAndFocusesTheDayField) {
   const CivilDate today = DecodeDate(quoravel::Date());
   EXPECT_EQ(Current(), today);
   EXPECT_EQ(Fields(), (QStringList{QString::number(today.day), QString::number(today.month),
@@ -96,10 +99,10 @@ TEST_F(WindowLayout, FirstActivationShowsTodayAndFocusesTheDayField) {
   EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
   EXPECT_EQ(state.SavedGearAngle, state.GearAngle);
   EXPECT_EQ(form->focusWidget(), form->Edit3);
-  EXPECT_FALSE(form->PaintBox1->frame().isNull());
+  EXPECT_GE(Paints(), 1);
 }
 
-TEST_F(WindowLayout, ComingBackToTheWindowKeepsTheDateTheUserSet) {
+TEST_F(MainWindow, ComingBackToTheWindowKeepsTheDateTheUserSet) {
   Accept(21, 12, 2012);
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
@@ -110,17 +113,71 @@ TEST_F(WindowLayout, ComingBackToTheWindowKeepsTheDateTheUserSet) {
   EXPECT_EQ(Fields(), (QStringList{"21", "12", "2012"}));
 }
 
-TEST_F(WindowLayout, PictureIsDrawnAtTheScreensPixelRatioOnTheLogicalLayout) {
+TEST_F(MainWindow, PictureIsDrawnAtTheScreensPixelRatioOnTheLogicalLayout) {
   const qreal dpr = form->PaintBox1->devicePixelRatioF();
   if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty()) {
     ASSERT_EQ(dpr, expected.toDouble());
   }
-  form->Timer2Timer();
-  const QImage& frame = form->PaintBox1->frame();
-  EXPECT_EQ(frame.devicePixelRatio(), dpr);
-  EXPECT_EQ(frame.size(), QSize(qRound(984 * dpr), qRound(651 * dpr)));
+  Accept(21, 12, 2012);
+  const QImage shown = form->PaintBox1->grab().toImage();
+  EXPECT_EQ(shown.size(), QSize(qRound(984 * dpr), qRound(651 * dpr)));
+  // The hub of the 13-tooth gear and a point of its white disc, in device pixels.
+  EXPECT_EQ(shown.pixel(qRound(410 * dpr), qRound(325 * dpr)), qRgb(255, 255, 160));
+  EXPECT_EQ(shown.pixel(qRound(460 * dpr), qRound(325 * dpr)), qRgb(255, 255, 255));
   EXPECT_EQ(form->size(), QSize(984, 705));
   EXPECT_EQ(form->PaintBox1->size(), QSize(984, 651));
+}
+
+// Runs on every test screen: a screen too small for the window (a high
+// scale factor on a small monitor) shrinks the picture, never the reach of
+// the title bar or of the controls.
+TEST_F(MainWindow, TitleBarAndControlsStayOnTheScreen) {
+  const QRect room = form->screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(form->frameGeometry())) << "frame "
+      << form->frameGeometry().x() << "," << form->frameGeometry().y() << " in " << room.width()
+      << "x" << room.height();
+  EXPECT_EQ(form->Panel1->geometry().bottom(), form->height() - 1);
+  EXPECT_EQ(form->PaintBox1->geometry().bottom() + 1, form->Panel1->y());
+  for (QWidget* control : {static_cast<QWidget*>(form->Edit3), static_cast<QWidget*>(form->Edit10),
+                           static_cast<QWidget*>(form->bdatum), static_cast<QWidget*>(form->btagplus),
+                           static_cast<QWidget*>(form->btagminus), static_cast<QWidget*>(form->bsimula)}) {
+    EXPECT_TRUE(form->Panel1->rect().contains(control->geometry())) << control->objectName().toStdString();
+  }
+  if (room.width() >= 984 && room.height() >= 705 + 40) {
+    EXPECT_EQ(form->size(), QSize(984, 705));
+    EXPECT_EQ(form->Panel1->height(), 54);
+  }
+  // The controls work where they stand.
+  Accept(21, 12, 2012);
+  form->btagplus->click();
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
+}
+
+TEST(WindowLayoutFor, TheStripKeepsItsControlsWithinTheWindow) {
+  const struct {
+    QSize room;
+    QSize client;
+    bool twoRows;
+  } cases[] = {
+      {{1280, 1000}, {984, 705}, false},
+      {{984, 705}, {984, 705}, false},
+      {{1093, 590}, {984, 590}, false},  // 1366 x 768 at 125 %, less a title bar
+      {{640, 490}, {640, 490}, true},    // 1280 x 1024 at 200 %
+  };
+  for (const auto& c : cases) {
+    const QSize client = ClientSizeFor(c.room);
+    EXPECT_EQ(client, c.client);
+    const WindowLayout layout = LayoutFor(client);
+    EXPECT_EQ(layout.twoRows, c.twoRows);
+    EXPECT_EQ(layout.strip.bottom(), client.height() - 1);
+    EXPECT_EQ(layout.paintBox.height(), layout.strip.top());
+    EXPECT_EQ(layout.strip.height(), c.twoRows ? 94 : 54);
+    for (const QRect& button : {layout.btagplus, layout.btagminus, layout.bsimula}) {
+      EXPECT_LE(button.right(), client.width() - 1);
+      EXPECT_LE(button.bottom(), layout.strip.height() - 1);
+    }
+    if (!c.twoRows) EXPECT_EQ(layout.btagplus, QRect(560, 10, 104, 25));
+  }
 }
 
 }  // namespace

@@ -1,67 +1,75 @@
 """The frame every day-sign glyph shares: a rounded square with a double
 outline, standing on a pedestal of three scrolls. Coordinates are font units,
 y upward, for a glyph of advance 2000 whose ink stays in x 38..1836, y 64..1934.
-"""
-from geometry import (disc, inner_outline, mirror_x, rounded_rect, spiral,
-                      stroke, union)
 
+The picture draws the day signs at an em of 32 pixels, where one pixel is
+PX = 64 font units, and the renderer snaps horizontal edges to whole pixels
+glyph by glyph. So the frame's horizontal edges lie on whole pixels of that
+size, where snapping leaves them alone and every sign gets the same frame: an
+outer line of 2 pixels, a gap of 2 and an inner line of 1, around an inside
+of 16 pixels square for the sign's drawing.
+"""
+from shapely.geometry import box
+
+from geometry import disc, inner_outline, mirror_x, oval, rounded_rect, union
+
+PX = 64
 ADVANCE = 2000
 LEFT, RIGHT = 38, 1836
 BOTTOM, TOP = 64, 1934
-FRAME_BOTTOM = 440
-CORNER = 300
-OUTER_BAND = 84
-GAP = 56
-INNER_BAND = 52
+FRAME_TOP = 30 * PX
+OUTER_LINE = 2 * PX
+GAP = 2 * PX
+INNER_LINE = 1 * PX
+FRAME_BOTTOM = 4 * PX     # the pedestal takes the 3 pixels below
+CORNER = 352
+CLEARANCE = 16            # between the inner line and the sign's drawing
 CENTRE_X = (LEFT + RIGHT) / 2
+_BANDS = OUTER_LINE + GAP + INNER_LINE
 
-# The day sign drawing is made in a design box of 100 x 100 units, y downward,
-# mapped onto the inside of the frame; x may run to about -14..114 where the
-# frame is wider than tall.
-_BANDS = OUTER_BAND + GAP + INNER_BAND
-DESIGN_TOP = TOP - _BANDS - 30
-DESIGN_SCALE = (DESIGN_TOP - (FRAME_BOTTOM + _BANDS + 30)) / 100
+# The sign is drawn in pixels of the 32-pixel em, y downward, in a design box
+# 0..16 by 0..16 whose top edge is the top of the inside; x may run about
+# -1..17 where the inside is wider than tall.
+DESIGN_SIZE = 16
+DESIGN_LEFT = CENTRE_X - DESIGN_SIZE / 2 * PX
+DESIGN_TOP = FRAME_TOP - _BANDS
 
 
 def outer_shape():
-    return rounded_rect(LEFT, FRAME_BOTTOM, RIGHT, TOP, CORNER)
+    return rounded_rect(LEFT, FRAME_BOTTOM, RIGHT, FRAME_TOP, CORNER)
 
 
 def inside_shape():
-    """Where the sign's drawing may go: inside the inner outline, with a margin."""
-    inset = _BANDS + 14
-    return rounded_rect(LEFT + inset, FRAME_BOTTOM + inset, RIGHT - inset, TOP - inset,
-                        CORNER - inset * 0.8)
+    """Inside the inner line: where the sign's drawing may go."""
+    return rounded_rect(LEFT + _BANDS, FRAME_BOTTOM + _BANDS, RIGHT - _BANDS, FRAME_TOP - _BANDS,
+                        CORNER - _BANDS)
 
 
 def _frame():
     outer = outer_shape()
-    inner_edge = rounded_rect(LEFT + OUTER_BAND + GAP, FRAME_BOTTOM + OUTER_BAND + GAP,
-                              RIGHT - OUTER_BAND - GAP, TOP - OUTER_BAND - GAP,
-                              CORNER - OUTER_BAND - GAP * 0.6)
-    return union(inner_outline(outer, OUTER_BAND), inner_outline(inner_edge, INNER_BAND))
+    gap_edge = rounded_rect(LEFT + OUTER_LINE + GAP, FRAME_BOTTOM + OUTER_LINE + GAP,
+                            RIGHT - OUTER_LINE - GAP, FRAME_TOP - OUTER_LINE - GAP,
+                            CORNER - OUTER_LINE - GAP)
+    return union(inner_outline(outer, OUTER_LINE), inner_outline(gap_edge, INNER_LINE))
+
+
+def _scroll(cx, outward):
+    """One scroll of the pedestal, a flat ring hung from the frame; the side
+    scrolls open at their outer lower edge into a curl (outward = +1 right,
+    -1 left, 0 closed)."""
+    rx, ry = 2.4 * PX, (FRAME_BOTTOM - BOTTOM) / 2
+    cy = BOTTOM + ry
+    shape = oval(cx, cy, rx, ry).difference(oval(cx, cy, rx - PX, ry - PX))
+    if outward:
+        notch = box(min(cx, cx + outward * 1.3 * rx), BOTTOM - 1, max(cx, cx + outward * 1.3 * rx), cy)
+        shape = union(shape.difference(notch), disc(cx + outward * 0.9 * PX, cy, 0.55 * PX))
+    return shape
 
 
 def _pedestal():
-    width = 62
-    radius = (FRAME_BOTTOM - BOTTOM) / 2 - width / 2 - 6
-    cy = BOTTOM + width / 2 + radius
-    # Side scrolls curl outward from a stem that hangs from the frame.
-    side_x = LEFT + 330
-    left = union(
-        stroke([(side_x + radius, FRAME_BOTTOM + 10), (side_x + radius, cy)], width),
-        spiral(side_x, cy, radius, 1.3, width, start_deg=0, clockwise=True,
-               r_inner=radius * 0.22),
-    )
-    right = mirror_x(left, CENTRE_X)
-    # The middle scroll is a round bud with a dot, also hung from the frame.
-    mid_r = radius * 0.95
-    middle = union(
-        stroke([(CENTRE_X, FRAME_BOTTOM + 10), (CENTRE_X, cy + mid_r)], width * 1.4),
-        disc(CENTRE_X, cy, mid_r).difference(disc(CENTRE_X, cy, mid_r - width)),
-        disc(CENTRE_X, cy, mid_r * 0.32),
-    )
-    return union(left, middle, right)
+    side = 8 * PX
+    left = _scroll(CENTRE_X - side, -1)
+    return union(left, mirror_x(left, CENTRE_X), _scroll(CENTRE_X, 0))
 
 
 _FRAME_CACHE = []
@@ -71,3 +79,9 @@ def frame_and_pedestal():
     if not _FRAME_CACHE:
         _FRAME_CACHE.append(union(_frame(), _pedestal()))
     return _FRAME_CACHE[0]
+
+
+def pixel_x(k):
+    """Design x of the left edge of pixel column k of an upright glyph at the
+    32-pixel em, counted from the glyph's origin."""
+    return k - DESIGN_LEFT / PX

@@ -1,230 +1,247 @@
 """The twenty Tzolk'in day signs, one drawing function each.
 
-Each function draws the sign that goes inside the frame, in a design box of
-100 x 100 units with y downward (x may use about -14..114). day_glyph() puts
-it into the shared frame and returns the outline in font units.
+Each function draws the sign that goes inside the frame, in pixels of the
+32-pixel em at which the picture draws the ring: a design box of 16 x 16 with
+y downward (x may use about -1..17). Two line weights: M for the main lines
+and T for the fine ones. Where a classic drawing cross-hatches an area, the
+sign fills it solid and leaves two or three white dots, which is how such
+drawings are reduced at small size. day_glyph() puts the sign into the
+shared frame and returns the outline in font units.
 """
+import math
+
 from shapely import affinity
 
 import day_frame
-from geometry import (arc, arc_points, cross_hatch, curve, disc, dots, drop,
-                      hatch, hatched, inner_outline, mirror_x, outline, oval,
-                      path_points, polygon, ring, rounded_rect, spiral, stroke,
-                      union, wave)
+from geometry import (arc, arc_points, curve, disc, dots, drop, mirror_x, outline, oval, path_points,
+                      polygon, ring, rounded_rect, spiral, stroke, union)
 
-W = 7.5      # main line width
-T = 4.6      # thin line width
-H = 3.0      # hatch line width
-SP = 8.5     # hatch spacing
+M = 1.375                                 # main line
+T = 1.0                                   # fine line
+
+
+def diamond(cx, cy, rx, ry):
+    return polygon([(cx, cy - ry), (cx + rx, cy), (cx, cy + ry), (cx - rx, cy)])
+
+
+def curl(cx, cy, r, start_deg, turns, width, clockwise=False):
+    """A scroll: a spiral from radius r inward, ending in a dot."""
+    r_inner = r * 0.3
+    end = math.radians(start_deg + (-1 if clockwise else 1) * 360 * turns)
+    return union(spiral(cx, cy, r, turns, width, start_deg=start_deg, clockwise=clockwise,
+                        r_inner=r_inner),
+                 disc(cx + r_inner * math.cos(end), cy - r_inner * math.sin(end), width * 0.75))
+
+
+def hatched_solid(shape, angle=45.0, gap=1.0):
+    """A solid shape crossed by two white lines in an X, a cross-hatch seen
+    from afar."""
+    minx, miny, maxx, maxy = shape.bounds
+    cx, cy = (minx + maxx) / 2, (miny + maxy) / 2
+    reach = max(maxx - minx, maxy - miny)
+    cuts = union([affinity.rotate(stroke([(cx - reach, cy), (cx + reach, cy)], gap), a,
+                                  origin=(cx, cy)) for a in (angle, -angle)])
+    return shape.difference(cuts)
 
 
 def imix():
-    top = oval(50, 24, 34, 17)
-    return union(
-        hatched(top, SP, H, W),
-        dots([(22 + 14 * i, 52) for i in range(5)], 4.6),
-        [wave(x, 62, x, 95, 3.5, 1.5, T + 0.6) for x in (24, 42, 60, 78)],
-    )
+    top = oval(8, 4.6, 2.5, 3.3).difference(dots([(8, 3.2), (8, 6.0)], 0.62))
+    rim = [(8 + 5.2 * math.cos(math.radians(a)), 4.6 - 4.4 * math.sin(math.radians(a)))
+           for a in (205, 155, 112, 68, 25, -25)]
+    strokes = [stroke([(x, 11.8), (x, 15.2)], T) for x in (3.5, 6.5, 9.5, 12.5)]
+    return union(top, dots(rim, 1.1), stroke([(1, 10.2), (15, 10.2)], M), strokes)
 
 
 def ik():
-    t_shape = polygon([(12, 14), (88, 14), (88, 40), (63, 40), (63, 90),
-                       (37, 90), (37, 40), (12, 40)])
-    return union(outline(t_shape, W), hatch(t_shape.buffer(-6), 7, H, 90))
+    t_shape = polygon([(1.2, 1.4), (14.8, 1.4), (14.8, 6.6), (10.8, 6.6), (10.8, 14.8),
+                       (5.2, 14.8), (5.2, 6.6), (1.2, 6.6)])
+    return union(outline(t_shape, M), stroke([(8, 8.8), (8, 12.6)], T),
+                 stroke([(3.6, 4.0), (12.4, 4.0)], T))
 
 
 def akbal():
-    left = union(
-        spiral(30, 30, 17, 1.25, W, start_deg=0, clockwise=False, r_inner=4),
-        stroke([(47, 30), (47, 50)], W),
-    )
-    curls = union(left, mirror_x(left, 50))
-    band = stroke([(8, 56), (92, 56)], W)
-    return union(curls, band, dots([(18 + 16 * i, 72) for i in range(5)], 5.2),
-                 arc(50, 60, 44, 200, 340, T))
+    # Two bands that curl the same way over a row of dots.
+    scroll = union(curl(4.2, 4.4, 3.2, 270, 1.0, M, clockwise=True),
+                   curve(M, (4.2, 7.6), (6, 7.8), (7.4, 6.6), (8.2, 5.2)))
+    scrolls = union(scroll, affinity.translate(scroll, 7.6, 0))
+    return union(scrolls, dots([(2.0 + 3.0 * i, 11.2) for i in range(5)], 0.95),
+                 stroke([(0.8, 14.4), (15.2, 14.4)], M))
 
 
 def kan():
-    inner = rounded_rect(6, 4, 94, 96, 14)
-    mark = union(arc(50, 20, 20, 180, 360, W, ry=16))
-    bars = union([stroke([(x, 66), (x, 90)], W) for x in (28, 44, 56, 72)])
-    dotpair = dots([(34, 46), (66, 46)], 5)
-    return union(outline(inner, W), mark, bars, dotpair)
+    # Bars are placed on whole pixels of the 32-pixel em, so upright they are crisp.
+    px = day_frame.pixel_x
+    bars = union([rounded_rect(px(k), 10, px(k + 2), 14.2, 0.3) for k in (10, 14, 18)])
+    return union(outline(rounded_rect(1.1, 0.8, 14.9, 15.2, 2.6), T),
+                 arc(8, 3.2, 3.8, 180, 360, M, ry=3.2), bars)
 
 
 def chicchan():
-    head = polygon(path_points(
-        ((98, 30), (70, 8), (30, 10), (6, 34)),
-        ((6, 34), (0, 44), (8, 52)),
-        ((8, 52), (36, 54), (58, 58)),
-        ((58, 58), (30, 66), (12, 74)),
-        ((12, 74), (40, 96), (98, 88)),
-    ))
-    skin = polygon([(52, 8), (100, 8), (100, 50), (52, 50)])
-    eye = union(ring(34, 28, 8, T), disc(34, 28, 3.4))
-    fang = polygon([(16, 53), (24, 53), (19, 66)])
-    return union(outline(head, W), hatched(skin.intersection(head.buffer(-5)), 7.5, H, T),
-                 eye, fang, arc(72, 74, 10, 100, 320, T))
+    # A serpent's head facing left, jaws open on a fang: the snout curls up,
+    # and the skin along the top of the head is a dark band with diamonds.
+    crown = path_points(((17, 1.2), (9, 0.6), (4.2, 2.2)),
+                        ((4.2, 2.2), (1.6, 3.4), (1.0, 6.0)))
+    band = polygon(path_points(((17, 1.0), (9, 0.4), (4.4, 2.0)),
+                               ((4.4, 2.0), (2.6, 3.0), (2.4, 4.4)),
+                               ((2.4, 4.4), (8, 4.0), (17, 4.6))))
+    band = band.difference(union([diamond(x, 2.6, 1.3, 0.9) for x in (7.0, 10.6, 14.2)]))
+    upper_lip = path_points(((1.0, 6.0), (1.2, 7.4), (3.0, 7.4)), ((3.0, 7.4), (9, 7.6), (13.4, 8.6)))
+    lower = path_points(((13.4, 10.2), (8, 10.0), (3.4, 10.8)),
+                        ((3.4, 10.8), (1.8, 13.2), (5.0, 14.4)),
+                        ((5.0, 14.4), (10, 15.4), (17, 14.6)))
+    snout = curl(1.9, 2.4, 1.2, 200, 0.75, T, clockwise=True)
+    fang = polygon([(3.6, 7.0), (5.6, 7.2), (4.2, 10.2)])
+    return union(stroke(crown, M), band, stroke(upper_lip, M), stroke(lower, T), snout, fang,
+                 disc(9.4, 6.0, 1.05), stroke([(13.4, 8.6), (15.0, 9.4), (13.4, 10.2)], T))
 
 
 def cimi():
-    return union(
-        ring(26, 26, 11, W),
-        ring(74, 74, 11, W),
-        curve(W + 1, (78, 16), (86, 40), (20, 50), (26, 86)),
-    )
+    return union(ring(3.6, 3.6, 2.4, M + 0.2), ring(12.4, 12.4, 2.4, M + 0.2),
+                 curve(2.0, (12.8, 1.6), (13.8, 7.2), (2.2, 8.8), (3.2, 14.4)))
 
 
 def manik():
-    palm = rounded_rect(30, 22, 94, 84, 22)
-    fingers = union([
-        union(stroke([(30, y), (14, y)], 12.5).difference(stroke([(30, y), (14, y)], 12.5 - 2 * T)),
-              arc(14, y, 6.25, 90, 270, T))
-        for y in (34, 48, 62, 76)
-    ])
-    finger_shapes = union([stroke([(30, y), (14, y)], 12.5) for y in (34, 48, 62, 76)])
-    fingers = union([outline(stroke([(31, y), (13, y)], 12.0), T) for y in (34, 48, 62, 76)])
-    thumb = curve(W + 3, (52, 20), (40, 6), (18, 16), (28, 30))
-    wrist = union(stroke([(94, 30), (94, 76)], W), hatch(polygon([(80, 30), (94, 30), (94, 76), (80, 76)]), 6.5, H, 0))
-    return union(outline(palm.difference(finger_shapes), W), fingers, thumb,
-                 arc(58, 54, 12, 90, 270, T), wrist)
+    back = rounded_rect(9.0, 3.4, 15.6, 15.2, 2.6)
+    fingers = []
+    for y in (5.4, 9.2, 13.0):
+        fingers.append(polygon(path_points(((9.4, y - 1.3), (3.0, y - 1.4), (2.6, y)),
+                                           ((2.6, y), (2.4, y + 1.6), (4.0, y + 1.8)),
+                                           ((4.0, y + 1.8), (4.4, y + 0.8), (5.0, y + 1.3)),
+                                           ((5.0, y + 1.3), (7, y + 1.3), (9.4, y + 1.3)))))
+    thumb = curve(M, (10.4, 3.6), (9.4, 1.0), (6.6, 0.6), (5.0, 1.6))
+    return union(outline(back, M), fingers, thumb, arc(12.6, 9.2, 1.6, 90, 270, T))
 
 
 def lamat():
-    star = polygon([(50, 4), (60, 40), (96, 50), (60, 60), (50, 96),
-                    (40, 60), (4, 50), (40, 40)])
-    return union(outline(star, W),
-                 dots([(24, 24), (76, 24), (24, 76), (76, 76)], 7.5),
-                 disc(50, 50, 4))
+    star = polygon([(8, 0.5), (9.8, 6.2), (15.5, 8), (9.8, 9.8), (8, 15.5),
+                    (6.2, 9.8), (0.5, 8), (6.2, 6.2)])
+    return union(outline(star, M), dots([(3.4, 3.4), (12.6, 3.4), (3.4, 12.6), (12.6, 12.6)], 1.35),
+                 disc(8, 8, 0.8))
 
 
 def muluc():
-    band_pts = (arc_points(46, 50, 40, 40, 40, 320, steps=56)
-                + path_points(((76.6, 75.7), (96, 70), (94, 52), (80, 50))))
-    band = stroke(band_pts, 13).difference(stroke(band_pts, 13 - 2 * T))
-    band = union(band, disc(80, 50, 5))
-    core = disc(42, 50, 20)
-    return union(band, hatched(core, SP, H, W))
+    core = hatched_solid(disc(6.4, 8.2, 3.2))
+    band_pts = (arc_points(6.4, 8.2, 6.3, 6.3, 120, -90)
+                + path_points(((6.4, 14.5), (2.0, 14.6), (1.6, 11.6)))[1:])
+    hook = curl(3.2, 11.8, 1.7, 180, 0.7, 1.4, clockwise=True)
+    return union(core, stroke(band_pts, 1.9), hook)
 
 
 def oc():
     head = polygon(path_points(
-        ((92, 96), (96, 60), (84, 36)),
-        ((84, 36), (90, 14), (80, 0)),
-        ((80, 0), (66, 10), (58, 24)),
-        ((58, 24), (30, 20), (6, 40)),
-        ((6, 40), (2, 48), (6, 56)),
-        ((6, 56), (30, 58), (54, 60)),
-        ((54, 60), (30, 66), (12, 70)),
-        ((12, 70), (30, 90), (60, 96)),
+        ((16.6, 15.6), (16.8, 9.0), (15.0, 6.0)),
+        ((15.0, 6.0), (12.6, 3.8), (9.4, 4.6)),
+        ((9.4, 4.6), (7.8, 5.4), (7.2, 6.8)),
+        ((7.2, 6.8), (4.0, 6.8), (1.6, 7.2)),
+        ((1.6, 7.2), (0.6, 7.8), (0.8, 9.4)),
+        ((0.8, 9.4), (0.8, 11.8), (3.2, 12.2)),
+        ((3.2, 12.2), (7.4, 12.6), (9.8, 12.0)),
+        ((9.8, 12.0), (10.8, 15.6), (16.6, 15.6)),
     ))
-    teeth = union([polygon([(x, 56), (x + 7, 56), (x + 3.5, 64)]) for x in (12, 20, 28, 36, 44)])
-    eye = union(ring(54, 38, 7, T), disc(54, 38, 3))
-    return union(outline(head, W), teeth, eye, disc(10, 46, 3.5),
-                 arc(78, 74, 9, 90, 300, T))
+    # A pointed ear pricked forward.
+    ear = polygon(path_points(((10.4, 5.0), (9.2, 2.4), (8.6, 0.2)),
+                              ((8.6, 0.2), (12.4, 1.4), (14.4, 4.8))))
+    mouth = polygon([(1.0, 9.2), (9.2, 9.4), (9.2, 11.4), (1.2, 11.2)])
+    teeth = stroke([(1.6, 10.6), (2.7, 9.6), (3.8, 10.6), (4.9, 9.6), (6.0, 10.6), (7.1, 9.6),
+                    (8.2, 10.6)], 0.95)
+    return union(outline(head, M), outline(ear, M), mouth.difference(teeth),
+                 disc(10.0, 7.4, 1.0), disc(1.4, 7.9, 0.8))
 
 
 def chuen():
-    stem = rounded_rect(43, 46, 57, 96, 5)
-    left = union(curve(W, (6, 12), (14, 46), (40, 48), (50, 46)),
-                 curve(W, (20, 8), (24, 30), (40, 34), (50, 34)))
-    bands = union(left, mirror_x(left, 50))
-    return union(bands, outline(stem, W), stroke([(50, 56), (50, 86)], T),
-                 disc(50, 40, 6), dots([(28, 24), (72, 24)], 4))
+    left = union(curve(M, (0.6, 1.4), (1.2, 8), (6.4, 8.8), (8, 8.8)),
+                 curve(M, (3.6, 1.2), (4, 5.2), (6.6, 5.8), (8, 5.8)))
+    bands = union(left, mirror_x(left, 8))
+    return union(bands, outline(rounded_rect(5.6, 8.8, 10.4, 15.4, 1.2), M),
+                 stroke([(8, 10.8), (8, 13.4)], M))
 
 
 def eb():
-    head = polygon(path_points(
-        ((60, 4), (20, 2), (10, 30)),
-        ((10, 30), (4, 40), (10, 52)),
-        ((10, 52), (2, 62), (12, 70)),
-        ((12, 70), (14, 92), (46, 96)),
-        ((46, 96), (84, 96), (92, 60)),
-        ((92, 60), (100, 20), (60, 4)),
-    ))
-    jaw = polygon([(10, 62), (60, 62), (60, 100), (10, 100)]).intersection(head.buffer(-6))
-    eye = union(ring(34, 32, 9, T), disc(34, 32, 3.5))
-    return union(outline(head, W), eye,
-                 stroke([(12, 60), (60, 60), (74, 48)], T),
-                 dots([(x, y) for x in (20, 31, 42, 53) for y in (72, 84)
-                       if jaw.contains(disc(x, y, 3))], 3.2),
-                 arc(70, 30, 12, 0, 200, T))
+    # A profile facing left, the jaw thrust forward and marked with dots.
+    profile = path_points(((15.6, 6.4), (15.4, 0.8), (10, 0.8)),
+                          ((10, 0.8), (5.4, 0.6), (3.8, 3.2)),
+                          ((3.8, 3.2), (3.6, 4.4), (2.4, 5.6)),
+                          ((2.4, 5.6), (0.6, 7.4), (0.8, 8.0)),
+                          ((0.8, 8.0), (2.0, 8.2), (2.6, 8.6)),
+                          ((2.6, 8.6), (2.2, 9.6), (1.4, 10.4)),
+                          ((1.4, 10.4), (-0.4, 12.6), (0.4, 14.2)),
+                          ((0.4, 14.2), (5, 15.6), (10.4, 14.6)),
+                          ((10.4, 14.6), (12.2, 13.2), (11.6, 10.4)))
+    return union(stroke(profile, M), curve(T, (2.6, 9.8), (6, 10.0), (9, 10.2), (11.6, 10.4)),
+                 ring(7.0, 4.6, 1.45, T), disc(7.0, 4.6, 0.7),
+                 dots([(3.0, 12.5), (6.3, 12.5)], 1.2), disc(9.2, 12.4, 0.9),
+                 arc(13.4, 7.6, 1.5, 100, 260, T))
 
 
 def ben():
-    marks = union(stroke([(24, 16), (38, 8)], W), stroke([(62, 8), (76, 16)], W))
-    cap = rounded_rect(10, 24, 90, 38, 6)
-    bars = union([rounded_rect(x - 6, 44, x + 6, 94, 3) for x in (20, 40, 60, 80)])
-    return union(marks, outline(cap, W), bars)
+    marks = union(stroke([(4.4, 2.6), (6.4, 0.8)], M), stroke([(9.6, 0.8), (11.6, 2.6)], M))
+    cap = rounded_rect(1.2, 4.2, 14.8, 6.2, 0.6)
+    bars = union([stroke([(x, 8.2), (x, 15.2)], M) for x in (2.8, 6.27, 9.73, 13.2)])
+    return union(marks, cap, bars)
 
 
 def ix():
-    return union(
-        arc(50, 40, 40, 30, 150, W),
-        arc(50, 42, 26, 40, 140, W),
-        dots([(30, 60), (70, 60), (50, 84)], 10),
-    )
+    # A jaguar's rosette: three spots inside a broken ring.
+    rim = union([arc(8, 8.6, 6.6, a0, a1, M) for a0, a1 in ((-40, 40), (58, 122), (140, 220))])
+    return union(rim, dots([(8, 5.9), (5.3, 10.6), (10.7, 10.6)], 2.1))
 
 
 def men():
-    head = polygon(path_points(
-        ((64, 2), (34, 4), (22, 24)),
-        ((22, 24), (6, 34), (4, 48)),
-        ((4, 48), (12, 54), (22, 54)),
-        ((22, 54), (16, 64), (24, 70)),
-        ((24, 70), (16, 84), (34, 96)),
-        ((34, 96), (80, 100), (94, 70)),
-        ((94, 70), (104, 20), (64, 2)),
-    ))
-    headband = polygon([(20, 0), (100, 0), (100, 18), (20, 18)]).intersection(head)
-    cheek = oval(56, 66, 14, 12).intersection(head.buffer(-4))
-    eye = union(arc(38, 36, 9, 200, 340, T), disc(38, 38, 3.2))
-    return union(outline(head, W), hatch(headband, 6, H, 60), stroke([(22, 18), (96, 18)], T),
-                 outline(cheek, T), hatch(cheek, 6, H, -45), eye,
-                 curve(T, (28, 76), (34, 80), (40, 78)), arc(80, 42, 8, 90, 270, T))
+    # An old man's profile facing left: a headband, a hooked nose, the mouth
+    # sunken in and the chin come up toward the nose.
+    profile = path_points(((15.8, 7.0), (15.6, 0.8), (10, 0.8)),
+                          ((10, 0.8), (5.8, 0.6), (4.2, 3.0)),
+                          ((4.2, 3.0), (3.8, 4.4), (2.2, 6.2)),
+                          ((2.2, 6.2), (0.0, 8.8), (0.8, 9.6)),
+                          ((0.8, 9.6), (2.2, 9.6), (3.6, 9.6)),
+                          ((3.6, 9.6), (4.4, 11.0), (2.8, 11.4)),
+                          ((2.8, 11.4), (0.6, 12.0), (1.2, 13.6)),
+                          ((1.2, 13.6), (4, 15.6), (9.6, 15.0)),
+                          ((9.6, 15.0), (12.4, 14.2), (12.4, 11.0)))
+    band = polygon([(4.0, 3.4), (4.6, 1.2), (9, 0.4), (14.6, 0.8), (15.8, 3.4)]).difference(
+        dots([(7.6, 2.0), (11.4, 2.0)], 0.75))
+    return union(stroke(profile, M), band, arc(7.2, 5.8, 1.6, 200, 340, T),
+                 curve(T, (5.4, 7.4), (6.8, 9.0), (6.4, 12.6)), arc(13.2, 8.2, 1.5, 100, 260, T))
 
 
 def cib():
-    square = rounded_rect(36, 4, 64, 30, 3)
-    lobe = rounded_rect(12, 36, 46, 96, 17)
-    lobes = union(outline(lobe, W), arc(29, 78, 9, 180, 360, T),
-                  outline(mirror_x(lobe, 50), W), arc(71, 78, 9, 180, 360, T))
-    return union(hatched(square, 6.5, H, W), stroke([(50, 30), (50, 40)], W), lobes,
-                 stroke([(12, 40), (88, 40)], W))
+    square = rounded_rect(4.2, 0.4, 11.8, 6.2, 0.6).difference(
+        union(rounded_rect(6.3, 1.7, 7.3, 4.9, 0.4), rounded_rect(8.7, 1.7, 9.7, 4.9, 0.4)))
+    lobe = polygon(path_points(((8.0, 7.6), (7.8, 6.6), (4.6, 6.6)),
+                               ((4.6, 6.6), (1.4, 6.8), (1.6, 10.0)),
+                               ((1.6, 10.0), (2.4, 13.4), (4.6, 15.4)),
+                               ((4.6, 15.4), (7.6, 12.0), (8.0, 7.6))))
+    return union(square, outline(lobe, M), outline(mirror_x(lobe, 8), M))
 
 
 def caban():
-    a = disc(26, 30, 17)
-    b = disc(74, 70, 17)
-    link = curve(W, (38, 42), (60, 20), (40, 80), (62, 58))
-    return union(hatched(a, SP, H, W), hatched(b, SP, H, W), link)
+    curl_shape = curl(8.8, 8.6, 5.4, 150, 1.25, M, clockwise=True)
+    tail = curve(M, (4.1, 5.9), (3.2, 4.6), (3.8, 3.6), (2.4, 2.2))
+    return union(curl_shape, tail, disc(2.4, 2.2, 2.45), disc(13.9, 13.9, 2.45),
+                 stroke([(12.6, 12.6), (13.6, 13.6)], M))
 
 
 def eznab():
-    lobes = union([disc(50 + dx, 50 + dy, 23) for dx, dy in
-                   ((0, -24), (24, 0), (0, 24), (-24, 0))])
-    notch = 50 + 24 * 0.5 + 23 * 0.3
-    lines = union(stroke([(50 - 22, 50 - 22), (50 + 22, 50 + 22)], W),
-                  stroke([(50 + 22, 50 - 22), (50 - 22, 50 + 22)], W))
-    return union(outline(lobes, W), lines, disc(50, 50, 6),
-                 [arc(50 + dx, 50 + dy, 10, a0, a0 + 180, T)
-                  for dx, dy, a0 in ((0, -24, 0), (24, 0, -90), (0, 24, 180), (-24, 0, 90))])
+    # A flint blade: a rounded body split into four lobes by an X of curves.
+    body = rounded_rect(0.8, 0.8, 15.2, 15.2, 5.0)
+    x_lines = union(curve(T, (2.6, 2.6), (7.0, 5.6), (9.0, 10.4), (13.4, 13.4)),
+                    curve(T, (13.4, 2.6), (10.4, 7.0), (5.6, 9.0), (2.6, 13.4)))
+    return union(outline(body, M), x_lines,
+                 [dots([(8, 3.8), (12.2, 8), (8, 12.2), (3.8, 8)], 0.8)])
 
 
 def cauac():
-    disc_shape = disc(70, 50, 26)
-    curls = union(spiral(22, 22, 13, 1.2, W, start_deg=0, r_inner=3),
-                  spiral(22, 56, 13, 1.2, W, start_deg=0, r_inner=3))
-    drops = union(drop(14, 86, 5.5, 13), drop(30, 86, 5.5, 13))
-    return union(hatched(disc_shape, SP, H, W), curls, drops)
+    big_curl = curl(4.8, 5.0, 4.2, 200, 1.15, M, clockwise=True)
+    drops = union([drop(x, y, 1.15, 2.6) for x, y in ((1.8, 13.4), (4.8, 14.4), (7.8, 13.4))])
+    core = hatched_solid(disc(12.4, 8.4, 3.9))
+    return union(big_curl, drops, core)
 
 
 def ahau():
-    face = oval(50, 50, 40, 47)
-    eyes = union(arc(32, 34, 10, 200, 340, W), arc(68, 34, 10, 200, 340, W))
-    mouth = union(ring(50, 72, 11, W), disc(50, 72, 3.5))
-    return union(outline(face, W), eyes, mouth,
-                 stroke([(50, 44), (50, 56)], T))
+    face = oval(8, 8, 6.7, 7.4)
+    eyes = union(arc(5.3, 5.6, 1.7, 200, 340, M), arc(10.7, 5.6, 1.7, 200, 340, M))
+    return union(outline(face, M), eyes, ring(8, 11.2, 1.9, M), disc(8, 11.2, 0.55),
+                 stroke([(8, 6.8), (8, 8.4)], T))
 
 
 # Day sign index (as in the calendar's name table) -> drawing.
@@ -245,8 +262,10 @@ def code_point(sign_index):
 
 def day_glyph(draw):
     """A sign's drawing placed in the frame, in font units with y upward."""
-    s = day_frame.DESIGN_SCALE
+    s = day_frame.PX
     drawing = affinity.affine_transform(
-        draw(), [s, 0, 0, -s, day_frame.CENTRE_X - 50 * s, day_frame.DESIGN_TOP])
-    drawing = drawing.intersection(day_frame.inside_shape())
+        draw(), [s, 0, 0, -s, day_frame.DESIGN_LEFT, day_frame.DESIGN_TOP])
+    # A hair of clearance keeps the drawing off the inner line, so the line
+    # stays one clean outline whatever the sign does near its edge.
+    drawing = drawing.intersection(day_frame.inside_shape().buffer(-day_frame.CLEARANCE))
     return union(day_frame.frame_and_pedestal(), drawing)

@@ -28,7 +28,7 @@ TYPO_ASCENT, TYPO_DESCENT, TYPO_LINE_GAP = 1491, 430, 270
 SPACE_ADVANCE = 640
 # A fixed stamp keeps the font byte-identical from one build to the next.
 STAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
-SIMPLIFY = 4.0  # font units a simplified outline may stray from the drawing
+SIMPLIFY = 8.0  # font units (1/8 pixel at the ring's size) an outline may stray from the drawing
 
 
 def _contours(geometry):
@@ -133,4 +133,19 @@ def build_font():
         subprocess.run(["ttfautohint", "--symbol", "--no-info", plain, hinted],
                        capture_output=True, check=True)
         with open(hinted, "rb") as f:
-            return _fix_stamps(f.read())
+            data = f.read()
+    _require_glyph_hints(data)
+    return _fix_stamps(data)
+
+
+def _require_glyph_hints(data):
+    """ttfautohint leaves a glyph without instructions when its analysis of
+    the outline comes to nothing, which small changes of an outline can
+    cause; a day sign must not ship that way."""
+    font = TTFont(io.BytesIO(data))
+    glyf = font["glyf"]
+    bare = [name for name, _ in day_signs.SIGNS
+            if len(glyf[name].program.getBytecode()) < 16]
+    if bare:
+        raise SystemExit("ttfautohint left these day signs without hints: " + ", ".join(bare)
+                         + "; change SIMPLIFY or the drawing slightly")

@@ -2,205 +2,234 @@
 
 Each function draws in pixel coordinates of its own bitmap (x right, y down,
 0..w by 0..h) and returns the inked area. The bitmap writer keeps the outermost
-rows and columns white, so drawings stay inside about 1.6 .. w-1.6.
-"""
-from geometry import (arc, cross_hatch, curve, disc, dots, hatch, mirror_x,
-                      outline, oval, path_points, polygon, ring, rounded_rect,
-                      stroke, union)
+rows and columns white, so drawings stay inside 1 .. w-1 and 1 .. h-1.
 
-L = 1.5   # line width in pixels
-F = 1.1   # fine line width
+The glyphs are shown at their own size, so they are drawn on the pixel grid:
+straight lines are L = 2 or F = 1 pixels wide with their edges on pixel
+boundaries and come out solid black; only curves and slants are anti-aliased.
+Where a classic drawing hatches an area finely, the glyph fills it solid and
+leaves white dots or lines at least a pixel wide.
+"""
+import math
+
+from geometry import (arc, curve, disc, dots, inner_outline, mirror_x, oval, path_points,
+                      polygon, ring, rounded_rect, stroke, union)
+from shapely.geometry import box
+
+L = 2   # main line width in pixels
+F = 1   # fine line width
+
+
+def frame(x0, y0, x1, y1, r, width=L):
+    """A rounded rectangle's outline lying inside its edges."""
+    return inner_outline(rounded_rect(x0, y0, x1, y1, r), width)
+
+
+def hline(y, x0, x1, width=L):
+    """A horizontal line whose top edge is y."""
+    return box(x0, y, x1, y + width)
+
+
+def vline(x, y0, y1, width=L):
+    """A vertical line whose left edge is x."""
+    return box(x, y0, x + width, y1)
 
 
 def cap(x0, x1, y0, y1, strokes):
-    """A rounded cap band with vertical strokes, sitting on top of a main sign."""
-    shape = rounded_rect(x0, y0, x1, y1 + 3, (y1 - y0) * 0.8).intersection(
-        rounded_rect(x0 - 1, y0 - 1, x1 + 1, y1, 0.1))
-    marks = union([stroke([(x0 + (x1 - x0) * (i + 1) / (strokes + 1), y0 + 2.2),
-                           (x0 + (x1 - x0) * (i + 1) / (strokes + 1), y1 - 1.6)], F)
+    """A cap with rounded upper corners and vertical fine strokes, sitting on
+    top of a sign: its bottom line is the top of what it covers."""
+    shape = rounded_rect(x0, y0, x1, y1 + 6, 5).intersection(box(x0, y0, x1, y1))
+    outer = inner_outline(rounded_rect(x0, y0, x1, y1 + 6, 5), L).intersection(box(x0, y0, x1, y1))
+    inside = shape.difference(outer).bounds
+    pitch = (x1 - x0) / (strokes + 1)
+    marks = union([vline(round(x0 + pitch * (i + 1) - 0.5), inside[1] + 1, y1 - L - 1, F)
                    for i in range(strokes)])
-    return union(outline(shape, L), marks)
+    return union(outer, hline(y1 - L, x0, x1), marks)
+
+
+def white_dots(shape, points, r):
+    return shape.difference(dots(points, r))
 
 
 def pop(w, h):
-    block = rounded_rect(2, 2, w - 2, h - 2, 5)
-    nested = union([arc(w / 2, h - 5, rx, 0, 180, L, ry=ry)
-                    for rx, ry in ((7, 16), (3, 9))])
-    weave = union(stroke([(4, 4), (w - 4, 9)], L), stroke([(4, 9), (w - 4, 4)], L))
-    return union(outline(block, L), nested, weave)
+    block = frame(1, 1, w - 1, h - 1, 5)
+    weave = union(stroke([(4, 4.5), (w - 4, 9.5)], 1.3), stroke([(4, 9.5), (w - 4, 4.5)], 1.3))
+    arches = union(arc(w / 2, h - 3, 7, 0, 180, L, ry=13.5), arc(w / 2, h - 3, 3, 0, 180, F, ry=7.5))
+    return union(block, weave, hline(13, 2, w - 2, F), arches)
 
 
 def uo(w, h):
-    body = rounded_rect(4, 8, w - 4, h - 9, 3.5)
-    band = stroke([(3, h - 12), (w - 3, 10)], 4.0)
-    inside = body.difference(band.buffer(0.6))
-    return union(cap(5, w - 5, 2, 8, 3), inside, outline(band.intersection(body), F),
-                 dots([(w / 2 - 7, h - 4.5), (w / 2, h - 4.5), (w / 2 + 7, h - 4.5)], 2.0))
+    body = rounded_rect(3, 9, w - 3, h - 8, 3)
+    band = stroke([(2, h - 11), (w - 2, 11)], 5.0)
+    return union(cap(3, w - 3, 1, 9, 3), body.difference(band.buffer(0.5)),
+                 band.intersection(body).boundary.buffer(0.5).intersection(body),
+                 dots([(w / 2 - 8, h - 4), (w / 2, h - 4), (w / 2 + 8, h - 4)], 2.2))
 
 
 def zip_(w, h):
-    body = rounded_rect(3, 12, w - 3, h - 2, 4)
-    crossing = union(stroke([(4, 13), (w - 4, h - 3)], 3.2), stroke([(w - 4, 13), (4, h - 3)], 3.2))
-    return union(cap(4, w - 4, 2, 12, 4), outline(body, L),
-                 outline(crossing.intersection(body), F),
-                 dots([(w / 2, 16.5), (w / 2, h - 5.5), (7.5, (12 + h) / 2), (w - 7.5, (12 + h) / 2)], 1.4))
+    body = rounded_rect(2, 12, w - 2, h - 1, 4)
+    x_band = union(stroke([(4, 14), (w - 4, h - 3)], 5), stroke([(w - 4, 14), (4, h - 3)], 5))
+    return union(cap(2, w - 2, 1, 12, 4), frame(2, 12, w - 2, h - 1, 4),
+                 body.intersection(x_band).difference(body.intersection(x_band).buffer(-1)),
+                 dots([(w / 2, 16.5), (w / 2, h - 4.5), (6.5, (12 + h) / 2), (w - 6.5, (12 + h) / 2)], 1.6))
 
 
 def zotz(w, h):
+    # A leaf-nosed bat facing left: the tall ear behind, the leaf on the snout.
     head = polygon(path_points(
-        ((w - 3, h - 3), (w - 2, 14), (w - 6, 8)),
-        ((w - 6, 8), (w - 7, 2), (w - 11, 3)),
-        ((w - 11, 3), (w - 14, 8), (w - 15, 11)),
-        ((w - 15, 11), (12, 9), (5, 14)),
-        ((5, 14), (1.8, 18), (4, 22)),
-        ((4, 22), (10, 24), (14, 25)),
-        ((14, 25), (8, 27), (6, 30)),
-        ((6, 30), (18, h - 2), (w - 3, h - 3)),
+        ((w - 3, h - 2), (w - 1, 16), (w - 5, 9)),
+        ((w - 5, 9), (w - 7, 2), (w - 12, 2)),
+        ((w - 12, 2), (w - 15, 6), (w - 15, 11)),
+        ((w - 15, 11), (12, 9), (6, 14)),
+        ((6, 14), (2, 17), (3, 21)),
+        ((3, 21), (9, 24), (13, 24)),
+        ((13, 24), (6, 27), (6, 30)),
+        ((6, 30), (16, h - 1), (w - 3, h - 2)),
     ))
-    leaf = polygon([(3, 12), (6, 6), (9, 13)])
-    return union(outline(head, L), outline(leaf, L), disc(15, 16, 1.9), ring(15, 16, 3.2, F),
-                 stroke([(6, 24), (16, 24)], F), arc(w - 8, h - 9, 3.5, 90, 300, F),
-                 hatch(head.buffer(-2).intersection(rounded_rect(w - 12, 4, w, h - 14, 0.1)), 2.4, 0.8, 90))
+    ear = polygon(path_points(((w - 6, 12), (w - 7, 4), (w - 11, 4)),
+                              ((w - 11, 4), (w - 13, 8), (w - 12, 13))))
+    leaf = polygon([(2, 13), (5.5, 4), (10, 13)])
+    return union(inner_outline(head, L), ear, leaf, ring(15, 16, 3.4, L), disc(15, 16, 1.8),
+                 stroke([(4, 23), (14, 24)], L), arc(w - 9, h - 9, 3.5, 90, 300, L))
 
 
 def tzec(w, h):
-    block = rounded_rect(2, 6, w - 2, h - 2, 4)
-    beads = dots([(4.5 + i * (w - 9) / 6, 4) for i in range(7)], 1.7)
-    lobes = union(disc(8, h - 8, 5.5), disc(w - 8, h - 8, 5.5)).intersection(block)
-    return union(beads, outline(block, L), stroke([(3, 10.5), (w - 3, 10.5)], L),
-                 ring(w / 2, 17, 4.5, L, ry=3.2), outline(lobes, L), dots([(8, h - 8), (w - 8, h - 8)], 1.6))
+    block = rounded_rect(1, 6, w - 1, h - 1, 4)
+    beads = dots([(4 + i * (w - 8) / 6, 3.2) for i in range(7)], 1.7)
+    # Rounded lobes fill the lower corners, each with a white curl.
+    lobe = disc(1, h - 1, 10).intersection(block)
+    lobe = lobe.difference(arc(1, h - 1, 5.5, 0, 90, L))
+    lobes = union(lobe, mirror_x(lobe, w / 2))
+    return union(beads, frame(1, 6, w - 1, h - 1, 4), hline(10, 1, w - 1), lobes,
+                 ring(w / 2, 17, 4.5, L, ry=3.5))
 
 
 def xul(w, h):
-    block = rounded_rect(2, 2, w - 2, h - 2, 4)
     head = polygon(path_points(
-        ((w - 5, h - 5), (w - 4, 16), (w - 8, 11)),
-        ((w - 8, 11), (w - 8, 5), (w - 12, 5)),
-        ((w - 12, 5), (w - 14, 8), (w - 15, 12)),
+        ((w - 5, h - 4), (w - 3, 16), (w - 7, 11)),
+        ((w - 7, 11), (w - 7, 4), (w - 12, 4)),
+        ((w - 12, 4), (w - 14, 8), (w - 15, 12)),
         ((w - 15, 12), (10, 12), (4, 17)),
         ((4, 17), (3, 21), (5, 23)),
         ((5, 23), (12, 24), (14, 25)),
         ((14, 25), (8, 27), (6, 30)),
-        ((6, 30), (14, h - 4), (w - 5, h - 5)),
+        ((6, 30), (14, h - 3), (w - 5, h - 4)),
     ))
-    return union(outline(block, L), outline(head, L), disc(12, 17.5, 1.9),
+    return union(frame(1, 1, w - 1, h - 1, 4), inner_outline(head, L), disc(12, 17.5, 1.9),
                  stroke([(6, 23), (13, 23)], F),
-                 [stroke([(w - 13 + 3 * i, 14), (w - 13 + 3 * i, h - 8)], F) for i in range(3)])
+                 [vline(w - 12 + 3 * i, 14, h - 8, F) for i in range(2)])
 
 
 def yaxkin(w, h):
-    frame = rounded_rect(4, 13, w - 4, h - 3, 2.5)
-    inner = rounded_rect(9, 18, w - 9, h - 8, 1.5)
-    return union(cap(4, w - 4, 2, 13, 4), outline(frame, L), outline(inner, L),
-                 disc(w / 2, (13 + h - 3) / 2, 2.8),
-                 [stroke([(x, y), (x2, y2)], F) for x, y, x2, y2 in (
-                     (4.5, 13.5, 9, 18), (w - 4.5, 13.5, w - 9, 18),
-                     (4.5, h - 3.5, 9, h - 8), (w - 4.5, h - 3.5, w - 9, h - 8))])
+    # The sun flower of kin: a dot with four petals inside a flat square frame.
+    cx, cy = w / 2, (13 + h - 1) / 2
+    petals = union([vline(cx - 1, cy - 9, cy - 4), vline(cx - 1, cy + 4, cy + 9),
+                    hline(cy - 1, cx - 9, cx - 4), hline(cy - 1, cx + 4, cx + 9)])
+    return union(cap(3, w - 3, 1, 13, 4), frame(3, 13, w - 3, h - 1, 2),
+                 frame(7, 17, w - 7, h - 5, 1, F), disc(cx, cy, 2.6), petals)
 
 
 def mol(w, h):
-    body = oval(w / 2, h / 2, w / 2 - 2, h / 2 - 2)
-    rim = union([disc(*p, 0.95) for p in _oval_points(w / 2, h / 2, w / 2 - 4.6, h / 2 - 4.6, 14)])
-    arch = arc(w / 2, h / 2 + 6, 6.5, 0, 180, L, ry=7.5)
-    return union(outline(body, L), rim, arch, stroke([(w / 2 - 6.5, h / 2 + 6), (w / 2 + 6.5, h / 2 + 6)], L),
-                 disc(w / 2, h / 2 + 2.5, 1.8))
+    rim = union([disc(*p, 1.35) for p in _oval_points(w / 2, h / 2, w / 2 - 5.2, h / 2 - 5.2, 12)])
+    arch = arc(w / 2, h / 2 + 7, 6.5, 0, 180, L, ry=7.5)
+    return union(inner_outline(oval(w / 2, h / 2, w / 2 - 1, h / 2 - 1), L), rim, arch,
+                 hline(h / 2 + 6, w / 2 - 8, w / 2 + 8), disc(w / 2, h / 2 + 2.5, 2.0))
 
 
 def _oval_points(cx, cy, rx, ry, n):
-    import math
-    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n))
+    return [(cx + rx * math.cos(2 * math.pi * (i + 0.5) / n), cy + ry * math.sin(2 * math.pi * (i + 0.5) / n))
             for i in range(n)]
 
 
 def chen(w, h):
-    block = rounded_rect(2, 2, w - 2, h - 2, 5)
-    panel = rounded_rect(4.5, 4.5, 14, 18, 1.5)
-    lobe = oval(w - 9.5, h / 2 + 1, 5, 8.5)
-    speckles = lobe.difference(union(dots([(w - 12, h / 2 - 3), (w - 8, h / 2 + 3),
-                                           (w - 12, h / 2 + 7)], 1.5)))
-    return union(outline(block, L), outline(panel, L), hatch(panel, 3.4, 0.8, 45),
-                 ring(9.5, h - 8.5, 3, L), speckles)
+    panel = box(4, 4, 14, 18)
+    stripes = union([vline(x, 4, 18, F) for x in (7, 10)])
+    lobe = oval(w - 9.5, h / 2 + 1, 4.6, 8.0)
+    speckled = white_dots(lobe, [(w - 11.5, h / 2 - 3), (w - 8, h / 2 + 2.5), (w - 11.5, h / 2 + 6.5)], 1.2)
+    return union(frame(1, 1, w - 1, h - 1, 5), frame(4, 4, 14, 18, 0.5), stripes,
+                 ring(9, h - 8, 3.2, L), speckled)
 
 
 def yax(w, h):
-    body = rounded_rect(3, 11, w - 3, h - 2, 6)
-    return union(cap(3, w - 3, 2, 11, 3), outline(body, L),
-                 arc(w / 2, h - 8, 5.5, 0, 180, L), arc(w / 2, h - 8, 2.5, 0, 180, L),
-                 curve(L, (6, 15), (10, 19), (7, 24)), curve(L, (w - 6, 15), (w - 10, 19), (w - 7, 24)))
+    return union(cap(2, w - 2, 1, 11, 3), frame(2, 11, w - 2, h - 1, 6),
+                 arc(w / 2, 17, 6.5, 180, 360, L, ry=6), arc(w / 2, 17, 2.5, 180, 360, L, ry=3),
+                 vline(w / 2 - 1, 25, h - 3))
 
 
 def zac(w, h):
-    lobe = rounded_rect(3, 14, w - 3, h - 2, 7)
-    return union(ring(8, 7, 4.0, L), disc(8, 7, 1.5),
-                 [stroke([(14 + 3.2 * i, 3.5), (14 + 3.2 * i, 10)], F + 0.3) for i in range(3)],
-                 outline(lobe, L), arc(w / 2, h - 6, 6, 0, 180, L),
-                 dots([(w / 2 - 4, 19), (w / 2 + 4, 19)], 1.4))
+    wave = [(4 + i * (w - 8) / 16, 23 + 1.6 * math.sin(i * math.pi / 4)) for i in range(17)]
+    return union(ring(7, 7, 4.4, L), disc(7, 7, 2.0),
+                 [vline(14 + 3 * i, 3, 11) for i in range(3)],
+                 frame(2, 14, w - 2, h - 1, 7), stroke(wave, L))
 
 
 def ceh(w, h):
-    head = rounded_rect(3, 13, w - 3, h - 2, 8)
-    return union(cap(3, w - 3, 2, 13, 3), outline(head, L), disc(9, 21, 2),
-                 ring(9, 21, 3.6, F), curve(L, (5, 29), (12, 27), (w - 6, h - 6)),
-                 arc(w - 8, 21, 3, 90, 270, F))
+    return union(cap(2, w - 2, 1, 13, 3), frame(2, 13, w - 2, h - 1, 8), ring(9, 21, 3.4, L),
+                 disc(9, 21, 1.4), curve(L, (5, 28), (12, 26), (w - 6, h - 5)),
+                 arc(w - 7, 21, 3.2, 90, 270, L))
 
 
 def mac(w, h):
-    head = oval(w / 2, 13, w / 2 - 2.5, 10.5)
-    teeth = union([polygon([(x, 24), (x + 3.4, 24), (x + 1.7, 29)]) for x in range(5, w - 6, 5)])
-    return union(outline(head, L), cross_hatch(head, 3.0, 0.9),
-                 stroke([(3, 24), (w - 3, 24)], L), teeth,
-                 rounded_rect(3, h - 4, w - 3, h - 2, 1))
+    head = white_dots(oval(w / 2, 12.5, w / 2 - 3, 10),
+                      [(w / 2 + dx, 12.5 + dy) for dx, dy in
+                       ((-8, -3), (0, -3), (8, -3), (-4, 2.5), (4, 2.5), (-10, 3), (10, 3),
+                        (-4, -7.5), (4, -7.5), (-4, 8), (4, 8), (-11.5, -2), (11.5, -2))], 1.1)
+    teeth = union([box(x, 25, x + 2, 29) for x in range(5, w - 5, 4)])
+    return union(head, hline(23, 2, w - 2), teeth, hline(h - 4, 3, w - 3))
 
 
 def kankin(w, h):
-    lobes = union(rounded_rect(11, 3, 20, h - 3, 4.5), rounded_rect(20, 3, w - 2, h - 3, 4.5))
-    return union(outline(lobes, L), stroke([(20, 4), (20, h - 4)], L),
-                 ring(6, h / 2, 3.6, L), disc(6, h / 2, 1.2),
-                 [stroke([(x, 8), (x, h - 8)], F) for x in (15.5, 24, 28)],
-                 dots([(6, 6), (6, h - 6)], 1.6))
+    lobes = union(rounded_rect(11, 2, 20, h - 2, 4.5), rounded_rect(20, 2, w - 1, h - 2, 4.5))
+    return union(inner_outline(lobes, L), vline(19, 2, h - 2),
+                 ring(6, h / 2, 3.6, L), disc(6, h / 2, 1.3),
+                 [vline(x, 7, h - 7, F) for x in (15, 24, 27)],
+                 dots([(6, 5), (6, h - 5)], 1.7))
 
 
 def muan(w, h):
-    block = rounded_rect(2, 2, w - 2, h - 2, 5)
-    blotches = union(oval(9, 8.5, 3.6, 3), oval(w / 2, 8, 3.2, 3), oval(w - 9, 8.5, 3.6, 3))
-    band = rounded_rect(4, h - 11, w - 4, h - 4, 2)
-    return union(outline(block, L), blotches, outline(band, L), hatch(band, 3.0, 0.9, 90),
-                 ring(w / 2, 18, 3, F), curve(F, (7, 16), (10, 19), (9, 22)),
-                 curve(F, (w - 7, 16), (w - 10, 19), (w - 9, 22)))
+    blotches = union(oval(9, 8.5, 3.6, 3.2), oval(w / 2, 8, 3.2, 3.2), oval(w - 9, 8.5, 3.6, 3.2))
+    band = box(4, h - 11, w - 4, h - 4)
+    stripes = union([vline(x, h - 11, h - 4, F) for x in range(7, w - 6, 3)])
+    return union(frame(1, 1, w - 1, h - 1, 5), blotches, frame(4, h - 11, w - 4, h - 4, 0.5),
+                 stripes.intersection(band), ring(w / 2, 17.5, 3, L),
+                 curve(F, (7, 15), (10, 18), (9, 21)), curve(F, (w - 7, 15), (w - 10, 18), (w - 9, 21)))
 
 
 def pax(w, h):
-    left = rounded_rect(3, 2, w / 2 - 0.5, 20, 6).intersection(rounded_rect(2, 1, w / 2, 19, 0.1))
-    arches = union(outline(left, L), outline(mirror_x(left, w / 2), L))
-    strokes = union([stroke([(x, 7), (x, 17)], F) for x in (8, 11.5, w - 8, w - 11.5)])
-    return union(arches, strokes, stroke([(3, 19), (w - 3, 19)], L),
-                 outline(rounded_rect(w / 2 - 6, 23, w / 2 + 6, h - 3, 1), L),
-                 disc(w / 2, (23 + h - 3) / 2, 1.8))
+    arches = union(inner_outline(rounded_rect(2, 1, w / 2, 26, 6), L).intersection(box(1, 0, w / 2, 20)),
+                   inner_outline(rounded_rect(w / 2, 1, w - 2, 26, 6), L).intersection(box(w / 2, 0, w, 20)))
+    strokes = union([vline(x, 6, 18, F) for x in (7, 10, w - 8, w - 11)])
+    return union(arches, strokes, hline(18, 2, w - 2),
+                 frame(w / 2 - 7, 22, w / 2 + 7, h - 1, 1), disc(w / 2, (22 + h - 1) / 2, 2.2))
 
 
 def kayab(w, h):
-    head = disc(w / 2, 11.5, 9.5)
-    base = rounded_rect(3, 22, w - 3, h - 2, 3)
-    return union(outline(head, L), disc(w / 2 - 3, 10, 1.8), arc(w / 2 + 2, 13, 3.5, 180, 360, F),
-                 outline(base, L),
-                 [stroke([(4, y), (w - 4, y)], F) for y in (26.5, 30.5)])
+    # A turtle's head in profile, blunt and long-mouthed, looking left on a
+    # thick neck over its banded shell.
+    head = union(rounded_rect(2, 3, 19, 15, 5.5),
+                 polygon([(12, 6), (w - 3, 9), (w - 2, 22), (12, 22)]))
+    head = head.intersection(box(0, 0, w, 22))
+    return union(inner_outline(head, L), disc(7.5, 7.5, 1.7), curve(L, (2.5, 11), (7, 11.5), (12, 11)),
+                 [arc(w + 1, 19, r, 125, 190, F) for r in (6, 10)],
+                 frame(2, 22, w - 2, h - 1, 3), hline(26, 2, w - 2), hline(30, 2, w - 2))
 
 
 def cumku(w, h):
-    capshape = rounded_rect(5, 2, w - 5, 10, 4)
-    body = oval(w / 2, h / 2 + 5, w / 2 - 2, h / 2 - 7)
-    return union(outline(capshape, L), stroke([(w / 2, 10), (w / 2, 12)], L), outline(body, L),
-                 ring(w / 2, h / 2 + 5, 4, L), dots([(w / 2, h / 2 + 5)], 1.2),
-                 arc(w / 2, h / 2 + 5, 8.5, 200, 340, F), arc(w / 2, h / 2 + 5, 8.5, 20, 160, F))
+    # A lidded jar: the rounded lid rests on the body, a few dots at its centre.
+    lid = rounded_rect(4, 1, w - 4, 12, 5)
+    body = rounded_rect(1, 10, w - 1, h - 1, 9)
+    cx = w / 2
+    cluster = dots([(cx, 19.5), (cx - 3, 24.5), (cx + 3, 24.5)], 1.6)
+    ribs = union(arc(cx + 4, 22, 10, 145, 215, L), arc(cx - 4, 22, 10, -35, 35, L))
+    return union(inner_outline(lid, L), inner_outline(body, L), hline(6, 4, w - 4, F),
+                 cluster, ribs)
 
 
 def uayeb(w, h):
-    top = rounded_rect(3, 2, w - 3, 18, 7).intersection(rounded_rect(2, 1, w - 2, 12, 0.1))
-    return union(outline(top, L),
-                 [stroke([(x, 5.5), (x, 9)], F) for x in (10, 15, 20, 25)],
-                 rounded_rect(2.5, 12, w - 2.5, 18, 1),
-                 outline(rounded_rect(3, 18, w - 3, h - 9, 1), L),
-                 ring(w / 2, h - 5, 5, L, ry=2.6))
+    top = inner_outline(rounded_rect(2, 1, w - 2, 24, 7), L).intersection(box(0, 0, w, 12))
+    return union(top, [vline(x, 5, 10, F) for x in (10, 15, 20, 25)],
+                 box(2, 12, w - 2, 18),
+                 frame(2, 18, w - 2, h - 9, 1), ring(w / 2, h - 5, 5, L, ry=3))
 
 
 # Month index (as in the calendar's name table) -> (name, width, height, drawing).

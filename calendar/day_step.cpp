@@ -1,0 +1,64 @@
+#include "calendar/day_step.h"
+
+#include "calendar/date_clamp.h"
+#include "calendar/entry_conversion.h"
+
+namespace quoravel {
+namespace {
+
+constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
+constexpr CivilDate kFirstDate{1, 1, 1};
+constexpr CivilDate kLastDate{9999, 12, 31};
+
+CivilDate CurrentDate(const CalendarState& state) {
+  return {state.CurYear, state.CurMonth, state.CurDay};
+}
+
+}  // namespace
+
+bool DayStepAllowed(const CalendarState& state, StepDirection direction) {
+  const CivilDate date = CurrentDate(state);
+  return direction == StepDirection::Forward ? date != kLastDate : date != kFirstDate;
+}
+
+void TurnSubStep(CalendarState& state, StepDirection direction) {
+  const long double increment = static_cast<std::int32_t>(direction) * (kPiExtended / 80);
+  state.GearAngle = static_cast<double>(state.GearAngle + increment);
+}
+
+void TurnToSubStep(CalendarState& state, StepDirection direction, int subSteps) {
+  state.SavedGearAngle = state.GearAngle;
+  for (int k = 0; k < subSteps; ++k) TurnSubStep(state, direction);
+}
+
+bool DayStep(CalendarState& state, StepDirection direction,
+             const std::function<void(int subStep)>& drawSubStep) {
+  if (!DayStepAllowed(state, direction)) return false;
+  state.SavedGearAngle = state.GearAngle;
+  for (int k = 1; k <= kSubSteps; ++k) {
+    TurnSubStep(state, direction);
+    drawSubStep(k);
+  }
+  const CivilDate current = CurrentDate(state);
+  const double serial = EncodeDate(current.year, current.month, current.day);
+  const CivilDate next = DecodeDate(serial - static_cast<std::int32_t>(direction));
+  state.CurYear = next.year;
+  state.CurMonth = next.month;
+  state.CurDay = next.day;
+  RecomputeCalendar(state);
+  state.SavedGearAngle = state.GearAngle;
+  return true;
+}
+
+void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_view month,
+                     std::string_view year, const std::function<void(const CivilDate&)>& showClamped) {
+  // Each entry keeps only its low 16 bits, as the date fields hold them.
+  auto clampedDay = static_cast<std::uint16_t>(ParseEntryInteger(day));
+  auto clampedMonth = static_cast<std::uint16_t>(ParseEntryInteger(month));
+  auto clampedYear = static_cast<std::uint16_t>(ParseEntryInteger(year));
+  ClampDate(clampedDay, clampedMonth, clampedYear);
+  showClamped(CivilDate{clampedYear, clampedMonth, clampedDay});
+  SetCalendarDate(state, clampedYear, clampedMonth, clampedDay);
+}
+
+}  // namespace quoravel

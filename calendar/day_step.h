@@ -1,0 +1,49 @@
+#pragma once
+// The two ways the current date changes after start-up: a day step, whose
+// gear turn is drawn in eight sub-steps, and the acceptance of a typed date.
+// Pure: drawing and the entry fields are reached through callbacks, so the
+// window, the command-line renderer, the benchmarks and the tests all move
+// the state by the same arithmetic.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "calendar/calendar_round.h"
+#include "calendar/date_serial.h"
+
+namespace quoravel {
+
+// The sign of the ring's turn: forward (the next day) turns the ring back by
+// one tooth, so the date moves by minus the direction's value.
+enum class StepDirection : std::int32_t { Forward = -1, Back = +1 };
+
+inline constexpr int kSubSteps = 8;
+
+// Whether a step from the state's date stays inside 0001-01-01..9999-12-31.
+bool DayStepAllowed(const CalendarState& state, StepDirection direction);
+
+// One sub-step: GearAngle moves by direction * pi/80, the increment taken at
+// extended precision and the sum stored as a double. Nothing else changes.
+void TurnSubStep(CalendarState& state, StepDirection direction);
+
+// The picture in the middle of a step: SavedGearAngle keeps the day's angle
+// and GearAngle has made `subSteps` sub-steps (0..8). The date stays.
+void TurnToSubStep(CalendarState& state, StepDirection direction, int subSteps);
+
+// One whole day step. Returns false and changes nothing when the step would
+// leave the date range. Otherwise calls drawSubStep(k) after each sub-step
+// k = 1..8 (the date still that of the start), then moves the date by one
+// day, recomputes it and keeps the turned angle as the new day's angle.
+bool DayStep(CalendarState& state, StepDirection direction,
+             const std::function<void(int subStep)>& drawSubStep);
+
+// Accepts a typed date. The day, month and year texts are converted in that
+// order (the first that is no whole number raises IntegerConversionError and
+// nothing changes), reduced to 16 bits and clamped; showClamped receives the
+// clamped date before it is committed; then the state takes the date with
+// both angles at GearAngleOf. A clamped year above 9999 raises
+// DateEncodeError after showClamped, and the state keeps its date.
+void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_view month,
+                     std::string_view year, const std::function<void(const CivilDate&)>& showClamped);
+
+}  // namespace quoravel

@@ -1,0 +1,204 @@
+#include "picture/glyph_sheet.h"
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "calendar/calendar_round.h"
+#include "calendar/long_count.h"
+#include "picture/canvas.h"
+#include "picture/label_cache.h"
+#include "picture/month_glyphs.h"
+#include "picture/ring_labels.h"
+
+namespace quoravel {
+namespace {
+
+const QString kGlyphFont = QStringLiteral("Vexlo04d");
+const QString kVerdana = QStringLiteral("Verdana");
+constexpr QRgb kHaabColour = qRgb(255, 255, 224);  // the Haab' band's cream
+
+// The day-sign ring's 24 points (32 pixels) and twice that for detail.
+constexpr int kRingPoints = 24;
+constexpr int kLargePoints = 48;
+// The Haab' band: a day number, and the month glyph 35 pixels to the right of
+// the number's left edge and 9 pixels higher.
+constexpr int kNumberPoints = 12;
+constexpr int kGlyphRight = 35;
+constexpr int kNumberDown = 9;
+
+constexpr int kMargin = 16;
+constexpr int kHeading = 28;
+constexpr int kLabelHeight = 18;
+
+constexpr int kDayColumns = 4;
+constexpr int kLargeSlot = 76;  // holds the 64-pixel sign
+constexpr int kTurnSlot = 46;   // holds a 32-pixel sign at any angle
+constexpr int kDayCellWidth = kLargeSlot + static_cast<int>(kSheetTurns.size()) * kTurnSlot + 8;
+constexpr int kDayCellHeight = kLabelHeight + 70;
+
+constexpr int kMonthColumns = 7;
+constexpr int kBandWidth = 84;
+constexpr int kBandHeight = 52;
+constexpr int kMonthCellWidth = kBandWidth + 6 + 2 * 36 + 16;
+constexpr int kMonthCellHeight = kLabelHeight + 2 * 36 + 14;
+
+constexpr int kSheetWidth =
+    2 * kMargin + std::max(kDayColumns * kDayCellWidth, kMonthColumns * kMonthCellWidth);
+
+int Rows(int count, int columns) { return (count + columns - 1) / columns; }
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPoint CellOrigin(int index, int columns, int width, int height, int top) {
+  return {kMargin + (index % columns) * width, top + (index / columns) * height};
+}
+
+QFont LabelFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void DrawLabel(QPainter& p, QPoint at, const QString& name, const QString& detail) {
+  p.setPen(Qt::black);
+  p.setFont(LabelFont(12, true));
+  p.drawText(QPointF(at.x() + 2, at.y() + 13), name);
+  const qreal nameWidth = QFontMetricsF(p.font()).horizontalAdvance(name);
+  p.setPen(QColor(100, 100, 100));
+  p.setFont(LabelFont(11, false));
+  p.drawText(QPointF(at.x() + 10 + nameWidth, at.y() + 13), detail);
+}
+
+// Top-left anchor that puts the centre of a sign's ink at `centre` when the
+// canvas draws it turned by `escapement` (tenths of a degree).
+QPoint TurnedAnchor(QPointF centre, int pixels, char16_t code, std::int32_t escapement) {
+  QFont font(kGlyphFont);
+  font.setPixelSize(pixels);
+  const QFontMetricsF metrics(font);
+  // Ink centre relative to the top-left of the text's cell.
+  const QPointF ink = metrics.boundingRect(QString(QChar(code))).center() +
+                      QPointF(0, metrics.ascent());
+  const QPointF turned = QTransform().rotate(ScreenRotationOf(escapement)).map(ink);
+  return {static_cast<int>(std::lround(centre.x() - turned.x())),
+          static_cast<int>(std::lround(centre.y() - turned.y()))};
+}
+
+void DrawDaySigns(Canvas& canvas, int top) {
+  canvas.SetBrushClear();
+  canvas.SetFontName(kGlyphFont);
+  canvas.SetFontBold(false);
+  for (int sign = 0; sign < 20; ++sign) {
+    const char16_t code = MayaDigitChar((20 - sign) % 20);
+    const QString text(QChar{code});
+    const QPoint cell = CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, top);
+    const int middle = cell.y() + kLabelHeight + 34;
+
+    canvas.SetFontSize(kLargePoints);
+    const QPoint large = TurnedAnchor(QPointF(cell.x() + kLargeSlot / 2.0, middle),
+                                      PixelSizeOfPoints(kLargePoints), code, 0);
+    canvas.TextOut(large.x(), large.y(), text);
+
+    canvas.SetFontSize(kRingPoints);
+    for (std::size_t k = 0; k < kSheetTurns.size(); ++k) {
+      const std::int32_t escapement = EscapementOf(kSheetTurns[k]);
+      canvas.SetFontAngle(static_cast<float>(kSheetTurns[k]));
+      const QPointF centre(cell.x() + kLargeSlot + (k + 0.5) * kTurnSlot, middle);
+      const QPoint at = TurnedAnchor(centre, PixelSizeOfPoints(kRingPoints), code, escapement);
+      canvas.TextOut(at.x(), at.y(), text);
+    }
+  }
+}
+
+QRect BandOf(QPoint cell) { return {cell.x(), cell.y() + kLabelHeight, kBandWidth, kBandHeight}; }
+
+QRect LargeBandOf(QPoint cell, const QImage& glyph) {
+  return {cell.x() + kBandWidth + 6, cell.y() + kLabelHeight, 2 * glyph.width() + 8,
+          2 * glyph.height() + 8};
+}
+
+void DrawMonths(Canvas& canvas, const std::array<QImage, kMonthGlyphs>& glyphs, int top) {
+  canvas.SetBrushClear();
+  canvas.SetFontName(kVerdana);
+  canvas.SetFontSize(kNumberPoints);
+  canvas.SetFontBold(true);
+  canvas.SetCopyModeAnd();
+  for (int month = 0; month < kMonthGlyphs; ++month) {
+    const QPoint cell = CellOrigin(month, kMonthColumns, kMonthCellWidth, kMonthCellHeight, top);
+    const QRect band = BandOf(cell);
+    const int left = band.left() + 6;
+    const int glyphTop = band.top() + (band.height() - glyphs[month].height()) / 2;
+    canvas.TextOut(left, glyphTop + kNumberDown, QString::number(month));
+    canvas.Draw(left + kGlyphRight, glyphTop, glyphs[month]);
+
+    const QRect large = LargeBandOf(cell, glyphs[month]);
+    canvas.Draw(large.left() + 4, large.top() + 4,
+                glyphs[month].scaled(glyphs[month].size() * 2, Qt::IgnoreAspectRatio,
+                                     Qt::FastTransformation));
+  }
+}
+
+}  // namespace
+
+QImage DrawGlyphSheet() {
+  std::array<QImage, kMonthGlyphs> glyphs;
+  for (int month = 0; month < kMonthGlyphs; ++month)
+    glyphs[month] = LoadMonthGlyph(ResourceAssetBytes, month);
+
+  const int dayTop = kMargin + kHeading;
+  const int monthTop = dayTop + Rows(20, kDayColumns) * kDayCellHeight + kHeading;
+  const int height = monthTop + Rows(kMonthGlyphs, kMonthColumns) * kMonthCellHeight + kMargin;
+  QImage sheet(kSheetWidth, height, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+
+  {
+    // Headings, names and the cream of the bands, before the canvas draws.
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(LabelFont(15, true));
+    p.drawText(QPointF(kMargin, dayTop - 10),
+               QStringLiteral("Day signs at 64 px, and at the ring's 32 px turned 0, 30, 45, "
+                              "90 and 180 degrees"));
+    p.setFont(LabelFont(15, true));
+    p.drawText(QPointF(kMargin, monthTop - 10),
+               QStringLiteral("Month glyphs ANDed onto the Haab' band beside a day number, "
+                              "at 1x and 2x"));
+    for (int sign = 0; sign < 20; ++sign) {
+      const char16_t code = MayaDigitChar((20 - sign) % 20);
+      DrawLabel(p, CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, dayTop),
+                Latin1(TzolkinNames[sign]),
+                QStringLiteral("U+%1").arg(static_cast<int>(code), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    for (int month = 0; month < kMonthGlyphs; ++month) {
+      const QPoint cell =
+          CellOrigin(month, kMonthColumns, kMonthCellWidth, kMonthCellHeight, monthTop);
+      DrawLabel(p, cell, Latin1(HaabNames[month]), MonthGlyphName(month));
+      p.fillRect(BandOf(cell), QColor::fromRgb(kHaabColour));
+      p.fillRect(LargeBandOf(cell, glyphs[month]), QColor::fromRgb(kHaabColour));
+    }
+  }
+
+  LabelCache labels;
+  {
+    Canvas canvas(sheet, labels);
+    DrawDaySigns(canvas, dayTop);
+    DrawMonths(canvas, glyphs, monthTop);
+  }
+  return sheet;
+}
+
+}  // namespace quoravel

@@ -1,0 +1,57 @@
+#include "picture/label_cache.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+
+namespace quoravel {
+
+LabelCache::LabelCache(qsizetype budgetBytes) : cache_(budgetBytes) {}
+
+void DrawLabelDirectly(QPainter& painter, qreal x, qreal y, const QFont& font, qreal ascent,
+                       const QString& text, std::int32_t escapement) {
+  painter.save();
+  painter.translate(x, y);
+  painter.rotate(ScreenRotationOf(escapement));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(0, ascent), text);
+  painter.restore();
+}
+
+const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QString& text,
+                                     std::int32_t escapement, int dpr) {
+  const std::int32_t turn = ((escapement % 3600) + 3600) % 3600;
+  Key key{font.key(), text, turn, dpr};
+  if (const RenderedLabel* kept = cache_.object(key)) return *kept;
+
+  // The ink's box, with room for smoothing, turned as the label is turned.
+  const QRectF ink = QFontMetricsF(font).boundingRect(text).translated(0, ascent);
+  QTransform frame;
+  frame.scale(dpr, dpr);
+  frame.rotate(ScreenRotationOf(turn));
+  const QRect box = frame.mapRect(ink).toAlignedRect().adjusted(-2, -2, 2, 2);
+
+  QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.translate(-box.left(), -box.top());
+    painter.scale(dpr, dpr);
+    DrawLabelDirectly(painter, 0, 0, font, ascent, text, turn);
+  }
+  // Black ink keeps all it has in its alpha: a quarter of the bytes.
+  auto* rendered = new RenderedLabel{image.convertToFormat(QImage::Format_Alpha8), box.topLeft()};
+  rendered->ink.setDevicePixelRatio(dpr);
+  const qsizetype cost = rendered->ink.sizeInBytes();
+  if (cost > cache_.maxCost()) {
+    uncached_ = std::move(*rendered);
+    delete rendered;
+    return uncached_;
+  }
+  cache_.insert(std::move(key), rendered, cost);
+  return *rendered;
+}
+
+}  // namespace quoravel

@@ -1,0 +1,64 @@
+#pragma once
+// Rendered images of rotated labels, kept between paints. The rings draw the
+// same texts at the same few hundred angles over and over as the gears turn;
+// turned text is slow to rasterise, a kept image is fast to copy. The cache
+// is bounded by the bytes it holds, so a simulation that runs for days keeps
+// its memory flat, and stops rendering once the rings have been through
+// their angles.
+#include <QCache>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+namespace quoravel {
+
+// A label as black ink on a transparent ground (alpha only), with the offset
+// in device pixels from the label's anchor to the image's top-left.
+struct RenderedLabel {
+  QImage ink;
+  QPoint offset;
+};
+
+class LabelCache {
+ public:
+  // Enough for every angle of both rings at pixel ratio 1.
+  static constexpr qsizetype kDefaultBudgetBytes = 12 << 20;
+
+  explicit LabelCache(qsizetype budgetBytes = kDefaultBudgetBytes);
+
+  // `text` in `font` (ascent in logical pixels) with the top-left of its
+  // cell at the anchor, turned by the escapement (tenths of a degree,
+  // counterclockwise), at a whole-number device pixel ratio.
+  const RenderedLabel& Get(const QFont& font, qreal ascent, const QString& text,
+                           std::int32_t escapement, int dpr);
+
+  qsizetype bytes() const { return cache_.totalCost(); }
+  qsizetype count() const { return cache_.count(); }
+
+ private:
+  struct Key {
+    QString font;  // QFont::key(): family, size, weight and the rest
+    QString text;
+    std::int32_t turn;  // escapement reduced to one turn, 0..3599
+    int dpr;
+    bool operator==(const Key&) const = default;
+  };
+  friend size_t qHash(const Key& key, size_t seed) {
+    return qHashMulti(seed, key.font, key.text, key.turn, key.dpr);
+  }
+
+  QCache<Key, RenderedLabel> cache_;
+  RenderedLabel uncached_;  // a label larger than the whole budget
+};
+
+// Rotation of the text frame in degrees clockwise on screen for an escapement.
+inline qreal ScreenRotationOf(std::int32_t escapement) { return -escapement / 10.0; }
+
+// The same text drawn straight with QPainter: translate to the anchor,
+// rotate, draw from the baseline. What a cached label must look like.
+void DrawLabelDirectly(class QPainter& painter, qreal x, qreal y, const QFont& font, qreal ascent,
+                       const QString& text, std::int32_t escapement);
+
+}  // namespace quoravel

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quoravel in Release and packs it as a
+# Debian package: build/quoravel_<version>_amd64.deb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)"
+(cd build && cpack >/dev/null)
+ls build/quoravel_*_amd64.deb
