@@ -22,6 +22,14 @@ std::size_t HexPrefixLength(std::string_view text) {
 
 }  // namespace
 
+IntegerConversionError::IntegerConversionError(std::string_view text)
+    : std::invalid_argument([text] {
+        std::string message = "'";
+        message += EchoedText(text);
+        message += "' is not a valid integer value";
+        return message;
+      }()) {}
+
 std::optional<std::int32_t> TryParseEntryInteger(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -12,8 +12,8 @@ namespace quoravel {
 
 class IntegerConversionError : public std::invalid_argument {
 public:
-  explicit IntegerConversionError(std::string_view text)
-      : std::invalid_argument("'" + EchoedText(text) + "' is not a valid integer value") {}
+  // "'<text>' is not a valid integer value", a long text cut short.
+  explicit IntegerConversionError(std::string_view text);
 };
 
 // Leading blanks, then an optional sign with decimal digits (signed 32-bit),

@@ -46,7 +46,9 @@ TEST(CalendarRound, WorkedDates) {
     EXPECT_EQ(s.JulianDate - s.JulianOffset, w.serial);
     EXPECT_EQ((Tzolkin{s.TzolkinNumber, s.TzolkinSign}), w.tzolkin);
     EXPECT_EQ((Haab{s.HaabDay, s.HaabMonth}), w.haab);
-    if (w.p >= 0) EXPECT_NEAR(s.GearAngle, -w.p * kPi / 10, 1e-12);
+    if (w.p >= 0) {
+      EXPECT_NEAR(s.GearAngle, -w.p * kPi / 10, 1e-12);
+    }
     EXPECT_EQ(s.SavedGearAngle, s.GearAngle);
   }
 }

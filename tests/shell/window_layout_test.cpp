@@ -176,7 +176,9 @@ TEST(WindowLayoutFor, TheStripKeepsItsControlsWithinTheWindow) {
       EXPECT_LE(button.right(), client.width() - 1);
       EXPECT_LE(button.bottom(), layout.strip.height() - 1);
     }
-    if (!c.twoRows) EXPECT_EQ(layout.btagplus, QRect(560, 10, 104, 25));
+    if (!c.twoRows) {
+      EXPECT_EQ(layout.btagplus, QRect(560, 10, 104, 25));
+    }
   }
 }
 
