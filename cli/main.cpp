@@ -3,13 +3,13 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <array>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "calendar/typed_text.h"
 #include "cli/command_line.h"
+#include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
@@ -18,12 +18,8 @@
 namespace quoravel::cli {
 namespace {
 
-constexpr std::array<const CommandDescription*, 8> kCommands = {
-    &kDateCommand,     &kTableCommand, &kLongCountCommand, &kNextCommand,
-    &kPreviousCommand, &kMatchCommand, &kRenderCommand,    &kGlyphsCommand};
-
 const CommandDescription* FindCommand(const std::string& name) {
-  for (const CommandDescription* c : kCommands) {
+  for (const CommandDescription* c : Commands()) {
     if (name == c->name) return c;
   }
   return nullptr;
@@ -52,7 +48,7 @@ int Run(const QStringList& args, Output& out, std::string& commandName) {
     throw UsageError("unknown option " + Quoted(typed) + " (see quoravel-cli --help)");
   }
   if (parser.isSet(help)) {
-    out.Put(ProgramHelp(kCommands));
+    out.Put(ProgramHelp(Commands()));
     return 0;
   }
   if (parser.isSet(version)) {
@@ -65,7 +61,7 @@ int Run(const QStringList& args, Output& out, std::string& commandName) {
 
   if (commandName == "help") {
     if (words.size() == 1) {
-      out.Put(ProgramHelp(kCommands));
+      out.Put(ProgramHelp(Commands()));
     } else if (words.size() == 2) {
       out.Put(CommandHelp(CommandNamed(ArgumentBytes(words[1]))));
     } else {

@@ -4,6 +4,7 @@ sources, so none of them is kept twice:
 
     build_docs.py copyright LICENSE OUT
     build_docs.py changelog VERSION DATE MAINTAINER OUT.gz
+    build_docs.py gzip IN OUT.gz
 
 Compressed files are made as `gzip -9n` makes them (no name, no time stamp),
 so the same sources always give the same bytes.
@@ -51,6 +52,9 @@ def main(argv):
         copyright_file(argv[2], argv[3])
     elif argv[1:2] == ["changelog"] and len(argv) == 6:
         changelog(argv[2], argv[3], argv[4], argv[5])
+    elif argv[1:2] == ["gzip"] and len(argv) == 4:
+        with open(argv[2], encoding="utf-8") as f:
+            write_gzip(argv[3], f.read())
     else:
         sys.exit(__doc__)
 

@@ -11,21 +11,20 @@
 #include "picture/scene.h"
 #include "quoravel_version.h"
 #include "shell/main_window.h"
+#include "shell/program_help.h"
 
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: quoravel [options]\n"
-    "Shows the Maya Calendar Round of a date as a working gear train: the\n"
-    "Tzolk'in, Haab', Gregorian and Long Count read-outs of a day, which can be\n"
-    "typed, stepped a day forward or back, or run as a simulation.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Displays help on commandline options.\n"
-    "  -v, --version  Displays version information.\n"
-    "\n"
-    "Other arguments are ignored. Without a display, 'quoravel-cli render' draws\n"
-    "the same picture into a PNG file.\n";
+void PrintHelp() {
+  std::fputs("Usage: quoravel [options]\n", stdout);
+  std::fputs(quoravel::kWindowDescription, stdout);
+  std::fputs("\nOptions:\n", stdout);
+  for (const quoravel::ProgramOption& o : quoravel::kWindowOptions) {
+    std::printf("  %s, %-11s%s\n", o.shortName, o.longName, o.description);
+  }
+  std::fputs("\n", stdout);
+  std::fputs(quoravel::kWindowNotes, stdout);
+}
 
 bool Asked(int argc, char** argv, const char* shortName, const char* longName) {
   for (int i = 1; i < argc; ++i) {
@@ -60,7 +59,7 @@ void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char** argv) {
   if (Asked(argc, argv, "-h", "--help")) {
-    std::fputs(kHelp, stdout);
+    PrintHelp();
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
   if (Asked(argc, argv, "-v", "--version")) {
