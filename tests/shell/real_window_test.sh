@@ -57,12 +57,17 @@ pids+=($app)
 
 visible_windows() { xdotool search --onlyvisible --class quoravel 2>/dev/null; }
 
-wid=""
-for _ in $(seq 1 150); do
-  wid=$(visible_windows | head -n 1)
-  [ -n "$wid" ] && break
-  sleep 0.2
-done
+# Sets wid to the program's window once it is shown (empty after 30 s).
+wait_for_window() {
+  wid=""
+  for _ in $(seq 1 150); do
+    wid=$(visible_windows | head -n 1)
+    [ -n "$wid" ] && return
+    sleep 0.2
+  done
+}
+
+wait_for_window
 check "the window appears" "yes" "$([ -n "$wid" ] && echo yes || echo no)"
 [ -n "$wid" ] || { cat "$work/app.log"; finish; }
 sleep 1
@@ -183,12 +188,7 @@ wait "$app" 2>/dev/null
 QT_SCALE_FACTOR=2 "$APP" >"$work/app-scaled.log" 2>&1 &
 app=$!
 pids+=($app)
-wid=""
-for _ in $(seq 1 150); do
-  wid=$(visible_windows | head -n 1)
-  [ -n "$wid" ] && break
-  sleep 0.2
-done
+wait_for_window
 check "the scaled window appears" "yes" "$([ -n "$wid" ] && echo yes || echo no)"
 if [ -n "$wid" ]; then
   sleep 1
