@@ -22,16 +22,16 @@ quoravel::CalendarState Day() {
   return s;
 }
 
-void Draw(quoravel::Scene& scene, const quoravel::CalendarState& s) {
-  QImage image = scene.Render(s, kW, kH);
+void Draw(quoravel::Scene& scene, const quoravel::CalendarState& s, qreal ratio = 1.0) {
+  QImage image = scene.Render(s, kW, kH, ratio);
   benchmark::DoNotOptimize(image.constBits());
 }
 
 // A day step forward as the window makes it: eight sub-steps, then the date
 // moves on (read-outs included) and the picture is drawn once more.
-void DrawDayStep(quoravel::Scene& scene, quoravel::CalendarState& s) {
-  quoravel::DayStep(s, quoravel::StepDirection::Forward, [&](int) { Draw(scene, s); });
-  Draw(scene, s);
+void DrawDayStep(quoravel::Scene& scene, quoravel::CalendarState& s, qreal ratio = 1.0) {
+  quoravel::DayStep(s, quoravel::StepDirection::Forward, [&](int) { Draw(scene, s, ratio); });
+  Draw(scene, s, ratio);
 }
 
 void BM_BareFrame(benchmark::State& state) {
@@ -54,17 +54,21 @@ void BM_Scene(benchmark::State& state) {
 BENCHMARK(BM_Scene)->Unit(benchmark::kMillisecond);
 
 // Nine warm frames: the same step from the same day, so every label is kept.
+// The argument is the pixel ratio in percent: the window on a screen of
+// ratio 2 (or at twice its size) draws four times the pixels; at a ratio
+// that is not whole the turned labels are drawn afresh every time.
 void BM_DayStep(benchmark::State& state) {
+  const qreal ratio = static_cast<qreal>(state.range(0)) / 100.0;
   quoravel::Scene scene;
   const quoravel::CalendarState start = Day();
   quoravel::CalendarState s = start;
-  DrawDayStep(scene, s);
+  DrawDayStep(scene, s, ratio);
   for (auto _ : state) {
     s = start;
-    DrawDayStep(scene, s);
+    DrawDayStep(scene, s, ratio);
   }
 }
-BENCHMARK(BM_DayStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayStep)->ArgName("ratio_percent")->Arg(100)->Arg(200)->Arg(150)->Unit(benchmark::kMillisecond);
 
 // The first day step of a fresh scene: every rotated label is rendered anew.
 void BM_DayStepCold(benchmark::State& state) {

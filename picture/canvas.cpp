@@ -1,8 +1,10 @@
 #include "picture/canvas.h"
 
+#include <QPainterPath>
 #include <QPoint>
 #include <QPolygon>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 #include "picture/ring_labels.h"
@@ -12,13 +14,24 @@ namespace quoravel {
 
 int PixelSizeOfPoints(int points) { return RoundEven(points * 96.0 / 72.0); }
 
-Canvas::Canvas(QImage& image, LabelCache& labels) : painter_(&image), labels_(labels) {
-  const qreal dpr = image.devicePixelRatio();
-  wholeDpr_ = (dpr >= 1.0 && dpr == std::floor(dpr)) ? static_cast<int>(dpr) : 0;
+// The painter works on the image's device pixels and scales by the ratio
+// itself: QPainter would take a ratio below 1 as 1, and kept labels are
+// copied in device pixels.
+Canvas::Canvas(QImage& image, LabelCache& labels)
+    : image_(image), ratio_(image.devicePixelRatio()), labels_(labels) {
+  wholeDpr_ = (ratio_ >= 1.0 && ratio_ == std::floor(ratio_)) ? static_cast<int>(ratio_) : 0;
+  image_.setDevicePixelRatio(1.0);
+  painter_.begin(&image_);
+  painter_.scale(ratio_, ratio_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter_.setBrush(brushColor_);
   font_.setPixelSize(PixelSizeOfPoints(fontPoints_));
+}
+
+Canvas::~Canvas() {
+  painter_.end();
+  image_.setDevicePixelRatio(ratio_);
 }
 
 void Canvas::SetBrushColor(QRgb rgb) {
@@ -31,12 +44,40 @@ void Canvas::SetBrushClear() {
   painter_.setBrush(Qt::NoBrush);
 }
 
-void Canvas::Polygon(std::span<const OutlinePoint> points) {
+namespace {
+
+QPolygon PolygonOf(std::span<const OutlinePoint> points) {
   QPolygon polygon(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) {
     polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
   }
-  painter_.drawPolygon(polygon, Qt::OddEvenFill);
+  return polygon;
+}
+
+}  // namespace
+
+void Canvas::Polygon(std::span<const OutlinePoint> points) {
+  painter_.drawPolygon(PolygonOf(points), Qt::OddEvenFill);
+}
+
+void Canvas::Band(std::span<const OutlinePoint> outer, std::span<const OutlinePoint> inner) {
+  const QPolygon outerPolygon = PolygonOf(outer);
+  const QPolygon innerPolygon = PolygonOf(inner);
+  if (brushSolid_) {
+    // Alternate filling of both outlines together leaves the inside out.
+    QPainterPath band;
+    band.setFillRule(Qt::OddEvenFill);
+    band.addPolygon(outerPolygon);
+    band.closeSubpath();
+    band.addPolygon(innerPolygon);
+    band.closeSubpath();
+    painter_.fillPath(band, brushColor_);
+  }
+  painter_.save();
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPolygon(outerPolygon);
+  painter_.drawPolygon(innerPolygon);
+  painter_.restore();
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -44,6 +85,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   // pixels, so this one covers x1..x2-1 and y1..y2-1.
   painter_.drawEllipse(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
+
 
 void Canvas::FontChanged() {
   font_.setPixelSize(PixelSizeOfPoints(fontPoints_));
@@ -84,15 +126,27 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     painter_.fillRect(QRectF(0, 0, TextWidth(text), ascent + Metrics().descent()), brushColor_);
     painter_.restore();
   }
-  if (escapement_ % 3600 == 0 || wholeDpr_ == 0) {
-    // Upright text is drawn from Qt's own glyph cache.
+  // Upright text at a ratio of 1 is drawn from Qt's own glyph cache; at a
+  // larger whole ratio Qt draws large glyphs as outlines every time, so
+  // upright text is kept like turned text.
+  const bool upright = escapement_ % 3600 == 0;
+  if (wholeDpr_ == 0 || (upright && wholeDpr_ == 1)) {
     DrawLabelDirectly(painter_, x, y, font_, ascent, text, escapement_);
     return;
   }
   const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, wholeDpr_);
-  painter_.drawImage(QPointF(x + label.offset.x() / qreal(wholeDpr_),
-                             y + label.offset.y() / qreal(wholeDpr_)),
-                     label.ink);
+  // Copied pixel for pixel: a whole logical anchor is a whole device pixel.
+  // In bands of a few rows: Qt hands a taller copy to worker threads, whose
+  // start costs more than the copy.
+  const QPoint at(x * wholeDpr_ + label.offset.x(), y * wholeDpr_ + label.offset.y());
+  constexpr int kBandRows = 64;
+  painter_.save();
+  painter_.resetTransform();
+  for (int top = 0; top < label.ink.height(); top += kBandRows) {
+    painter_.drawImage(at + QPoint(0, top), label.ink,
+                       QRect(0, top, label.ink.width(), std::min(kBandRows, label.ink.height() - top)));
+  }
+  painter_.restore();
 }
 
 void Canvas::SetCopyModeAnd() { copyAnd_ = true; }

@@ -27,8 +27,12 @@ int PixelSizeOfPoints(int points);
 
 class Canvas {
  public:
-  // Draws on `image` (any device pixel ratio) until destroyed.
+  // Draws on `image` until destroyed, in logical pixels scaled by the
+  // image's device pixel ratio (any ratio above 0).
   Canvas(QImage& image, LabelCache& labels);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
   // The brush starts solid: shapes are filled and text gets an opaque box in
   // the brush colour. Once clear, shapes are only outlined and text has a
@@ -39,6 +43,11 @@ class Canvas {
   void Polygon(std::span<const OutlinePoint> points);
   // Bounding corners (x1, y1) to (x2, y2), right and bottom edges excluded.
   void Ellipse(int x1, int y1, int x2, int y2);
+  // What lies inside `outer` and outside `inner` filled with the brush, and
+  // both outlined: the pixels of Polygon(outer) followed by a white
+  // Polygon(inner), where `inner` lies within `outer` on white ground,
+  // without filling the inside twice.
+  void Band(std::span<const OutlinePoint> outer, std::span<const OutlinePoint> inner);
 
   // Each change gives an upright font that keeps the other properties.
   void SetFontName(const QString& family);
@@ -62,6 +71,8 @@ class Canvas {
   void FontChanged();
   const QFontMetricsF& Metrics();
 
+  QImage& image_;
+  qreal ratio_;  // device pixels per logical pixel
   QPainter painter_;
   LabelCache& labels_;
   int wholeDpr_;  // the device pixel ratio when whole, else 0

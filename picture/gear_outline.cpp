@@ -69,6 +69,20 @@ ToothWindow WindowOf(const ToothShape& s, int n, double cx, double r, double pha
   return {false, centre, alpha / pitch + 1.0, n};
 }
 
+// Whether the corners of the m gathered teeth, taken in tooth order from the
+// tooth after the jump between tooth n-1 and tooth 0, never rise.
+bool RunsDownwardInToothOrder(const OutlinePoint* corners, int m) {
+  const int count = 4 * m;
+  int start = 0;  // the first corner after the jump, if there is one
+  for (int i = 4; i < count; i += 4) {
+    if (corners[i].y < corners[i - 1].y) start = i;
+  }
+  for (int k = 1; k < count; ++k) {
+    if (corners[(start + k) % count].y < corners[(start + k - 1) % count].y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::array<OutlinePoint, 4> ToothCorners(int f, int n, double cx, double cy, double r,
@@ -112,6 +126,7 @@ GearOutline GearArcOutlineOf(int n, double cx, double cy, double r, double phase
   // exact exchange order decides how points of equal y end up.
   const int count = 4 * m;
   auto& p = outline.points;
+  outline.runsDownward = RunsDownwardInToothOrder(p.data(), m);
   for (int i = 0; i + 1 < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       if (p[i].y > p[j].y) std::swap(p[i], p[j]);

@@ -1,7 +1,7 @@
 #pragma once
 // Outlines of toothed wheels as integer polygons: a whole gear, and the
 // visible arc of a very large gear closed off beyond the picture's right edge.
-// Pure functions: no drawing, no allocation (a fixed buffer of 601 points).
+// Pure functions: no drawing, no allocation (a fixed buffer of points).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -14,11 +14,11 @@ struct OutlinePoint {
   friend bool operator==(const OutlinePoint&, const OutlinePoint&) = default;
 };
 
-inline constexpr int kOutlineCapacity = 601;
-// Four corners per tooth. A whole gear may use 150 teeth; an arc keeps room
-// for its two closing points, so it stores at most 149 teeth.
-inline constexpr int kMaxGearTeeth = 150;
-inline constexpr int kMaxArcTeeth = 149;
+// Four corners per tooth. A whole gear may use 360 teeth, the Haab' gear's
+// count; an arc holds at most half a gear and its two closing points.
+inline constexpr int kMaxGearTeeth = 360;
+inline constexpr int kMaxArcTeeth = kMaxGearTeeth / 2;
+inline constexpr int kOutlineCapacity = 4 * kMaxGearTeeth;
 inline constexpr double kToothDepth = 10.0;
 
 struct GearOutline {
@@ -26,6 +26,10 @@ struct GearOutline {
   int count = 0;  // points in use
   int teeth = 0;  // teeth stored
   int firstTooth = -1;  // arc only: first tooth that passed the visibility test
+  // Arc only: whether the corners, in the order of the teeth, run from the
+  // top of the arc to its bottom, so ordering them by y keeps every tooth's
+  // shape. Near the top and bottom of a gear they do not.
+  bool runsDownward = true;
 
   std::span<const OutlinePoint> View() const {
     return {points.data(), static_cast<std::size_t>(count)};
@@ -46,6 +50,11 @@ GearOutline GearOutlineOf(int n, double cx, double cy, double r, double phase);
 // -250 < y < height + 250 and strictly left of x = width + 100.
 bool ArcToothVisible(int f, int n, double cx, double cy, double r, double phase, int width,
                      int height);
+
+// Whether no tooth right of a gear's centre cx can pass the visibility test
+// of a picture `width` wide, so its visible teeth run top to bottom along
+// its left half: then an arc outline describes what is seen.
+constexpr bool ArcShowsHalfAtMost(double cx, int width) { return cx >= width + 100.0; }
 
 // The visible teeth, ordered top to bottom, closed through
 // (width + 10, height + 10) and (width + 10, -10). At most kMaxArcTeeth teeth

@@ -43,7 +43,6 @@ const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QStr
   }
   // Black ink keeps all it has in its alpha: a quarter of the bytes.
   auto* rendered = new RenderedLabel{image.convertToFormat(QImage::Format_Alpha8), box.topLeft()};
-  rendered->ink.setDevicePixelRatio(dpr);
   const qsizetype cost = rendered->ink.sizeInBytes();
   if (cost > cache_.maxCost()) {
     uncached_ = std::move(*rendered);

@@ -14,8 +14,9 @@
 
 namespace quoravel {
 
-// A label as black ink on a transparent ground (alpha only), with the offset
-// in device pixels from the label's anchor to the image's top-left.
+// A label as black ink on a transparent ground (alpha only), in device
+// pixels, with the offset in device pixels from the label's anchor to the
+// image's top-left.
 struct RenderedLabel {
   QImage ink;
   QPoint offset;

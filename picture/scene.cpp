@@ -1,24 +1,26 @@
 #include "picture/scene.h"
 
 #include <QChar>
-#include <string>
 
 #include "calendar/long_count.h"
 #include "picture/canvas.h"
-#include "picture/date_text.h"
 #include "picture/gear_outline.h"
 #include "picture/glyph_font.h"
 #include "picture/haab_labels.h"
+#include "picture/read_outs.h"
 #include "picture/ring_labels.h"
 #include "picture/scene_colours.h"
+#include "picture/text_styles.h"
 
 namespace quoravel {
 namespace {
 
-const QString kVerdana = QStringLiteral("Verdana");
-
-// Left edge of a read-out that ends 60 pixels short of the right edge.
-int RightAligned(int width, qreal textWidth) { return RoundEven(width - textWidth - 60.0); }
+// Name, size and weight, in that order: each change makes an upright font.
+void SetStyle(Canvas& canvas, const TextStyle& style) {
+  canvas.SetFontName(FamilyOf(style));
+  canvas.SetFontSize(style.points);
+  canvas.SetFontBold(style.bold);
+}
 
 }  // namespace
 
@@ -32,58 +34,68 @@ Scene::Scene(AssetBytesSource glyphSource) : glyphs_(std::move(glyphSource)) {
 }
 
 QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr) {
-  QImage image(qRound(width * dpr), qRound(height * dpr), QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr);
-  image.fill(kWhite);
-  const SceneLayout layout = SceneLayoutOf(width, height);
-  const double g = state.GearAngle;
+  // The last picture's pixels are drawn over when nobody holds them any more:
+  // a fresh image of this size would cost more than all its white.
+  const QSize pixels(qRound(width * dpr), qRound(height * dpr));
+  if (frame_.size() != pixels || !frame_.isDetached()) frame_ = QImage(pixels, QImage::Format_RGB32);
+  frame_.setDevicePixelRatio(dpr);
+  frame_.fill(kWhite);
+  Draw(state, SceneLayoutOf(width, height));
+  return frame_;
+}
 
-  Canvas canvas(image, labels_);
+void Scene::Draw(const CalendarState& state, const SceneLayout& layout) {
+  const double g = state.GearAngle;
+  Canvas canvas(frame_, labels_);
   DrawGears(canvas, layout, g);
 
   canvas.SetBrushClear();
-  canvas.SetFontName(kVerdana);
-  canvas.SetFontSize(12);
-  canvas.SetFontBold(true);
+  SetStyle(canvas, kNumberRingText);
   DrawNumberRing(canvas, layout, g);
   DrawHaabLabels(canvas, state, layout);
 
-  canvas.SetFontName(GlyphFontFamily());
-  canvas.SetFontSize(24);
-  canvas.SetFontBold(false);
+  SetStyle(canvas, kDaySignRingText);
   DrawDaySignRing(canvas, layout, g);
 
-  canvas.SetFontBold(true);
   canvas.SetBrushClear();
-  canvas.SetFontName(kVerdana);
-  canvas.SetFontSize(16);
+  SetStyle(canvas, kReadOutText);
   DrawReadOuts(canvas, state, layout);
-  return image;
 }
 
 void Scene::DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const {
   const PixelPoint a = layout.ring;
   const PixelPoint b = layout.gear;
-  const PixelPoint c = layout.haab;
   const double ringPhase = g + std::numbers::pi / 40.0;
-  const double haabPhase = -g / 18.0 - std::numbers::pi / 80.0;
 
+  // The ring's band, and its white inside left as the ground is.
   canvas.SetBrushColor(kRingColour);
-  canvas.Polygon(GearOutlineOf(20, a.x, a.y, kRingOuterRadius, ringPhase).View());
-  canvas.SetBrushColor(kWhite);
-  canvas.Polygon(GearOutlineOf(20, a.x, a.y, kRingInnerRadius, ringPhase).View());
+  canvas.Band(GearOutlineOf(20, a.x, a.y, kRingOuterRadius, ringPhase).View(),
+              GearOutlineOf(20, a.x, a.y, kRingInnerRadius, ringPhase).View());
   canvas.SetBrushColor(kGearColour);
   canvas.Polygon(GearOutlineOf(13, b.x, b.y, kGearRadius, g * 20.0 / 13.0 + std::numbers::pi / 26.0).View());
   canvas.SetBrushColor(kWhite);
   canvas.Ellipse(b.x - 90, b.y - 90, b.x + 91, b.y + 91);
   canvas.SetBrushColor(kGearColour);
   canvas.Ellipse(b.x - 10, b.y - 10, b.x + 11, b.y + 11);
+  DrawHaabGear(canvas, layout, -g / 18.0 - std::numbers::pi / 80.0);
+}
+
+void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const {
+  const PixelPoint c = layout.haab;
   canvas.SetBrushColor(kHaabColour);
-  canvas.Polygon(GearArcOutlineOf(360, c.x, c.y, kHaabOuterRadius, haabPhase, layout.width,
-                                  layout.height).View());
-  canvas.SetBrushColor(kWhite);
-  canvas.Polygon(GearArcOutlineOf(360, c.x, c.y, kHaabInnerRadius, haabPhase, layout.width,
-                                  layout.height).View());
+  const GearOutline outer =
+      GearArcOutlineOf(360, c.x, c.y, kHaabOuterRadius, phase, layout.width, layout.height);
+  const GearOutline inner =
+      GearArcOutlineOf(360, c.x, c.y, kHaabInnerRadius, phase, layout.width, layout.height);
+  if (ArcShowsHalfAtMost(c.x, layout.width) && outer.runsDownward && inner.runsDownward) {
+    // The cream band between the arcs; beyond the inner arc the ground stays white.
+    canvas.Band(outer.View(), inner.View());
+    return;
+  }
+  // A picture this large shows more of the gear than an arc can: the whole
+  // gear, of which it shows a part.
+  canvas.Band(GearOutlineOf(360, c.x, c.y, kHaabOuterRadius, phase).View(),
+              GearOutlineOf(360, c.x, c.y, kHaabInnerRadius, phase).View());
 }
 
 void Scene::DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g) {
@@ -121,35 +133,30 @@ void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g)
 }
 
 void Scene::DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout) {
-  LongCountDigits digits;
-  const std::string longCount = LongCountText(state.JulianDate, digits);
-  const QString tzolkin = QStringLiteral("Tzolkin ") + QString::number(state.TzolkinNumber) + u' ' +
-                          QString::fromLatin1(TzolkinNames[state.TzolkinSign]);
-  const QString haab = QStringLiteral("Haab ") + QString::number(state.HaabDay) + u' ' +
-                       QString::fromLatin1(HaabNames[state.HaabMonth]);
-  const QString date = ShortDateText(state.CurYear, state.CurMonth, state.CurDay);
-  QString longCountGlyphs;
-  for (int d : {digits.Baktun, digits.Katun, digits.Tun, digits.Uinal, digits.Kin}) {
-    longCountGlyphs += QChar(MayaDigitChar(d));
-  }
+  const ReadOuts texts = ReadOutsOf(state);
+  QString glyphs[kLongCountGlyphs];
+  for (int k = 0; k < kLongCountGlyphs; ++k) glyphs[k] = digitGlyphs_[texts.glyphDigits[k]];
 
-  const int w = layout.width;
-  const int h = layout.height;
-  canvas.TextOut(40, 20, tzolkin);
-  canvas.TextOut(RightAligned(w, canvas.TextWidth(haab)), 20, haab);
-  canvas.TextOut(RightAligned(w, canvas.TextWidth(date)), h - 50, date);
+  // The glyph line's advance (34.18 pixels, not whole) is measured in its own font.
+  const qreal haabWidth = canvas.TextWidth(texts.haab);
+  const qreal dateWidth = canvas.TextWidth(texts.date);
+  SetStyle(canvas, kGlyphLineText);
+  const qreal advance = canvas.TextWidth(glyphs[0]);
+  SetStyle(canvas, kReadOutText);
+  const ReadOutPlaces places =
+      ReadOutPlacesOf(layout.width, layout.height, haabWidth, dateWidth, advance);
 
-  canvas.SetFontSize(14);
-  canvas.TextOut(40, h - 48, QString::fromStdString(longCount));
+  canvas.TextOut(places.tzolkin.x, places.tzolkin.y, texts.tzolkin);
+  canvas.TextOut(places.haab.x, places.haab.y, texts.haab);
+  canvas.TextOut(places.date.x, places.date.y, texts.date);
 
-  canvas.SetFontName(GlyphFontFamily());
-  canvas.SetFontSize(26);
-  canvas.SetFontBold(false);
-  // Every glyph from a whole-pixel pen position (the advance, 34.18 pixels,
-  // is not whole), so equal digits render alike.
-  const qreal advance = canvas.TextWidth(longCountGlyphs.first(1));
-  for (qsizetype k = 0; k < longCountGlyphs.size(); ++k) {
-    canvas.TextOut(40 + RoundEven(k * advance), h - 90, longCountGlyphs.sliced(k, 1));
+  SetStyle(canvas, kLongCountText);
+  canvas.TextOut(places.longCount.x, places.longCount.y, texts.longCount);
+
+  // Every glyph from a whole-pixel pen position, so equal digits render alike.
+  SetStyle(canvas, kGlyphLineText);
+  for (int k = 0; k < kLongCountGlyphs; ++k) {
+    canvas.TextOut(places.glyphs[k].x, places.glyphs[k].y, glyphs[k]);
   }
 }
 

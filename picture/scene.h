@@ -34,12 +34,16 @@ class Scene {
   const LabelCache& Labels() const { return labels_; }
 
  private:
+  // Draws the whole picture on frame_, which holds the picture's pixels.
+  void Draw(const CalendarState& state, const SceneLayout& layout);
   void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
+  void DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const;
   void DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g);
   void DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
   void DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g);
   void DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
 
+  QImage frame_;  // the picture last drawn
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"

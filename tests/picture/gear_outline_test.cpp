@@ -178,7 +178,7 @@ TEST(GearArcOutline, KeepsExactlyTheTeethThatPassTheTest) {
 }
 
 TEST(GearArcOutline, HugePictureNeverOverflowsTheBuffer) {
-  // Every one of 360 teeth is visible in a picture this large; only 149 fit.
+  // Every one of 360 teeth is visible in a picture this large; an arc holds half.
   const GearOutline arc = GearArcOutlineOf(360, 5000, 5000, 4080, 0.0, 20000, 20000);
   EXPECT_EQ(arc.teeth, kMaxArcTeeth);
   EXPECT_EQ(arc.count, 4 * kMaxArcTeeth + 2);

@@ -1,0 +1,20 @@
+#include "picture/text_styles.h"
+
+#include "picture/canvas.h"
+#include "picture/glyph_font.h"
+
+namespace quoravel {
+
+QString FamilyOf(const TextStyle& style) {
+  return style.glyphFont ? GlyphFontFamily() : QStringLiteral("Verdana");
+}
+
+QFont FontOf(const TextStyle& style) {
+  QFont font;
+  font.setFamily(FamilyOf(style));
+  font.setPixelSize(PixelSizeOfPoints(style.points));
+  font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+}  // namespace quoravel

@@ -1,0 +1,26 @@
+#pragma once
+// The fonts the picture writes with, named by what they write. The scene
+// draws with them, and the places of its texts are measured with them.
+#include <QFont>
+#include <QString>
+
+namespace quoravel {
+
+struct TextStyle {
+  bool glyphFont;  // the glyph font, else "Verdana"
+  int points;
+  bool bold;
+};
+
+inline constexpr TextStyle kNumberRingText{false, 12, true};  // also the Haab' day numbers
+inline constexpr TextStyle kDaySignRingText{true, 24, false};
+inline constexpr TextStyle kReadOutText{false, 16, true};
+inline constexpr TextStyle kLongCountText{false, 14, true};
+inline constexpr TextStyle kGlyphLineText{true, 26, false};
+
+QString FamilyOf(const TextStyle& style);
+
+// The upright font as the canvas makes it for the style.
+QFont FontOf(const TextStyle& style);
+
+}  // namespace quoravel
