@@ -1,8 +1,11 @@
 // quoravel-cli render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K]
-// [--back] [--scale F]: writes the picture exactly as the window paints it.
+// [--back] [--scale F | --fit WxH]: writes the picture exactly as the window
+// paints it.
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "calendar/calendar_round.h"
@@ -15,13 +18,13 @@
 #include "cli/output.h"
 #include "cli/png_output.h"
 #include "picture/glyph_font.h"
+#include "picture/picture_fit.h"
+#include "picture/read_outs.h"
 #include "picture/scene.h"
 
 namespace quoravel::cli {
 namespace {
 
-constexpr int kDefaultWidth = 984;
-constexpr int kDefaultHeight = 651;
 constexpr int kMaxSide = 16384;  // pixels of the written image, per side
 
 constexpr ArgumentDescription kArguments[] = {
@@ -39,31 +42,37 @@ const std::string kBackHelp =
 
 const OptionDescription kOptions[] = {
     {"png", "FILE", "the PNG file to write; - writes the PNG to standard output (required)"},
-    {"size", "WxH", "the picture's size in the window's pixels (default: 984x651)"},
+    {"size", "WxH", "the picture's size in the window's pixels, where the read-outs stand\n"
+                    "clear of the gears and of each other (default: 984x651)"},
     {"substep", "K", kSubStepHelp.c_str()},
     {"back", nullptr, kBackHelp.c_str()},
     {"scale", "F", "device pixels per window pixel, 0.25 to 8 (default: 1)"},
+    {"fit", "WxH", "the whole picture scaled to fit W x H pixels, centred on white\n"
+                   "(instead of --scale)"},
 };
 
 struct RenderOptions {
   const char* dateText = nullptr;  // points into the command line
   std::string pngPath;
-  int width = kDefaultWidth;
-  int height = kDefaultHeight;
+  int width = kPictureSize.width();
+  int height = kPictureSize.height();
   int substep = 0;
   bool back = false;
   double scale = 1.0;
+  std::optional<QSize> fit;
 };
 
-void ParseSize(const std::string& text, RenderOptions& options) {
+QSize ParseSize(const std::string& text, const std::string& option) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) {
-    throw UsageError("--size takes WxH such as 984x651, not " + Quoted(text));
+    throw UsageError(option + " takes WxH such as 984x651, not " + Quoted(text));
   }
   const std::string width = text.substr(0, x), height = text.substr(x + 1);
-  options.width = static_cast<int>(ParseIntegerArgument(width, "--size width", 1, kMaxSide));
-  options.height = static_cast<int>(ParseIntegerArgument(height, "--size height", 1, kMaxSide));
+  return {static_cast<int>(ParseIntegerArgument(width, option + " width", 1, kMaxSide)),
+          static_cast<int>(ParseIntegerArgument(height, option + " height", 1, kMaxSide))};
 }
+
+std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 double ParseScale(const std::string& text) {
   double scale = 0;
@@ -79,12 +88,20 @@ RenderOptions ParseOptions(const CommandLine& line) {
   RenderOptions options;
   if (!line.arguments.empty()) options.dateText = line.arguments[0].c_str();
   options.pngPath = PngTargetOf(line);
-  if (const auto size = line.Value("size")) ParseSize(*size, options);
+  if (const auto size = line.Value("size")) {
+    const QSize parsed = ParseSize(*size, "--size");
+    options.width = parsed.width();
+    options.height = parsed.height();
+  }
+  if (const auto fit = line.Value("fit")) options.fit = ParseSize(*fit, "--fit");
   if (const auto substep = line.Value("substep")) {
     options.substep = static_cast<int>(ParseIntegerArgument(*substep, "--substep", 0, kSubSteps));
   }
   options.back = line.Has("back");
-  if (const auto scale = line.Value("scale")) options.scale = ParseScale(*scale);
+  if (const auto scale = line.Value("scale")) {
+    if (options.fit) throw UsageError("--fit chooses the scale itself; leave out --scale");
+    options.scale = ParseScale(*scale);
+  }
 
   if (options.back && options.substep == 0) {
     throw UsageError("--back needs --substep K from 1 to " + kLastSubStep);
@@ -93,7 +110,8 @@ RenderOptions ParseOptions(const CommandLine& line) {
     throw UsageError("--size times --scale exceeds " + std::to_string(kMaxSide) + " pixels");
   }
   // Scene::Render makes an image of qRound(side * scale) pixels per side.
-  if (qRound(options.width * options.scale) < 1 || qRound(options.height * options.scale) < 1) {
+  if (!options.fit &&
+      (qRound(options.width * options.scale) < 1 || qRound(options.height * options.scale) < 1)) {
     throw UsageError("--size " + std::to_string(options.width) + "x" +
                      std::to_string(options.height) +
                      " at this --scale is under one pixel wide or high");
@@ -115,8 +133,25 @@ int RunRender(const CommandLine& line, Output& out) {
   QImage image;
   {
     const ScopedGlyphFont font;
+    // Only where the read-outs stand clear is the picture laid out at a size
+    // of its own; any size at all takes the whole picture scaled.
+    if (!ReadOutsStandClear(options.width, options.height)) {
+      const std::string size = SizeText(options.width, options.height);
+      throw UsageError("--size " + size +
+                       " would put the read-outs on the gears or on each other; --fit " + size +
+                       " draws the whole picture at that size");
+    }
     Scene scene;
-    image = scene.Render(state, options.width, options.height, options.scale);
+    if (options.fit) {
+      const PictureFit fit = FitPicture({options.width, options.height}, *options.fit, 1.0);
+      image = QImage(*options.fit, QImage::Format_RGB32);
+      const QImage picture =
+          fit.scale > 0.0 ? scene.Render(state, options.width, options.height, fit.scale) : QImage();
+      QPainter painter(&image);
+      PaintFitted(painter, picture, fit, image.size());
+    } else {
+      image = scene.Render(state, options.width, options.height, options.scale);
+    }
   }
   WritePng(image, options.pngPath, out);
   return 0;
@@ -126,11 +161,13 @@ int RunRender(const CommandLine& line, Output& out) {
 
 const CommandDescription kRenderCommand = {
     "render",
-    "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F]",
+    "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH]",
     "write the gear-train picture of a day as PNG",
     "Draws the picture of a day exactly as the window paints it, off screen,\n"
-    "and writes it as PNG. A file that exists keeps its owner and mode, and\n"
-    "a link is written through to the file it names.\n",
+    "and writes it as PNG: at a size of the window's pixels and a scale, or\n"
+    "with --fit the whole picture scaled to fill a desktop or a web page. A\n"
+    "file that exists keeps its owner and mode, and a link is written through\n"
+    "to the file it names.\n",
     kArguments,
     kOptions,
     0,

@@ -34,7 +34,7 @@ QRectF WidestInk(const TextStyle& style, const std::vector<QString>& texts) {
   const QFontMetricsF metrics(FontOf(style));
   QRectF ink;
   for (const QString& text : texts) {
-    ink |= metrics.boundingRect(text).translated(0, metrics.ascent());
+    ink |= metrics.tightBoundingRect(text).translated(0, metrics.ascent());
   }
   return ink;
 }

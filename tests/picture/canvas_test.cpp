@@ -75,6 +75,45 @@ TEST(Canvas, PolygonsAreQPaintersAlternateFillWithABlackOutline) {
   }
 }
 
+// A band is drawn once where the scene used to fill its inside twice; the
+// pixels must be those of the outer outline filled and the inner one filled
+// white over it, for the ring and for the Haab' arcs at any ratio.
+TEST(Canvas, BandIsTheOuterOutlineWithTheInnerFilledWhiteOverIt) {
+  const struct {
+    const char* name;
+    GearOutline outer, inner;
+  } bands[] = {
+      {"ring", GearOutlineOf(20, 342, 325, 240, 0.37), GearOutlineOf(20, 342, 325, 200, 0.37)},
+      {"Haab' arcs", GearArcOutlineOf(360, 4654, 325, 4080, -0.2, 984, 651),
+       GearArcOutlineOf(360, 4654, 325, 3970, -0.2, 984, 651)},
+  };
+  for (const auto& band : bands) {
+    for (qreal dpr : {1.0, 2.0, 1.5}) {
+      for (bool solid : {true, false}) {
+        SCOPED_TRACE(std::string(band.name) + " at " + std::to_string(dpr) + (solid ? " solid" : " clear"));
+        QImage viaBand = Filled(984, 651, kWhite, dpr);
+        QImage twoFills = viaBand.copy();
+        LabelCache labels;
+        {
+          Canvas canvas(viaBand, labels);
+          canvas.SetBrushColor(kGear);
+          if (!solid) canvas.SetBrushClear();
+          canvas.Band(band.outer.View(), band.inner.View());
+        }
+        {
+          Canvas canvas(twoFills, labels);
+          canvas.SetBrushColor(kGear);
+          if (!solid) canvas.SetBrushClear();
+          canvas.Polygon(band.outer.View());
+          canvas.SetBrushColor(kWhite);
+          canvas.Polygon(band.inner.View());
+        }
+        EXPECT_TRUE(viaBand == twoFills);
+      }
+    }
+  }
+}
+
 TEST(Canvas, PolygonColoursAreExactAndCrossedRegionsStayOpen) {
   QImage image = Filled(100, 100, kWhite);
   LabelCache labels;
