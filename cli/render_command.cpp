@@ -148,7 +148,7 @@ int RunRender(const CommandLine& line, Output& out) {
       const QImage picture =
           fit.scale > 0.0 ? scene.Render(state, options.width, options.height, fit.scale) : QImage();
       QPainter painter(&image);
-      PaintFitted(painter, picture, fit, image.size());
+      PaintFitted(painter, picture, fit, 1.0, image.size());
     } else {
       image = scene.Render(state, options.width, options.height, options.scale);
     }

@@ -1,7 +1,6 @@
 #include "picture/picture_fit.h"
 
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
 
 namespace quoravel {
@@ -18,15 +17,16 @@ PictureFit FitPicture(QSize picture, QSize box, double ratio, double zoom) {
   return {scale, QRect(topLeft, size)};
 }
 
-void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit, QSize deviceBox) {
-  const QRect box(QPoint(0, 0), deviceBox);
-  const QRegion margins = QRegion(box).subtracted(fit.scale > 0.0 ? fit.placed : QRect());
-  for (const QRect& margin : margins) painter.fillRect(margin, Qt::white);
-  if (!(fit.scale > 0.0)) return;
-  // The same pixels seen at a ratio of 1, so they are copied one for one.
-  const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
-                      picture.format());
-  painter.drawImage(fit.placed.topLeft(), pixels);
+void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit, double ratio, QSize box) {
+  const bool drawn = fit.scale > 0.0 && !picture.isNull();
+  const QRect deviceBox(QPoint(0, 0), QSize(qRound(box.width() * ratio), qRound(box.height() * ratio)));
+  if (!drawn || !fit.placed.contains(deviceBox)) painter.fillRect(QRect(QPoint(0, 0), box), Qt::white);
+  if (!drawn) return;
+  // The same pixels at the box's ratio, so they land one for one.
+  QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                picture.format());
+  pixels.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(fit.placed.topLeft()) / ratio, pixels);
 }
 
 QPointF PicturePointOf(const PictureFit& fit, QPointF boxPoint, double ratio) {

@@ -24,9 +24,9 @@ struct PictureFit {
 PictureFit FitPicture(QSize picture, QSize box, double ratio, double zoom = 1.0);
 
 // Paints `picture` (Scene::Render's at fit.scale) where `fit` places it and
-// white around it, with a painter that works in the device pixels of a box
-// `deviceBox` pixels large.
-void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit, QSize deviceBox);
+// white around it, on a painter in the logical pixels of a box `box` large
+// at `ratio` device pixels each. The picture's pixels are copied one for one.
+void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit, double ratio, QSize box);
 
 // From a point of the box, in logical pixels, to the picture's own pixels.
 QPointF PicturePointOf(const PictureFit& fit, QPointF boxPoint, double ratio);

@@ -1,20 +1,44 @@
 #include "shell/frame_clock.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 
 namespace quoravel {
 namespace {
 
-class SteadyFrameClock final : public FrameClock {
+class EventLoopClock final : public FrameClock {
  public:
+  explicit EventLoopClock(std::function<bool()> stop) : stop_(std::move(stop)) {}
+
   TimePoint Now() override { return std::chrono::steady_clock::now(); }
-  void SleepUntil(TimePoint when) override { std::this_thread::sleep_until(when); }
+
+  void SleepUntil(TimePoint when) override {
+    using namespace std::chrono;
+    // The event loop's timer is good to a millisecond; the rest is slept.
+    const TimePoint wake = when - milliseconds(1);
+    if (Now() < wake && !stop_()) {
+      QEventLoop loop;
+      QTimer timer;
+      timer.setSingleShot(true);
+      timer.setTimerType(Qt::PreciseTimer);
+      QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+      timer.start(duration_cast<milliseconds>(wake - Now()));
+      loop.exec();
+    }
+    if (!stop_()) std::this_thread::sleep_until(when);
+  }
+
+ private:
+  std::function<bool()> stop_;
 };
 
 }  // namespace
 
-std::unique_ptr<FrameClock> SystemFrameClock() { return std::make_unique<SteadyFrameClock>(); }
+std::unique_ptr<FrameClock> EventLoopFrameClock(std::function<bool()> stop) {
+  return std::make_unique<EventLoopClock>(std::move(stop));
+}
 
 void SubStepPacer::BeginStep(std::chrono::nanoseconds hold) {
   hold_ = hold;

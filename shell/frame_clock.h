@@ -19,8 +19,10 @@ class FrameClock {
   virtual void SleepUntil(TimePoint when) = 0;
 };
 
-// The machine's steady clock; sleeping blocks the calling thread.
-std::unique_ptr<FrameClock> SystemFrameClock();
+// The machine's steady clock, waiting in the event loop: clicks, keys and
+// ticks that come while it waits are handled meanwhile. Once `stop` says so
+// it returns at once.
+std::unique_ptr<FrameClock> EventLoopFrameClock(std::function<bool()> stop);
 
 // Paces the pictures of a day step by deadline. The first picture of a step
 // is drawn at once; each further one is due one hold after the previous one

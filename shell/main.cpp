@@ -1,74 +1,98 @@
-// Program entry: the application titled "Quoravel" and its one main window.
+// Program entry: the application titled "Quoravel" and its one main window,
+// on the day given as the argument or on today.
 #include <QApplication>
 #include <QByteArrayList>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "calendar/calendar_round.h"
 #include "picture/scene.h"
 #include "quoravel_version.h"
 #include "shell/main_window.h"
+#include "shell/program_arguments.h"
 #include "shell/program_help.h"
 #include "shell/program_icon.h"
+#include "shell/translation.h"
 
 namespace {
 
 void PrintHelp() {
-  std::fputs("Usage: quoravel [options]\n", stdout);
+  std::printf("Usage: %s\n", quoravel::kWindowUsage);
   std::fputs(quoravel::kWindowDescription, stdout);
   std::fputs("\nOptions:\n", stdout);
   for (const quoravel::ProgramOption& o : quoravel::kWindowOptions) {
     std::printf("  %s, %-11s%s\n", o.shortName, o.longName, o.description);
   }
+  std::fputs("\nKeys:\n", stdout);
+  for (const auto& key : quoravel::kWindowKeys) std::printf("  %-31s%s\n", key[0], key[1]);
   std::fputs("\n", stdout);
   std::fputs(quoravel::kWindowNotes, stdout);
 }
 
-bool Asked(int argc, char** argv, const char* shortName, const char* longName) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], shortName) == 0 || std::strcmp(argv[i], longName) == 0) return true;
-  }
-  return false;
-}
+int Printed() { return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1; }
 
 // Qt reports a windowing platform it cannot start (no display, a display
 // that does not answer, an unknown platform name) with a few warnings and
 // then a fatal message that aborts. While the application starts, its
-// messages are held back, and that failure becomes one line and exit code 1.
+// messages are held back, and that failure becomes one line and exit code 1,
+// naming what failed: the platform when there is no such platform, else the
+// display settings.
 QStringList heldMessages;
+
+QByteArray WhatFailed(const QString& fatal) {
+  static const QRegularExpression unknownPlatform(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+  for (const QString& message : heldMessages) {
+    const QRegularExpressionMatch match = unknownPlatform.match(message);
+    if (!match.hasMatch()) continue;
+    QByteArray what = "there is no windowing platform '" + match.captured(1).toUtf8() + "'";
+    static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
+    if (const QRegularExpressionMatch list = available.match(fatal); list.hasMatch()) {
+      what += "; QT_QPA_PLATFORM takes one of " + list.captured(1).toUtf8();
+    }
+    return what;
+  }
+  QByteArrayList settings;
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const QByteArray value = qgetenv(name); !value.isEmpty()) settings << name + ("=" + value);
+  }
+  return settings.isEmpty() ? "no display found" : "cannot use the display (" + settings.join(", ") + ")";
+}
 
 void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
     heldMessages << qFormatLogMessage(type, context, message);
     return;
   }
-  QByteArrayList settings;
-  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
-    if (const QByteArray value = qgetenv(name); !value.isEmpty()) settings << name + ("=" + value);
-  }
-  const QByteArray what =
-      settings.isEmpty() ? "no display found" : "cannot use the display (" + settings.join(", ") + ")";
   std::fprintf(stderr, "quoravel: %s; to get the picture anyway run 'quoravel-cli render --png quoravel.png'\n",
-               what.constData());
+               WhatFailed(message).constData());
   std::_Exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (Asked(argc, argv, "-h", "--help")) {
+  const quoravel::ProgramArguments arguments = quoravel::ReadProgramArguments(argc, argv);
+  if (arguments.help) {
     PrintHelp();
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    return Printed();
   }
-  if (Asked(argc, argv, "-v", "--version")) {
+  if (arguments.version) {
     std::fputs("quoravel " QUORAVEL_VERSION "\n", stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    return Printed();
+  }
+  if (!arguments.error.empty()) {
+    std::fprintf(stderr, "quoravel: %s\n", arguments.error.c_str());
+    return 2;
   }
 
+  // The arguments are the program's own: Qt is given none of them to take
+  // as its options (-reverse, -platform, -style and the like).
+  static int qtArgc = 1;
+  static char* qtArgv[] = {argv[0], nullptr};
   qInstallMessageHandler(HoldStartupMessages);
-  QApplication app(argc, argv);
+  QApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(nullptr);
   for (const QString& message : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
 
@@ -77,10 +101,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(QUORAVEL_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("org.quoravel.Quoravel"));
   QApplication::setWindowIcon(quoravel::ProgramIcon());
+  quoravel::InstallTranslation(app);
 
   static quoravel::CalendarState calendar;  // the program's one calendar record
   quoravel::Scene scene;
   quoravel::TForm1 form(calendar, scene);
+  form.setStartDate(arguments.date);
   form.show();
   return QApplication::exec();
 }

@@ -3,13 +3,25 @@
 // day-step buttons and the simulation switch. Handlers carry the names of
 // their control and event and only wire the controls to the calendar state,
 // the day-step module and the picture.
+//
+// Around the strip and the picture: the picture takes the keyboard focus and
+// its own keys, names what the pointer rests on, fits any window size and
+// zooms; its context menu and the window's shortcuts reach the legend, the
+// date as text, the picture as a file, full screen and the about box.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMargins>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calendar/calendar_round.h"
+#include "calendar/civil_date.h"
 #include "shell/frame_clock.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -19,22 +31,33 @@ class QFrame;
 
 namespace quoravel {
 
+class LegendWindow;
 class PaintBox;
 class Scene;
+struct PictureFit;
 
 class TForm1 : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
   using ErrorReporter = std::function<void(QWidget* parent, const QString& message)>;
+  using SaveTargetAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
 
   // The state is the program's one calendar record; the scene draws it.
   TForm1(CalendarState& state, Scene& scene, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // The day the window starts on instead of today (the program's argument).
+  void setStartDate(std::optional<CivilDate> date) { startDate_ = date; }
+
   // For tests: what shows a failure (normally the modal error box), the
-  // clock that paces day steps, and where today's date serial comes from.
+  // clock that paces day steps, where today's date serial comes from, and
+  // where "Save picture" asks for the file (normally a file dialog; an empty
+  // name saves nothing).
   void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
   void setFrameClock(std::unique_ptr<FrameClock> clock) { pacer_ = SubStepPacer(std::move(clock)); }
   void setToday(std::function<double()> today) { today_ = std::move(today); }
+  void setSaveTargetAsker(SaveTargetAsker ask) { askSaveTarget_ = std::move(ask); }
 
   void FormActivate();
   void PaintBox1Paint(QPainter& painter);
@@ -44,6 +67,28 @@ public:
   void bdatumClick();
   void FormClose();
   void Timer2Timer();
+
+  // The picture's own keys while it has the focus: Right and Left step a
+  // day, Space starts and stops the simulation, Home goes to today. Returns
+  // whether the key was one of them.
+  bool PaintBox1KeyDown(int key);
+  // What the pointer rests on at a point of the picture's box (logical
+  // pixels), for its tooltip; empty where nothing is named.
+  QString PaintBox1Hint(QPointF at);
+
+  void aLegendeExecute();
+  void aKopieExecute();
+  void aSpeichernExecute();
+  void aVollbildExecute();
+  void aUeberExecute();
+  void aGroesserExecute();
+  void aKleinerExecute();
+  void aNormalExecute();
+
+  // The picture's zoom over the size that fits the window: 1 fits.
+  double Zoom() const { return zoom_; }
+  // The text the "Copy date" action puts on the clipboard.
+  QString DateAsText() const;
 
   QFrame* Panel1;
   PaintBox* PaintBox1;
@@ -60,33 +105,75 @@ public:
   QLabel* i4;
   QTimer* Timer1;
   QTimer* Timer2;
+  QAction* aLegende;
+  QAction* aKopie;
+  QAction* aSpeichern;
+  QAction* aVollbild;
+  QAction* aUeber;
+  QAction* aGroesser;
+  QAction* aKleiner;
+  QAction* aNormal;
 
 protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // What waits while a day step turns: at most one thing, the last a user
+  // asked for; a simulation tick only when nothing else waits.
+  enum class Waiting { Nothing, StepForward, StepBack, Accept, Today, Tick };
+
   // Runs a handler; a failure that escapes it ends the handler and is shown
-  // in the error box once the handler has returned, and the program goes on.
+  // in the error box once the handler has returned (after the day step
+  // under way), and the program goes on.
   void RunHandler(const std::function<void()>& handler);
   // At most one error box is open: a failure while one is waiting or open
   // (a tick that fails every time, say) is not shown again.
   void ReportFailure(const QString& message);
+  void ShowWaitingFailure();
+  // Keeps a request for after the day step under way; true when one turns.
+  bool WaitForStep(Waiting request);
+  void RunWaiting();
   void EnsureActivated();
-  void FitToScreen();
+  void MakeActions();
+  void PlaceOnScreen();
+  void KeepFrameOnScreen();
+  // The window frame's sides as far as known, each with the pixel of
+  // rounding a scaled screen may add.
+  QMargins FrameMargins() const;
+  bool FrameKnown() const;
+  int SparePixels() const;
   void ApplyLayout(QSize client);
+  // Writes the date into the entry fields; while the simulation runs, a
+  // field that has the focus or was typed into since is left as it is.
   void WriteDateFields();
+  void DateChanged();
+  void GoToToday();
   void Redraw();
   void StopSimulation();
+  void SetZoom(double zoom);
+  PictureFit CurrentFit() const;
 
   CalendarState& state_;
   Scene& scene_;
   ErrorReporter reportError_;
+  SaveTargetAsker askSaveTarget_;
   SubStepPacer pacer_;
   std::function<double()> today_;
+  std::optional<CivilDate> startDate_;
+  std::unique_ptr<LegendWindow> legend_;
+  std::array<bool, 3> typed_{};  // day, month, year typed into since written
+  double zoom_ = 1.0;
   bool activated_ = false;
   bool failureShowing_ = false;
+  std::optional<QString> waitingFailure_;
+  bool stepping_ = false;
+  bool closing_ = false;
+  Waiting waiting_ = Waiting::Nothing;
+  int placements_ = 0;          // how often the window was put on the screen
+  QDeadlineTimer placeUntil_;   // its frame is checked until then (expired: never)
 };
 
 }  // namespace quoravel

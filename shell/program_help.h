@@ -16,19 +16,37 @@ struct ProgramExitStatus {
 
 inline constexpr const char* kWindowSummary = "the Maya Calendar Round as a working gear train";
 
+inline constexpr const char* kWindowUsage = "quoravel [YYYY-MM-DD] [options]";
+
 inline constexpr const char* kWindowDescription =
     "Shows the Maya Calendar Round of a date as a working gear train: the\n"
     "Tzolk'in, Haab', Gregorian and Long Count read-outs of a day, which can be\n"
-    "typed, stepped a day forward or back, or run as a simulation.\n";
+    "typed, stepped a day forward or back, or run as a simulation. It starts on\n"
+    "the day given as YYYY-MM-DD (years 0001 to 9999), else on today. The window\n"
+    "speaks German, English or Spanish, as the first of the user's languages\n"
+    "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG) asks; any other language gets English.\n";
 
 inline constexpr ProgramOption kWindowOptions[] = {
-    {"-h", "--help", "Displays help on commandline options."},
+    {"-h", "--help", "Displays this help: the arguments and the keys."},
     {"-v", "--version", "Displays version information."},
 };
 
 inline constexpr const char* kWindowNotes =
-    "Other arguments are ignored. Without a display, 'quoravel-cli render' draws\n"
-    "the same picture into a PNG file.\n";
+    "Without a display, 'quoravel-cli render' draws the same picture into a PNG\n"
+    "file.\n";
+
+// The window's keys, for --help and the manual page.
+inline constexpr const char* kWindowKeys[][2] = {
+    {"Return", "in a date field: accept the typed date"},
+    {"Tab", "along the strip from left to right, then to the picture"},
+    {"Right, Left", "with the picture focused: one day forward, one day back"},
+    {"Space", "with the picture focused: start and stop the simulation"},
+    {"Home", "with the picture focused: go to today"},
+    {"F1", "the legend: every day sign and month, how to read the gears, the keys"},
+    {"Ctrl+Plus, Ctrl+Minus, Ctrl+0", "zoom the picture in, out, back to the size that fits"},
+    {"F11", "full screen on and off (Escape leaves it)"},
+    {"Ctrl+S", "save the picture as a PNG file"},
+};
 
 // The window's controls, for the manual page.
 inline constexpr const char* kWindowControls[][2] = {
@@ -37,18 +55,28 @@ inline constexpr const char* kWindowControls[][2] = {
      "whole number, also hexadecimal ($7E3, 0x7E3), and keeps its low 16 bits;\n"
      "the date is then pulled into a valid one (31 February 2000 becomes\n"
      "29 February 2000, year 0 becomes 1). A year above 9999 or an entry that is\n"
-     "no whole number is refused with a message, and the date stays."},
+     "no whole number is refused with a message, and the date stays. While the\n"
+     "simulation runs, a field being typed into is not overwritten."},
     {"\"1 Tag weiter\" and \"1 Tag zurück\"",
      "Step one day forward or back: the gears turn one tooth of the ring in\n"
-     "eight sub-steps, each held on screen for one refresh of the display."},
+     "eight sub-steps, each held on screen for one refresh of the display.\n"
+     "Clicks and keys that come while the gears turn leave at most one more\n"
+     "step waiting."},
     {"\"Simulation\" and \"Stop\"",
      "Start and stop stepping one day forward after another, every 100 ms or\n"
      "back to back, until 31 December 9999."},
+    {"The picture",
+     "Fits the window at any size, drawn at that size. Resting the pointer on\n"
+     "a glyph, number or read-out names it. Its context menu holds the legend,\n"
+     "\"Copy date\" (the read-outs as text), \"Save picture\", zoom, full screen\n"
+     "and the about box."},
 };
 
 inline constexpr ProgramExitStatus kWindowExitStatuses[] = {
     {0, "the window was closed, or --help or --version was shown"},
-    {1, "no window could be opened: no display, or one that does not answer"},
+    {1, "no window could be opened: no display, one that does not answer, or a\n"
+        "windowing platform that is not there"},
+    {2, "an unknown option, or a date that is not one of 0001-01-01..9999-12-31"},
 };
 
 }  // namespace quoravel

@@ -62,7 +62,7 @@ TEST(PictureFit, PaintsThePictureWhereItIsPlacedAndWhiteAround) {
   box.fill(qRgb(0, 0, 255));
   {
     QPainter painter(&box);
-    PaintFitted(painter, picture, fit, box.size());
+    PaintFitted(painter, picture, fit, 1.0, box.size());
   }
   for (int y = 0; y < box.height(); ++y) {
     for (int x = 0; x < box.width(); ++x) {

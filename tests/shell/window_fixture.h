@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,9 +35,12 @@ class ScriptedClock final : public FrameClock {
     CountPaints();
     ++sleeps;
     now_ = std::max(now_, when);
+    // What the user does while the window waits for the next sub-step.
+    if (whileWaiting) whileWaiting();
   }
 
   std::chrono::nanoseconds drawing{std::chrono::milliseconds(3)};
+  std::function<void()> whileWaiting;
   std::vector<TimePoint> shown;
   int sleeps = 0;
 

@@ -1,14 +1,28 @@
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
-#include <cmath>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <cmath>
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
+#include "picture/date_text.h"
+#include "picture/picture_fit.h"
+#include "picture/picture_map.h"
 #include "shell/error_box.h"
+#include "shell/legend_window.h"
+#include "shell/paint_box.h"
+#include "shell/program_arguments.h"
+#include "shell/translation.h"
 #include "tests/shell/window_fixture.h"
 
 namespace quoravel {
@@ -18,6 +32,8 @@ using DayStep = WindowTest;
 using DateEntry = WindowTest;
 using Simulation = WindowTest;
 using Failures = WindowTest;
+using Keyboard = WindowTest;
+using PictureMenu = WindowTest;
 
 TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
   const struct {
@@ -175,6 +191,7 @@ TEST_F(Simulation, SwitchTogglesTheTimerAndShowsTheOppositeAction) {
 
 TEST_F(Simulation, EachTickStepsOneDayForward) {
   Accept(30, 12, 2012);
+  form->bsimula->setFocus();  // as a click gives it
   form->bsimula->click();
   form->Timer1Timer();
   form->Timer1Timer();
@@ -242,6 +259,335 @@ TEST_F(Failures, AtMostOneErrorBoxIsOpenAtATime) {
   form->bdatum->click();
   QApplication::processEvents();
   EXPECT_EQ(shown, 2);
+}
+
+// Clicks and keys that come while a step turns (the window takes input
+// while it waits for the next sub-step) leave one step waiting, however
+// many there are; the last thing asked for is what waits.
+TEST_F(DayStep, FiftyClicksWhileAStepTurnsLeaveOneStepWaiting) {
+  Accept(21, 12, 2012);
+  const int paints = Paints();
+  bool clicked = false;
+  clock->whileWaiting = [&] {
+    if (clicked) return;
+    clicked = true;
+    for (int i = 0; i < 50; ++i) form->btagplus->click();
+  };
+  form->btagplus->click();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 23}));
+  EXPECT_EQ(Paints() - paints, 18) << "two steps of nine pictures";
+
+  // What is asked for last waits: a step back after steps forward.
+  clicked = false;
+  clock->whileWaiting = [&] {
+    if (clicked) return;
+    clicked = true;
+    form->btagplus->click();
+    QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+  };
+  form->PaintBox1->setFocus();
+  form->btagplus->click();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 23})) << "a day forward, then a day back";
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+// The typed date applied while a step turns is applied once it has turned,
+// and a tick of the simulation never pushes it out.
+TEST_F(DayStep, ADateAcceptedWhileAStepTurnsIsAppliedAfterIt) {
+  Accept(21, 12, 2012);
+  bool asked = false;
+  clock->whileWaiting = [&] {
+    if (asked) return;
+    asked = true;
+    Type("15", "7", "1990");
+    form->bdatum->click();
+    form->Timer1Timer();  // a tick that comes meanwhile
+  };
+  form->btagplus->click();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(Current(), (CivilDate{1990, 7, 15}));
+}
+
+TEST_F(DayStep, ClosingWhileAStepTurnsEndsItAtOnce) {
+  Accept(21, 12, 2012);
+  int paintsAfterClose = -1;
+  clock->whileWaiting = [&] {
+    if (paintsAfterClose >= 0) return;
+    form->btagplus->click();  // one more step asked for, never to run
+    form->close();
+    paintsAfterClose = Paints();
+  };
+  const int sleeps = clock->sleeps;
+  form->btagplus->click();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(Paints(), paintsAfterClose) << "drawn after the close";
+  EXPECT_EQ(clock->sleeps - sleeps, 1) << "waited after the close";
+  EXPECT_FALSE(form->isVisible());
+}
+
+// While the simulation runs, a field that has the focus or was typed into
+// is left alone; the others follow the date.
+TEST_F(Simulation, TypingIsKeptAndTheTypedDateApplied) {
+  Accept(1, 1, 2000);
+  form->bsimula->click();
+  form->Timer1->setInterval(std::chrono::hours(1));  // the ticks come from the test alone
+  form->Edit3->setFocus();
+  form->Edit3->selectAll();
+  QTest::keyClicks(form->Edit3, "15");
+  form->Edit4->setFocus();
+  form->Edit4->selectAll();
+  QTest::keyClicks(form->Edit4, "7");
+  form->Timer1Timer();
+  form->Timer1Timer();
+  EXPECT_EQ(Current(), (CivilDate{2000, 1, 3}));
+  EXPECT_EQ(Fields(), (QStringList{"15", "7", "2000"}));
+  form->Edit10->setFocus();
+  form->Edit10->selectAll();
+  QTest::keyClicks(form->Edit10, "1990");
+  form->Timer1Timer();
+  EXPECT_EQ(Fields(), (QStringList{"15", "7", "1990"}));
+  form->bdatum->click();
+  EXPECT_EQ(Current(), (CivilDate{1990, 7, 15}));
+  // Accepted, the fields follow the simulation again (all but the focused one).
+  form->btagplus->setFocus();
+  form->Timer1Timer();
+  EXPECT_EQ(Fields(), (QStringList{"16", "7", "1990"}));
+  form->bsimula->click();
+}
+
+TEST_F(Keyboard, ReturnInAnyFieldAcceptsTheTypedDate) {
+  for (QLineEdit* field : {form->Edit3, form->Edit4, form->Edit10}) {
+    Type("21", "12", "2012");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Current(), (CivilDate{2012, 12, 21})) << field->objectName().toStdString();
+    Accept(1, 1, 2000);
+  }
+  EXPECT_TRUE(form->bdatum->isDefault());
+}
+
+TEST_F(Keyboard, ThePictureTakesTheFocusWhenClickedAndThenItsKeys) {
+  Accept(21, 12, 2012);
+  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+  EXPECT_TRUE(form->PaintBox1->hasFocus());
+  QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
+  QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+  QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 20}));
+  EXPECT_EQ(Fields(), (QStringList{"20", "12", "2012"})) << "the keys changed the fields' text";
+  QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+  EXPECT_TRUE(form->Timer1->isActive());
+  QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+  EXPECT_FALSE(form->Timer1->isActive());
+  form->setToday([] { return EncodeDate(2024, 3, 30); });
+  QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+  EXPECT_EQ(Current(), (CivilDate{2024, 3, 30}));
+  EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
+}
+
+TEST_F(Keyboard, TheWindowsShortcutsReachTheirActions) {
+  const struct {
+    QAction* TForm1::*action;
+    QKeySequence key;
+  } shortcuts[] = {
+      {&TForm1::aLegende, QKeySequence(Qt::Key_F1)},
+      {&TForm1::aVollbild, QKeySequence(Qt::Key_F11)},
+      {&TForm1::aGroesser, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+      {&TForm1::aKleiner, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      {&TForm1::aNormal, QKeySequence(Qt::CTRL | Qt::Key_0)},
+      {&TForm1::aSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+  };
+  for (const auto& s : shortcuts) {
+    EXPECT_TRUE(((*form).*s.action)->shortcuts().contains(s.key)) << s.key.toString().toStdString();
+  }
+  form->PaintBox1->setFocus();
+  QTest::keyClick(form->PaintBox1, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
+  QTest::keyClick(form->Edit3, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
+}
+
+// The name of what the pointer rests on; the day sign at the mesh is the
+// day's own.
+TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/quoravel_en.qm")));
+  QCoreApplication::installTranslator(&english);
+  Accept(21, 12, 2012);
+  const std::vector<PictureItem> items = PictureItemsOf(state, 984, 651);
+  QPointF mesh;
+  for (const PictureItem& item : items) {
+    if (item.kind == PictureItemKind::DaySign && item.current) mesh = item.area.boundingRect().center();
+  }
+  EXPECT_EQ(form->PaintBox1Hint(mesh),
+            "Ahau (Ajaw), day sign 20 of 20\nThe day shown: read here, where the gears mesh.");
+  EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580)), "Baktun 13, drawn as the day sign Lamat");
+  EXPECT_EQ(form->PaintBox1Hint(QPointF(10, 300)), "");
+  // At twice the size the same glyph is twice as far from the corner.
+  form->resize(1968, 1410);
+  QApplication::processEvents();
+  if (form->size() == QSize(1968, 1410)) {
+    EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580) * 2 + QPointF(0, 27)),
+              "Baktun 13, drawn as the day sign Lamat");
+  }
+  QCoreApplication::removeTranslator(&english);
+}
+
+TEST_F(PictureMenu, CopyDatePutsTheReadOutsOnTheClipboard) {
+  Accept(21, 12, 2012);
+  form->aKopie->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("Tzolkin 4 Ahau\nHaab 3 Kankin\n") + ShortDateText(2012, 12, 21) +
+                QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"));
+  EXPECT_TRUE(form->PaintBox1->actions().contains(form->aKopie)) << "not in the picture's menu";
+}
+
+TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
+  Accept(21, 12, 2012);
+  QTemporaryDir folder;
+  QString suggested;
+  form->setSaveTargetAsker([&](QWidget*, const QString& name) {
+    suggested = name;
+    return folder.filePath(name);
+  });
+  form->aSpeichern->trigger();
+  EXPECT_EQ(suggested, "quoravel-2012-12-21.png");
+  QImage saved(folder.filePath(suggested));
+  ASSERT_FALSE(saved.isNull());
+  Scene reference;
+  const QImage expected = reference.Render(state, 984, 651, form->PaintBox1->devicePixelRatioF());
+  EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(Errors().isEmpty());
+
+  // A file that cannot be written: one message, nothing else changes.
+  form->setSaveTargetAsker([&](QWidget*, const QString&) { return folder.filePath("missing/x.png"); });
+  form->aSpeichern->trigger();
+  ASSERT_EQ(Errors().size(), 1);
+  EXPECT_TRUE(errors.first().startsWith("Das Bild wurde nicht gespeichert: cannot write '"))
+      << errors.first().toStdString();
+  // Cancelled: nothing is written and nothing said.
+  form->setSaveTargetAsker([](QWidget*, const QString&) { return QString(); });
+  form->aSpeichern->trigger();
+  EXPECT_EQ(Errors().size(), 1);
+}
+
+TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
+  form->aLegende->trigger();
+  auto* legend = form->findChild<LegendWindow*>();
+  ASSERT_NE(legend, nullptr);
+  EXPECT_TRUE(legend->isVisible());
+  QStringList texts;
+  int pictures = 0;
+  for (const QLabel* label : legend->findChildren<QLabel*>()) {
+    texts << label->text();
+    pictures += !label->pixmap().isNull();
+  }
+  EXPECT_EQ(pictures, 19) << "a bitmap for every month";
+  for (const char* name : {"20  Ahau (Ajaw)", "1  Imix", "14  Kankin (K'ank'in)", "19  Uayeb (Wayeb)"}) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(name))) << name;
+  }
+  // Every day sign drawn with the program's glyph font.
+  int glyphs = 0;
+  for (const QLabel* label : legend->findChildren<QLabel*>()) glyphs += label->font().family() == "Vexlo04d";
+  EXPECT_EQ(glyphs, 20);
+  legend->close();
+}
+
+TEST_F(PictureMenu, FullScreenComesAndGoes) {
+  form->aVollbild->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_TRUE(form->aVollbild->isChecked());
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(form->isFullScreen());
+}
+
+TEST_F(PictureMenu, AboutNamesTheVersionAndTheLicence) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        text = box->text();
+        box->accept();
+      }
+    }
+  });
+  form->aUeber->trigger();
+  EXPECT_TRUE(text.contains(QStringLiteral(QUORAVEL_TEST_VERSION))) << text.toStdString();
+  EXPECT_TRUE(text.contains("MIT")) << text.toStdString();
+}
+
+// The window's failures in the user's language: the Parts' words in German,
+// plain English in English.
+TEST_F(Failures, MessagesSpeakTheWindowsLanguage) {
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/quoravel_en.qm")));
+  QCoreApplication::installTranslator(&english);
+  Type("7x", "1", "2000");
+  form->bdatum->click();
+  Errors();
+  Type("1", "1", "10000");
+  form->bdatum->click();
+  Errors();
+  QCoreApplication::removeTranslator(&english);
+  Type("1", "", "2000");
+  form->bdatum->click();
+  ASSERT_EQ(Errors().size(), 3) << Errors().join('|').toStdString();
+  EXPECT_EQ(errors[0], "'7x' is not a whole number: the day, month and year take whole numbers such as "
+                       "21, 12 and 2012");
+  EXPECT_EQ(errors[1], "Years run from 1 to 9999; the date stays as it was");
+  EXPECT_EQ(errors[2], "'' is not a valid integer value");
+}
+
+TEST(ProgramArguments, ADateHelpVersionAndNothingOfQtsOwn) {
+  const struct {
+    std::vector<const char*> args;
+    bool help, version;
+    std::optional<CivilDate> date;
+    std::string error;
+  } cases[] = {
+      {{}, false, false, std::nullopt, ""},
+      {{"2012-12-21"}, false, false, CivilDate{2012, 12, 21}, ""},
+      {{"0001-01-01"}, false, false, CivilDate{1, 1, 1}, ""},
+      {{"--help", "bogus"}, true, false, std::nullopt, "'bogus' is not a date of the form YYYY-MM-DD"},
+      {{"-v"}, false, true, std::nullopt, ""},
+      {{"-reverse"}, false, false, std::nullopt, "unknown option '-reverse' (see quoravel --help)"},
+      {{"-platform", "xcb"}, false, false, std::nullopt, "unknown option '-platform' (see quoravel --help)"},
+      {{"2012-13-01"}, false, false, std::nullopt, "date '2012-13-01' does not exist in the Gregorian calendar"},
+      {{"10000-01-01"}, false, false, std::nullopt,
+       "date '10000-01-01' is outside 0001-01-01..9999-12-31, the years the window shows"},
+      {{"-0005-01-01"}, false, false, std::nullopt,
+       "date '-0005-01-01' is outside 0001-01-01..9999-12-31, the years the window shows"},
+      {{"2012-1-1"}, false, false, std::nullopt, "date '2012-1-1' must be written YYYY-MM-DD"},
+      {{"2012-12-21", "2012-12-22"}, false, false, CivilDate{2012, 12, 21}, "one date at most, not also '2012-12-22'"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"quoravel"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const ProgramArguments read = ReadProgramArguments(static_cast<int>(argv.size()), argv.data());
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+    EXPECT_EQ(read.help, c.help);
+    EXPECT_EQ(read.version, c.version);
+    EXPECT_EQ(read.date, c.date);
+    EXPECT_EQ(read.error, c.error);
+  }
+}
+
+TEST(Translation, TheFirstOfTheUsersLanguagesTheWindowSpeaksElseEnglish) {
+  const struct {
+    QStringList languages;
+    WindowLanguage spoken;
+  } cases[] = {
+      {{"de-DE", "de"}, WindowLanguage::German},  {{"de-AT"}, WindowLanguage::German},
+      {{"en-US", "en"}, WindowLanguage::English}, {{"es-MX", "es"}, WindowLanguage::Spanish},
+      {{"fr-FR", "fr", "es"}, WindowLanguage::Spanish}, {{"fr-FR", "fr"}, WindowLanguage::English},
+      {{"C"}, WindowLanguage::English},           {{}, WindowLanguage::English},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LanguageFor(c.languages), c.spoken) << c.languages.join(',').toStdString();
 }
 
 TEST(ErrorBox, IsTitledQuoravelWithTheMessageAndAStop) {

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
 
 #include "calendar/date_serial.h"
+#include "picture/date_text.h"
+#include "picture/picture_fit.h"
+#include "shell/paint_box.h"
 #include "shell/window_layout.h"
 #include "tests/shell/window_fixture.h"
 
@@ -19,13 +22,14 @@ namespace {
 
 using MainWindow = WindowTest;
 
-TEST_F(MainWindow, FixedSizeWhiteWindowTitledQuoravel) {
+TEST_F(MainWindow, WhiteResizableWindowTitledQuoravel) {
   EXPECT_EQ(form->objectName(), "Form1");
   EXPECT_EQ(form->windowTitle(), "Quoravel");
   EXPECT_EQ(form->size(), QSize(984, 705));
-  EXPECT_EQ(form->minimumSize(), form->maximumSize());
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_LT(form->minimumSize().width(), 984);
+  EXPECT_LT(form->minimumSize().height(), 705);
+  EXPECT_GT(form->maximumSize().width(), 984);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
 }
@@ -86,6 +90,22 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
   EXPECT_EQ(form->Edit3->font().pixelSize(), 13);
 }
 
+// What a screen reader says of the strip and of the picture.
+TEST_F(MainWindow, EachLabelNamesItsFieldAndThePictureReadsTheDateOut) {
+  EXPECT_EQ(form->L51->buddy(), form->Edit3);
+  EXPECT_EQ(form->L92->buddy(), form->Edit4);
+  EXPECT_EQ(form->L101->buddy(), form->Edit10);
+  EXPECT_EQ(form->PaintBox1->accessibleName(), "Kalenderrunde");
+  Accept(21, 12, 2012);
+  EXPECT_EQ(form->PaintBox1->accessibleDescription(),
+            QString::fromUtf8("Tzolk'in 4 Ahau (Ajaw), Haab' 3 Kankin (K'ank'in), gregorianisch ") +
+                ShortDateText(2012, 12, 21) +
+                QStringLiteral(", Lange Zählung 13.0.0.0.0, Herr der Nacht G9"));
+  form->btagplus->click();
+  EXPECT_TRUE(form->PaintBox1->accessibleDescription().startsWith("Tzolk'in 5 Imix, Haab' 4 Kankin"))
+      << form->PaintBox1->accessibleDescription().toStdString();
+}
+
 TEST_F(MainWindow, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
   EXPECT_EQ(form->Timer1->interval(), 100);
   EXPECT_FALSE(form->Timer1->isActive());
@@ -93,9 +113,9 @@ TEST_F(MainWindow, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
   EXPECT_TRUE(form->Timer2->isActive());
 }
 
-TEST_F(MainWindow, TabGoesThroughTheStripInItsOwnOrder) {
-  const QWidget* expected[] = {form->Edit3,     form->Edit4,  form->Edit10, form->btagplus,
-                               form->btagminus, form->bdatum, form->bsimula};
+TEST_F(MainWindow, TabGoesAlongTheStripFromLeftToRightThenToThePicture) {
+  const QWidget* expected[] = {form->Edit3,    form->Edit4,     form->Edit10,  form->bdatum,
+                               form->btagplus, form->btagminus, form->bsimula, form->PaintBox1};
   const QWidget* w = form->Edit3;
   for (const QWidget* want : expected) {
     EXPECT_EQ(w, want) << want->objectName().toStdString();
@@ -118,6 +138,18 @@ TEST_F(MainWindow, FirstActivationShowsTodayAndFocusesTheDayField) {
   EXPECT_GE(Paints(), 1);
 }
 
+TEST(FirstActivation, StartsOnTheDayTheProgramWasGiven) {
+  CalendarState state;
+  Scene scene;
+  TForm1 form(state, scene);
+  form.setStartDate(CivilDate{2012, 12, 21});
+  form.show();
+  QApplication::processEvents();
+  EXPECT_EQ((CivilDate{state.CurYear, state.CurMonth, state.CurDay}), (CivilDate{2012, 12, 21}));
+  EXPECT_EQ(form.Edit10->text(), "2012");
+  EXPECT_EQ(state.GearAngle, GearAngleOf(4, 19));
+}
+
 TEST_F(MainWindow, ComingBackToTheWindowKeepsTheDateTheUserSet) {
   Accept(21, 12, 2012);
   QEvent activate(QEvent::WindowActivate);
@@ -129,19 +161,75 @@ TEST_F(MainWindow, ComingBackToTheWindowKeepsTheDateTheUserSet) {
   EXPECT_EQ(Fields(), (QStringList{"21", "12", "2012"}));
 }
 
-TEST_F(MainWindow, PictureIsDrawnAtTheScreensPixelRatioOnTheLogicalLayout) {
+// The picture the window shows: at its own size exactly the scene's picture,
+// at any other size the scene's picture drawn at the scale that fits, centred
+// on white, in the screen's device pixels.
+TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
   const qreal dpr = form->PaintBox1->devicePixelRatioF();
   if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty()) {
     ASSERT_EQ(dpr, expected.toDouble());
   }
   Accept(21, 12, 2012);
+  Scene reference;
+  const struct {
+    QSize client;
+    double scale;   // picture pixels to logical pixels (0: whatever fits)
+    QPoint offset;  // of the picture in the paint box, logical pixels
+  } sizes[] = {{{984, 705}, 1.0, {0, 0}}, {{1968, 1410}, 2.0, {0, 27}}, {{700, 500}, 0, {}}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(std::to_string(s.client.width()) + "x" + std::to_string(s.client.height()));
+    form->resize(s.client);
+    QApplication::processEvents();
+    if (form->size() != s.client) continue;  // a screen too small for it
+    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PictureFit fit = FitPicture(kPictureSize, form->PaintBox1->size(), dpr);
+    if (s.scale > 0) {
+      EXPECT_DOUBLE_EQ(fit.scale, s.scale * dpr);
+      EXPECT_EQ(fit.placed.topLeft(), QPoint(qRound(s.offset.x() * dpr), qRound(s.offset.y() * dpr)));
+    }
+    const QImage expected = reference.Render(state, 984, 651, fit.scale).copy();
+    const QRect placed = fit.placed;
+    ASSERT_EQ(placed.size(), expected.size());
+    QImage inPlace = shown.copy(placed);
+    inPlace.setDevicePixelRatio(expected.devicePixelRatio());
+    EXPECT_TRUE(inPlace == expected) << "not the scene's picture at that scale";
+    // The margins are white.
+    for (int x : {0, shown.width() - 1}) {
+      for (int y : {0, shown.height() - 1}) {
+        if (!placed.contains(x, y)) {
+          EXPECT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+        }
+      }
+    }
+  }
+  form->resize(984, 705);
+}
+
+TEST_F(MainWindow, ZoomStepsTheScaleAboutTheMiddleAndComesBack) {
+  Accept(21, 12, 2012);
+  form->aGroesser->trigger();
+  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
+  form->aGroesser->trigger();
+  form->aKleiner->trigger();
+  form->aKleiner->trigger();
+  form->aKleiner->trigger();
+  EXPECT_DOUBLE_EQ(form->Zoom(), 0.8);
+  for (int i = 0; i < 20; ++i) form->aGroesser->trigger();
+  EXPECT_DOUBLE_EQ(form->Zoom(), 4.0) << "zoom stops at four times";
+  form->aNormal->trigger();
+  EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
+  // Zoomed twice, the hub of the 13-tooth gear (82 pixels left of the
+  // middle) moves 82 pixels further left.
+  form->aGroesser->trigger();
+  form->aGroesser->trigger();
+  form->aGroesser->trigger();
+  const double zoom = form->Zoom();
+  QApplication::processEvents();
   const QImage shown = form->PaintBox1->grab().toImage();
-  EXPECT_EQ(shown.size(), QSize(qRound(984 * dpr), qRound(651 * dpr)));
-  // The hub of the 13-tooth gear and a point of its white disc, in device pixels.
-  EXPECT_EQ(shown.pixel(qRound(410 * dpr), qRound(325 * dpr)), qRgb(255, 255, 160));
-  EXPECT_EQ(shown.pixel(qRound(460 * dpr), qRound(325 * dpr)), qRgb(255, 255, 255));
-  EXPECT_EQ(form->size(), QSize(984, 705));
-  EXPECT_EQ(form->PaintBox1->size(), QSize(984, 651));
+  const qreal dpr = form->PaintBox1->devicePixelRatioF();
+  const QPoint hub(qRound((492 - 82 * zoom) * dpr), qRound(325.5 * dpr));
+  EXPECT_EQ(shown.pixel(hub), qRgb(255, 255, 160));
+  form->aNormal->trigger();
 }
 
 // Runs on every test screen: a screen too small for the window (a high
@@ -154,9 +242,8 @@ TEST_F(MainWindow, TitleBarAndControlsStayOnTheScreen) {
       << "x" << room.height();
   EXPECT_EQ(form->Panel1->geometry().bottom(), form->height() - 1);
   EXPECT_EQ(form->PaintBox1->geometry().bottom() + 1, form->Panel1->y());
-  for (QWidget* control : {static_cast<QWidget*>(form->Edit3), static_cast<QWidget*>(form->Edit10),
-                           static_cast<QWidget*>(form->bdatum), static_cast<QWidget*>(form->btagplus),
-                           static_cast<QWidget*>(form->btagminus), static_cast<QWidget*>(form->bsimula)}) {
+  for (QWidget* control : form->Panel1->findChildren<QWidget*>()) {
+    if (control == form->i4) continue;
     EXPECT_TRUE(form->Panel1->rect().contains(control->geometry())) << control->objectName().toStdString();
   }
   if (room.width() >= 984 && room.height() >= 705 + 40) {
@@ -169,32 +256,103 @@ TEST_F(MainWindow, TitleBarAndControlsStayOnTheScreen) {
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
 }
 
-TEST(WindowLayoutFor, TheStripKeepsItsControlsWithinTheWindow) {
+// The strip at every size from the smallest screen a scale can leave to the
+// window's own, with the texts of each language: every control whole, none
+// over another, and at 984 pixels one row, where German puts every control
+// where it has always stood.
+TEST(WindowLayoutFor, EveryControlWholeAndApartAtEverySizeAndLanguage) {
   const struct {
-    QSize room;
-    QSize client;
-    bool twoRows;
-  } cases[] = {
-      {{1280, 1000}, {984, 705}, false},
-      {{984, 705}, {984, 705}, false},
-      {{1093, 590}, {984, 590}, false},  // 1366 x 768 at 125 %, less a title bar
-      {{640, 490}, {640, 490}, true},    // 1280 x 1024 at 200 %
+    const char* language;
+    StripWidths widths;  // as the controls' texts ask, measured on this platform
+  } languages[] = {
+      {"de", {26, 0, 43, 0, 32, 0, 135, 92, 94, 86}},
+      {"en", {29, 0, 45, 0, 33, 0, 96, 110, 90, 86}},
+      {"es", {28, 0, 31, 0, 29, 0, 123, 116, 96, 92}},
+      {"wide", {60, 0, 80, 0, 70, 0, 220, 180, 180, 140}},
   };
-  for (const auto& c : cases) {
-    const QSize client = ClientSizeFor(c.room);
-    EXPECT_EQ(client, c.client);
-    const WindowLayout layout = LayoutFor(client);
-    EXPECT_EQ(layout.twoRows, c.twoRows);
-    EXPECT_EQ(layout.strip.bottom(), client.height() - 1);
-    EXPECT_EQ(layout.paintBox.height(), layout.strip.top());
-    EXPECT_EQ(layout.strip.height(), c.twoRows ? 94 : 54);
-    for (const QRect& button : {layout.btagplus, layout.btagminus, layout.bsimula}) {
-      EXPECT_LE(button.right(), client.width() - 1);
-      EXPECT_LE(button.bottom(), layout.strip.height() - 1);
+  for (const auto& l : languages) {
+    // The clients the window gets on screens from 640 x 480 to 1920 x 1080
+    // at scales 1 to 3 under a window manager, and a narrow one.
+    for (const QSize client : {QSize(984, 705), QSize(1912, 1050), QSize(638, 455), QSize(422, 301),
+                               QSize(316, 225), QSize(339, 189), QSize(425, 229), QSize(638, 349),
+                               QSize(250, 600)}) {
+      SCOPED_TRACE(std::string(l.language) + " " + std::to_string(client.width()) + "x" +
+                   std::to_string(client.height()));
+      const WindowLayout layout = LayoutFor(client, l.widths);
+      if (std::string_view(l.language) != "wide") {
+        EXPECT_LE(layout.strip.height() + kMinPictureHeight, client.height()) << "no room for the strip";
+      }
+      if (layout.strip.height() > client.height()) continue;  // a size the window never takes
+      EXPECT_EQ(layout.strip.bottom(), client.height() - 1);
+      EXPECT_EQ(layout.paintBox, QRect(0, 0, client.width(), layout.strip.top()));
+      EXPECT_EQ(layout.strip.height(), 54 + 40 * (layout.rows - 1));
+      if (client.width() >= MinimumClientWidth(l.widths)) {
+        for (int i = 0; i < kStripControls; ++i) {
+          const QRect& c = layout.controls[i];
+          EXPECT_TRUE(QRect(QPoint(0, 0), layout.strip.size()).contains(c)) << "control " << i << " cut";
+          EXPECT_GE(c.width(), l.widths[i]) << "control " << i << " narrower than its text";
+          for (int j = i + 1; j < kStripControls; ++j) {
+            EXPECT_FALSE(c.intersects(layout.controls[j])) << "controls " << i << " and " << j;
+          }
+        }
+      }
     }
-    if (!c.twoRows) {
-      EXPECT_EQ(layout.btagplus, QRect(560, 10, 104, 25));
+    const WindowLayout own = LayoutFor(kClientSize, l.widths);
+    if (std::string_view(l.language) != "wide") {
+      EXPECT_EQ(own.rows, 1);
     }
+  }
+  const WindowLayout german = LayoutFor(kClientSize, languages[0].widths);
+  const QRect places[] = {{16, 16, 26, 14},  {56, 12, 57, 24},  {128, 16, 43, 14}, {176, 12, 57, 24},
+                          {248, 16, 32, 14}, {288, 12, 57, 24}, {360, 10, 161, 25}, {560, 10, 104, 25},
+                          {672, 10, 104, 25}, {816, 10, 97, 25}};
+  for (int i = 0; i < kStripControls; ++i) EXPECT_EQ(german.controls[i], places[i]) << "control " << i;
+}
+
+TEST(WindowLayoutFor, TheWindowsOwnSizeWhereItFitsElseTheRoomThereIs) {
+  EXPECT_EQ(ClientSizeFor({1280, 1000}), QSize(984, 705));
+  EXPECT_EQ(ClientSizeFor({1093, 590}), QSize(984, 590));  // 1366 x 768 at 125 %, less a title bar
+  EXPECT_EQ(ClientSizeFor({318, 227}), QSize(318, 227));   // 640 x 480 at 200 %
+}
+
+// The window in each language: its captions, and a strip that holds them in
+// one row at the window's own size.
+TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
+  const struct {
+    const char* file;
+    QStringList captions;  // labels, then buttons left to right
+  } languages[] = {
+      {nullptr, {"Tag", "Monat", "Jahr", "Datum übernehmen", "1 Tag weiter", "1 Tag zurück", "Simulation"}},
+      {":/i18n/quoravel_en.qm", {"Day", "Month", "Year", "Apply date", "1 day forward", "1 day back", "Simulation"}},
+      {":/i18n/quoravel_es.qm",
+       {"Día", "Mes", "Año", "Aplicar la fecha", "1 día adelante", "1 día atrás", "Simulación"}},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.file ? l.file : "German");
+    QTranslator translator;
+    if (l.file) {
+      ASSERT_TRUE(translator.load(QString::fromLatin1(l.file)));
+      QCoreApplication::installTranslator(&translator);
+    }
+    CalendarState state;
+    Scene scene;
+    TForm1 form(state, scene);
+    form.show();
+    QApplication::processEvents();
+    const QWidget* strip[] = {form.L51, form.L92, form.L101, form.bdatum, form.btagplus, form.btagminus,
+                              form.bsimula};
+    QStringList shown;
+    for (const QWidget* w : strip) {
+      shown << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text()
+                                               : qobject_cast<const QPushButton*>(w)->text());
+    }
+    EXPECT_EQ(shown, l.captions);
+    if (form.size() == QSize(984, 705)) {
+      EXPECT_EQ(form.Panel1->height(), 54) << "the captions need a second row at 984 pixels";
+      for (const QWidget* w : strip) EXPECT_GE(w->width(), w->sizeHint().width()) << "a caption is cut";
+    }
+    form.close();
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 

@@ -1,0 +1,134 @@
+#include "shell/legend_window.h"
+
+#include <QDialogButtonBox>
+#include <functional>
+#include <QFont>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "calendar/long_count.h"
+#include "picture/glyph_font.h"
+#include "picture/month_glyphs.h"
+#include "shell/picture_names.h"
+
+namespace quoravel {
+namespace {
+
+constexpr int kGlyphPixels = 48;  // a day sign half again the ring's size
+constexpr int kMonthScale = 2;    // a month glyph at twice the band's size
+constexpr int kColumns = 2;
+
+QLabel* Heading(const QString& text) {
+  auto* label = new QLabel(text);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPixelSize(15);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* DaySignGlyph(int sign) {
+  // The glyph font has day sign s at the code of the value (20 - s) mod 20.
+  auto* glyph = new QLabel(QString(QChar(MayaDigitChar((20 - sign) % 20))));
+  QFont font(GlyphFontFamily());
+  font.setPixelSize(kGlyphPixels);
+  glyph->setFont(font);
+  glyph->setAlignment(Qt::AlignCenter);
+  glyph->setMinimumSize(kGlyphPixels + 8, kGlyphPixels + 8);
+  return glyph;
+}
+
+QLabel* MonthGlyph(int month) {
+  auto* glyph = new QLabel;
+  const QImage image = LoadMonthGlyph(ResourceAssetBytes, month);
+  // Whole pixels, each doubled: the bitmap's own drawing, not smoothed.
+  glyph->setPixmap(QPixmap::fromImage(image.scaled(image.size() * kMonthScale, Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation)));
+  glyph->setAlignment(Qt::AlignCenter);
+  return glyph;
+}
+
+// Pairs of a picture and its name, in kColumns columns.
+void AddEntries(QGridLayout* grid, int firstRow, int count, const std::function<QLabel*(int)>& picture,
+                const std::function<QString(int)>& name) {
+  const int rows = (count + kColumns - 1) / kColumns;
+  for (int i = 0; i < count; ++i) {
+    const int row = firstRow + i % rows, column = 2 * (i / rows);
+    grid->addWidget(picture(i), row, column);
+    grid->addWidget(new QLabel(name(i)), row, column + 1);
+  }
+}
+
+}  // namespace
+
+LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Legend"));
+  setWindowTitle(tr("Legende"));
+  setModal(false);
+
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  grid->setHorizontalSpacing(12);
+  int row = 0;
+  auto* reading = new QLabel(
+      tr("So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, "
+         "die rechts an ihrem Eingriff stehen, sind das Tzolk'in-Datum; Tag und Monat auf dem großen "
+         "Rad, wo es in den Ring greift, sind das Haab'-Datum. Die Glyphen über der Langen Zählung "
+         "zeigen ihre fünf Ziffern als Tageszeichen."));
+  reading->setWordWrap(true);
+  grid->addWidget(reading, row++, 0, 1, 2 * kColumns);
+
+  grid->addWidget(Heading(tr("Die zwanzig Tageszeichen")), row++, 0, 1, 2 * kColumns);
+  AddEntries(grid, row, 20, DaySignGlyph,
+             [](int sign) { return QStringLiteral("%1  %2").arg(sign + 1).arg(PictureNames::DaySignName(sign)); });
+  row += 10;
+
+  grid->addWidget(Heading(tr("Die neunzehn Monate")), row++, 0, 1, 2 * kColumns);
+  AddEntries(grid, row, kMonthGlyphs, MonthGlyph,
+             [](int month) { return QStringLiteral("%1  %2").arg(month + 1).arg(PictureNames::MonthName(month)); });
+  row += (kMonthGlyphs + 1) / 2;
+
+  grid->addWidget(Heading(tr("Tasten")), row++, 0, 1, 2 * kColumns);
+  const struct {
+    QString keys, meaning;
+  } keys[] = {
+      {tr("Eingabetaste"), tr("übernimmt das eingegebene Datum")},
+      {tr("Tab"), tr("geht die Leiste von links nach rechts entlang, dann zum Bild")},
+      {tr("Rechts, Links"), tr("ein Tag vor, ein Tag zurück (im Bild)")},
+      {tr("Leertaste"), tr("startet und hält die Simulation an (im Bild)")},
+      {tr("Pos1"), tr("geht zum heutigen Tag (im Bild)")},
+      {QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText), tr("diese Legende")},
+      {QStringLiteral("%1, %2, %3")
+           .arg(QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText),
+                QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText),
+                QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText)),
+       tr("vergrößern, verkleinern, passende Größe")},
+      {QKeySequence(Qt::Key_F11).toString(QKeySequence::NativeText), tr("Vollbild an und aus")},
+      {QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText), tr("Bild speichern")},
+  };
+  for (const auto& key : keys) {
+    auto* name = new QLabel(key.keys);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    grid->addWidget(name, row, 0, 1, 1);
+    grid->addWidget(new QLabel(key.meaning), row++, 1, 1, 2 * kColumns - 1);
+  }
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(page);
+  scroll->setWidgetResizable(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(scroll);
+  layout->addWidget(buttons);
+  resize(page->sizeHint().width() + 40, 600);
+}
+
+}  // namespace quoravel

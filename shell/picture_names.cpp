@@ -1,0 +1,88 @@
+#include "shell/picture_names.h"
+
+#include <string_view>
+
+#include "calendar/maya_date.h"
+#include "calendar/maya_names.h"
+#include "picture/read_outs.h"
+
+namespace quoravel {
+namespace {
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "Ahau (Ajaw)", or the one name where both spellings agree ("Imix").
+QString BothSpellings(std::string_view colonial, std::string_view modern) {
+  if (colonial == modern) return Latin1(colonial);
+  return Latin1(colonial) + QStringLiteral(" (") + Latin1(modern) + u')';
+}
+
+constexpr const char* kLongCountUnits[] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
+
+}  // namespace
+
+QString PictureNames::DaySignName(int sign) {
+  return BothSpellings(TzolkinName(sign, Spelling::Colonial), TzolkinName(sign, Spelling::Modern));
+}
+
+QString PictureNames::MonthName(int month) {
+  return BothSpellings(HaabName(month, Spelling::Colonial), HaabName(month, Spelling::Modern));
+}
+
+QString PictureNames::Of(const PictureItem& item) {
+  QString name;
+  switch (item.kind) {
+    case PictureItemKind::DaySign:
+      name = tr("%1, Tageszeichen %2 von 20").arg(DaySignName(item.value)).arg(item.value + 1);
+      break;
+    case PictureItemKind::Number:
+      name = tr("Zahl %1, eine der dreizehn Zahlen des Tzolk'in").arg(item.value);
+      break;
+    case PictureItemKind::HaabDay:
+      name = tr("Tag %1 des Monats %2").arg(item.value).arg(MonthName(item.month));
+      break;
+    case PictureItemKind::MonthGlyph:
+      name = tr("%1, Monat %2 von 19").arg(MonthName(item.value)).arg(item.value + 1);
+      break;
+    case PictureItemKind::LongCountGlyph:
+      name = tr("%1 %2, gezeichnet als das Tageszeichen %3")
+                 .arg(QString::fromLatin1(kLongCountUnits[item.place]))
+                 .arg(item.value)
+                 .arg(Latin1(TzolkinNames[(20 - item.value) % 20]));
+      return name;
+    case PictureItemKind::TzolkinReadOut:
+      return tr("Das Tzolk'in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen");
+    case PictureItemKind::HaabReadOut:
+      return tr("Das Haab'-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate");
+    case PictureItemKind::DateReadOut:
+      return tr("Das gregorianische Datum");
+    case PictureItemKind::LongCountReadOut:
+      return tr("Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), "
+                "Katun (7200), Tun (360), Uinal (20) und Kin (1)");
+  }
+  if (item.current) name += u'\n' + tr("Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.");
+  return name;
+}
+
+QString PictureNames::Description(const CalendarState& state) {
+  const MayaDate maya = MayaDateAt(state.JulianDate);
+  const ReadOuts texts = ReadOutsOf(state);
+  const LongCountDigits& lc = maya.longCount;
+  const QString longCount = QStringLiteral("%1.%2.%3.%4.%5")
+                                .arg(lc.Baktun).arg(lc.Katun).arg(lc.Tun).arg(lc.Uinal).arg(lc.Kin);
+  return tr("Tzolk'in %1 %2, Haab' %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7")
+      .arg(state.TzolkinNumber)
+      .arg(DaySignName(state.TzolkinSign))
+      .arg(state.HaabDay)
+      .arg(MonthName(state.HaabMonth))
+      .arg(texts.date, longCount)
+      .arg(maya.lord);
+}
+
+QString PictureNames::DateAsText(const CalendarState& state) {
+  const ReadOuts texts = ReadOutsOf(state);
+  return texts.tzolkin + u'\n' + texts.haab + u'\n' + texts.date + u'\n' + texts.longCount + u'\n' +
+         tr("Herr der Nacht G%1").arg(MayaDateAt(state.JulianDate).lord) + u'\n';
+}
+
+}  // namespace quoravel

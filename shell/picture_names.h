@@ -1,0 +1,30 @@
+#pragma once
+// The words the window gives to what its picture shows: the tooltip of each
+// item, the picture's description for a screen reader, and the date as text
+// for the clipboard. Maya names keep both spellings; the rest is translated.
+#include <QCoreApplication>
+#include <QString>
+
+#include "calendar/calendar_round.h"
+#include "picture/picture_map.h"
+
+namespace quoravel {
+
+class PictureNames {
+  Q_DECLARE_TR_FUNCTIONS(PictureNames)
+
+public:
+  // "Ahau (Ajaw), day sign 20 of 20"; "Kankin (K'ank'in), month 14 of 19";
+  // "Baktun 13, drawn as the day sign Lamat".
+  static QString Of(const PictureItem& item);
+  // Tzolk'in, Haab', Gregorian date, Long Count and Lord of the Night.
+  static QString Description(const CalendarState& state);
+  // The read-outs as the picture shows them, one a line, and the Lord of
+  // the Night.
+  static QString DateAsText(const CalendarState& state);
+  // "Ahau (Ajaw)"; "Kankin (K'ank'in)".
+  static QString DaySignName(int sign);
+  static QString MonthName(int month);
+};
+
+}  // namespace quoravel

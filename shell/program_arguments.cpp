@@ -1,0 +1,56 @@
+#include "shell/program_arguments.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "calendar/iso_date.h"
+#include "calendar/typed_text.h"
+
+namespace quoravel {
+namespace {
+
+// The day of a date text, or what is wrong with it.
+std::string ReadDate(std::string_view text, CivilDate& date) {
+  switch (ReadIsoDate(text, CivilCalendar::Gregorian, 1, 9999, date)) {
+    case IsoDateProblem::None:
+      return {};
+    case IsoDateProblem::NotADate:
+      return Quoted(text) + " is not a date of the form YYYY-MM-DD";
+    case IsoDateProblem::OutsideYears:
+      return "date " + Quoted(text) + " is outside 0001-01-01..9999-12-31, the years the window shows";
+    case IsoDateProblem::DoesNotExist:
+      return "date " + Quoted(text) + " does not exist in the Gregorian calendar";
+    case IsoDateProblem::NotCanonical:
+      break;
+  }
+  return "date " + Quoted(text) + " must be written YYYY-MM-DD";
+}
+
+}  // namespace
+
+ProgramArguments ReadProgramArguments(int argc, const char* const* argv) {
+  ProgramArguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help") {
+      arguments.help = true;
+    } else if (arg == "-v" || arg == "--version") {
+      arguments.version = true;
+    } else if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]))) {
+      if (arguments.error.empty()) arguments.error = "unknown option " + Quoted(arg) + " (see quoravel --help)";
+    } else if (arguments.date) {
+      if (arguments.error.empty()) arguments.error = "one date at most, not also " + Quoted(arg);
+    } else {
+      CivilDate date;
+      const std::string problem = ReadDate(arg, date);
+      if (problem.empty()) {
+        arguments.date = date;
+      } else if (arguments.error.empty()) {
+        arguments.error = problem;
+      }
+    }
+  }
+  return arguments;
+}
+
+}  // namespace quoravel

@@ -1,0 +1,232 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>LegendWindow</name>
+    <message>
+        <source>Legende</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk'in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab'-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
+        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk'in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab'. Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días.</translation>
+    </message>
+    <message>
+        <source>Die zwanzig Tageszeichen</source>
+        <translation>Los veinte signos de los días</translation>
+    </message>
+    <message>
+        <source>Die neunzehn Monate</source>
+        <translation>Los diecinueve meses</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Eingabetaste</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>übernimmt das eingegebene Datum</source>
+        <translation>aplica la fecha escrita</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
+        <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
+    </message>
+    <message>
+        <source>Rechts, Links</source>
+        <translation>Derecha, Izquierda</translation>
+    </message>
+    <message>
+        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
+        <translation>un día adelante, un día atrás (en la imagen)</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>startet und hält die Simulation an (im Bild)</source>
+        <translation>inicia y detiene la simulación (en la imagen)</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>geht zum heutigen Tag (im Bild)</source>
+        <translation>va al día de hoy (en la imagen)</translation>
+    </message>
+    <message>
+        <source>diese Legende</source>
+        <translation>esta leyenda</translation>
+    </message>
+    <message>
+        <source>vergrößern, verkleinern, passende Größe</source>
+        <translation>acercar, alejar, el tamaño que cabe</translation>
+    </message>
+    <message>
+        <source>Vollbild an und aus</source>
+        <translation>pantalla completa sí y no</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>%1, Tageszeichen %2 von 20</source>
+        <translation>%1, signo del día %2 de 20</translation>
+    </message>
+    <message>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk'in</source>
+        <translation>Número %1, uno de los trece del Tzolk'in</translation>
+    </message>
+    <message>
+        <source>Tag %1 des Monats %2</source>
+        <translation>Día %1 del mes %2</translation>
+    </message>
+    <message>
+        <source>%1, Monat %2 von 19</source>
+        <translation>%1, mes %2 de 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
+        <translation>%1 %2, dibujado como el signo del día %3</translation>
+    </message>
+    <message>
+        <source>Das Tzolk'in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>La fecha del Tzolk'in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
+    </message>
+    <message>
+        <source>Das Haab'-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>La fecha del Haab': un día del 0 al 19 y uno de los diecinueve meses</translation>
+    </message>
+    <message>
+        <source>Das gregorianische Datum</source>
+        <translation>La fecha gregoriana</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
+        <translation>La Cuenta Larga: los días desde su día cero, en baktunes (144 000 días), katunes (7200), tunes (360), uinales (20) y kines (1)</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
+        <translation>El día mostrado: se lee aquí, donde engranan las ruedas.</translation>
+    </message>
+    <message>
+        <source>Tzolk'in %1 %2, Haab' %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk'in %1 %2, Haab' %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
+    </message>
+    <message>
+        <source>Herr der Nacht G%1</source>
+        <translation>Señor de la Noche G%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogText</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Kalenderrunde</source>
+        <translation>Rueda Calendárica</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>1 Tag weiter</source>
+        <translation>1 día adelante</translation>
+    </message>
+    <message>
+        <source>1 Tag zurück</source>
+        <translation>1 día atrás</translation>
+    </message>
+    <message>
+        <source>Datum übernehmen</source>
+        <translation>Aplicar la fecha</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>Copiar la fecha</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Passende Größe</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Über Quoravel</source>
+        <translation>Acerca de Quoravel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Los años van del 1 al 9999; la fecha queda como estaba</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht gespeichert: %1</source>
+        <translation>La imagen no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk'in und der Haab' ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk'in y el Haab', día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
