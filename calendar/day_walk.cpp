@@ -2,10 +2,10 @@
 
 namespace quoravel {
 
-DayFields DayFieldsOf(std::int64_t julianDayNumber, CivilCalendar calendar,
-                      std::int64_t correlation) {
-  return {DateOfJulianDayNumber(julianDayNumber, calendar), julianDayNumber,
-          MayaDateOf(MayaDayCount(julianDayNumber, correlation))};
+DayFields DayFieldsOf(std::int64_t julianDayNumber, const Reckoning& reckoning) {
+  const MayaDate maya = MayaDateOf(MayaDayCount(julianDayNumber, reckoning.correlation));
+  return {DateOfJulianDayNumber(julianDayNumber, reckoning.calendar), julianDayNumber, maya,
+          DayCyclesOf(maya, reckoning.bearers)};
 }
 
 }  // namespace quoravel

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar/civil_date.h"
+#include "calendar/day_cycles.h"
 #include "calendar/maya_date.h"
 
 namespace quoravel {
@@ -13,18 +14,27 @@ struct DayFields {
   CivilDate date;  // in the calendar of the walk
   std::int64_t julianDayNumber = 0;
   MayaDate maya;
+  DayCycles cycles;
   friend bool operator==(const DayFields&, const DayFields&) = default;
 };
 
+// How a walk reads its days: the calendar of the dates, the correlation
+// and the year-bearer system.
+struct Reckoning {
+  CivilCalendar calendar = CivilCalendar::Gregorian;
+  std::int64_t correlation = 0;
+  YearBearerSystem bearers = kYearBearerSystems.front();
+};
+
 // Converted from scratch.
-DayFields DayFieldsOf(std::int64_t julianDayNumber, CivilCalendar calendar,
-                      std::int64_t correlation);
+DayFields DayFieldsOf(std::int64_t julianDayNumber, const Reckoning& reckoning);
 
 // Moves every field on to the next day. Inline: a walk over millions of
 // days calls it once a day.
-inline void StepOneDay(DayFields& day, CivilCalendar calendar) {
+inline void StepOneDay(DayFields& day, const Reckoning& reckoning) {
   CivilDate& d = day.date;
-  if (d.day < 28 || d.day < MonthLength(d.year, d.month, calendar)) {  // every month has 28 days
+  // Every month has 28 days.
+  if (d.day < 28 || d.day < MonthLength(d.year, d.month, reckoning.calendar)) {
     ++d.day;
   } else {
     d.day = 1;
@@ -37,6 +47,7 @@ inline void StepOneDay(DayFields& day, CivilCalendar calendar) {
   }
   ++day.julianDayNumber;
   StepMayaDate(day.maya);
+  StepDayCycles(day.cycles, day.maya, reckoning.bearers);
 }
 
 }  // namespace quoravel

@@ -4,11 +4,21 @@
 
 namespace quoravel {
 
+NumberProblem ReadWholeNumber(std::string_view text, std::int64_t& value) {
+  const char* end = text.data() + text.size();
+  std::int64_t read = 0;
+  const auto [stop, ec] = std::from_chars(text.data(), end, read, 10);
+  if (stop != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    return NumberProblem::NotANumber;
+  }
+  if (ec == std::errc::result_out_of_range) return NumberProblem::TooLarge;
+  value = read;
+  return NumberProblem::None;
+}
+
 std::optional<std::int64_t> ParseDecimal(std::string_view text) {
   std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, value, 10);
-  if (ec != std::errc() || stop != end) return std::nullopt;
+  if (ReadWholeNumber(text, value) != NumberProblem::None) return std::nullopt;
   return value;
 }
 

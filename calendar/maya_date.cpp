@@ -1,23 +1,47 @@
 #include "calendar/maya_date.h"
 
-#include "calendar/floor_division.h"
-
 namespace quoravel {
+
+LongCountDigits LongCountDigitsOf(std::int64_t value) {
+  return {static_cast<std::int32_t>(value / kDaysPerBaktun),
+          static_cast<std::int32_t>(value % kDaysPerBaktun / 7200),
+          static_cast<std::int32_t>(value % 7200 / 360),
+          static_cast<std::int32_t>(value % 360 / 20), static_cast<std::int32_t>(value % 20)};
+}
+
+std::int64_t LongCountValue(const LongCountDigits& d) {
+  return d.Baktun * kDaysPerBaktun + d.Katun * 7200LL + d.Tun * 360LL + d.Uinal * 20LL + d.Kin;
+}
+
+std::vector<std::int64_t> DayCountsWithLongCount(std::int64_t value, std::int64_t first,
+                                                 std::int64_t last) {
+  std::vector<std::int64_t> days;
+  if (first > last) return days;
+  // Before the creation: every era from the one holding `first` up to -1.
+  if (value < kDaysOfEraBeforeCreation && first < 0) {
+    for (std::int64_t era = LongCountEraOf(first); era < 0; ++era) {
+      const std::int64_t n = DayCountInEra(value, era);
+      if (n >= first && n <= last) days.push_back(n);
+    }
+  }
+  for (std::int64_t era = first >= 0 ? LongCountEraOf(first) : 0; DayCountInEra(value, era) <= last;
+       ++era) {
+    const std::int64_t n = DayCountInEra(value, era);
+    if (n >= first) days.push_back(n);
+  }
+  return days;
+}
 
 MayaDate MayaDateOf(std::int64_t n) {
   MayaDate date;
-  const std::int64_t c = FloorMod(n, 2880000);  // [0, 2879999]
-  date.longCount.Baktun = static_cast<std::int32_t>(c / 144000);
-  date.longCount.Katun = static_cast<std::int32_t>(c % 144000 / 7200);
-  date.longCount.Tun = static_cast<std::int32_t>(c % 7200 / 360);
-  date.longCount.Uinal = static_cast<std::int32_t>(c % 360 / 20);
-  date.longCount.Kin = static_cast<std::int32_t>(c % 20);
+  date.longCount = LongCountDigitsOf(LongCountValueOf(n));
   // Day zero is 4 Ahau (number 4, sign 19) 8 Cumku (day 348 of the Haab' year) G9.
   date.tzolkin = {static_cast<std::int32_t>(FloorMod(n + 3, 13)) + 1,
                   static_cast<std::int32_t>(FloorMod(n + 19, 20))};
   const auto h = static_cast<std::int32_t>(FloorMod(n + 348, 365));
   date.haab = {h % 20, h / 20};
   date.lord = static_cast<std::int32_t>(FloorMod(n - 1, 9)) + 1;
+  date.dayCount = n;
   return date;
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 // Every Maya position of a day from one day count: n, the days since the
-// Long Count's day zero, which is the day's Julian day number minus the
-// correlation. The Long Count, the Tzolk'in, the Haab' and the Lord of the
-// Night all follow from n, so they move together when the correlation
-// changes. n may be any whole number: before day zero the cycles run on
-// backwards, and the Baktun digit wraps after 20 as everywhere.
+// Long Count's day zero (the creation, 13.0.0.0.0 4 Ahau 8 Cumku), which is
+// the day's Julian day number minus the correlation. The Long Count, the
+// Tzolk'in, the Haab' and the Lord of the Night all follow from n, so they
+// move together when the correlation changes. n may be any whole number.
+//
+// The Long Count is written as the inscriptions write it. From the creation
+// on, the count runs up from 0.0.0.0.0 and the Baktun digit starts again at
+// 0 after 19. Before it, days are counted in eras of thirteen Baktun that
+// end at the creation: the day before it is 12.19.19.17.19, and the era
+// before that one again ends on 12.19.19.17.19.
 #include <cstdint>
+#include <vector>
 
+#include "calendar/floor_division.h"
 #include "calendar/long_count.h"
 
 namespace quoravel {
@@ -27,13 +34,53 @@ struct MayaDate {
   LongCountDigits longCount;
   Tzolkin tzolkin{};
   Haab haab{};
-  std::int32_t lord = 0;  // Lord of the Night, 1..9 for G1..G9
+  std::int32_t lord = 0;        // Lord of the Night, 1..9 for G1..G9
+  std::int64_t dayCount = 0;    // n, negative before the creation
   friend bool operator==(const MayaDate&, const MayaDate&) = default;
 };
+
+inline constexpr std::int64_t kDaysPerBaktun = 144000;
+// After the creation the Baktun digit wraps every 20 Baktun; before it the
+// eras are 13 Baktun long.
+inline constexpr std::int64_t kDaysOfTwentyBaktun = 20 * kDaysPerBaktun;
+inline constexpr std::int64_t kDaysOfEraBeforeCreation = 13 * kDaysPerBaktun;
 
 constexpr std::int64_t MayaDayCount(std::int64_t julianDayNumber, std::int64_t correlation) {
   return julianDayNumber - correlation;
 }
+
+// The value the five Long Count digits of day n write: the days since the
+// start of its era, 0..2879999 from the creation on, 0..1871999 before it.
+constexpr std::int64_t LongCountValueOf(std::int64_t n) {
+  return n >= 0 ? n % kDaysOfTwentyBaktun : FloorMod(n, kDaysOfEraBeforeCreation);
+}
+
+// The era of day n: 0 for the 20 Baktun from the creation, 1 for the next
+// 20, and so on; -1 for the 13 Baktun that ended at the creation, -2 for the
+// 13 before those.
+constexpr std::int64_t LongCountEraOf(std::int64_t n) {
+  return n >= 0 ? n / kDaysOfTwentyBaktun : FloorDiv(n, kDaysOfEraBeforeCreation);
+}
+
+// The day count of a Long Count value in an era. A value of 1872000 or more
+// (Baktun 13 and above) exists only in eras from 0 on.
+constexpr std::int64_t DayCountInEra(std::int64_t value, std::int64_t era) {
+  return era >= 0 ? era * kDaysOfTwentyBaktun + value : era * kDaysOfEraBeforeCreation + value;
+}
+
+// Every day count from first to last whose Long Count writes `value`,
+// earliest first.
+std::vector<std::int64_t> DayCountsWithLongCount(std::int64_t value, std::int64_t first,
+                                                 std::int64_t last);
+
+static_assert(LongCountValueOf(-1) == kDaysOfEraBeforeCreation - 1 && LongCountEraOf(-1) == -1);
+static_assert(LongCountValueOf(-2440) == 1869560);  // 12.19.13.4.0
+static_assert(LongCountValueOf(kDaysOfTwentyBaktun) == 0 &&
+              LongCountEraOf(kDaysOfTwentyBaktun) == 1);
+static_assert(DayCountInEra(LongCountValueOf(-2440), LongCountEraOf(-2440)) == -2440);
+
+LongCountDigits LongCountDigitsOf(std::int64_t value);  // value 0..2879999
+std::int64_t LongCountValue(const LongCountDigits& digits);
 
 // Day zero is 0.0.0.0.0 (13.0.0.0.0 as the inscriptions write it),
 // 4 Ahau 8 Cumku, G9.
@@ -46,6 +93,7 @@ inline void StepMayaDate(MayaDate& date) {
   const std::int32_t monthLength = date.haab.month == 18 ? 5 : 20;
   if (++date.haab.day == monthLength) date.haab = {0, (date.haab.month + 1) % 19};
   date.lord = date.lord % 9 + 1;
+  ++date.dayCount;
 
   LongCountDigits& lc = date.longCount;
   if (++lc.Kin < 20) return;
@@ -56,7 +104,9 @@ inline void StepMayaDate(MayaDate& date) {
   lc.Tun = 0;
   if (++lc.Katun < 20) return;
   lc.Katun = 0;
-  lc.Baktun = (lc.Baktun + 1) % 20;
+  // An era before the creation, and the last of them at the creation, ends
+  // after 13 Baktun.
+  lc.Baktun = (lc.Baktun + 1) % (date.dayCount <= 0 ? 13 : 20);
 }
 
 }  // namespace quoravel

@@ -1,5 +1,6 @@
 #include "calendar/maya_date_pattern.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <vector>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::int32_t kDigitLimits[5] = {19, 19, 19, 17, 19};
 constexpr const char* kUnits[5] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
-constexpr std::int64_t kUnitDays[5] = {144000, 7200, 360, 20, 1};
 
 constexpr std::string_view kWildcard = "*";
 
@@ -34,25 +34,41 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return parts;
 }
 
-// A number of a pattern: "*", or digits from min to max.
-bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max, const std::string& what,
-                 PatternValue& value, std::string& error) {
-  if (word == kWildcard) {
+}  // namespace
+
+bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
+                     const std::string& what, bool wildcard, PatternValue& value,
+                     std::string& error) {
+  if (wildcard && word == kWildcard) {
     value.reset();
     return true;
   }
-  const auto number = word.empty() || word[0] == '-' ? std::nullopt : ParseDecimal(word);
-  if (!number) {
-    error = Quoted(word) + " is neither a number nor *";
+  std::int64_t number = 0;
+  const NumberProblem problem =
+      word.empty() || word[0] == '-' ? NumberProblem::NotANumber : ReadWholeNumber(word, number);
+  if (problem == NumberProblem::NotANumber) {
+    error = Quoted(word) + (wildcard ? " is neither a number nor *" : " is not a number");
     return false;
   }
-  if (*number < min || *number > max) {
-    error = what + " runs from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
-            Quoted(word);
+  const std::string range =
+      what + " runs from " + std::to_string(min) + " to " + std::to_string(max);
+  if (problem == NumberProblem::TooLarge) {
+    error = range + "; " + Quoted(word) + " is too large";
     return false;
   }
-  value = static_cast<std::int32_t>(*number);
+  if (number < min || number > max) {
+    error = range + ", not " + Quoted(word);
+    return false;
+  }
+  value = static_cast<std::int32_t>(number);
   return true;
+}
+
+namespace {
+
+bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max, const std::string& what,
+                 PatternValue& value, std::string& error) {
+  return ParseCountPlace(word, min, max, what, true, value, error);
 }
 
 std::string UnknownName(std::string_view typed, bool month, Spelling spelling) {
@@ -193,6 +209,80 @@ std::string PartText(const MayaDatePattern& p, unsigned part, Spelling spelling)
   }
 }
 
+bool Contains(const std::vector<std::int32_t>& values, std::int32_t value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// "3, 8, 13 or 18".
+std::string OrList(const std::vector<std::int32_t>& values) {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + std::to_string(values[i]);
+  }
+  return text;
+}
+
+// The values that a field of the day takes on the days that fit one part
+// of the pattern, over a span of day counts in which every pair of the two
+// cycles involved meets.
+template <typename Field>
+std::vector<std::int32_t> ValuesWith(const MayaDatePattern& pattern, unsigned part,
+                                     std::int32_t span, Field field) {
+  std::vector<std::int32_t> values;
+  MayaDate date = MayaDateOf(0);
+  for (std::int32_t n = 0; n < span; ++n, StepMayaDate(date)) {
+    if (!FitsParts(pattern, date, part, true)) continue;
+    const std::int32_t value = field(date);
+    if (!Contains(values, value)) values.push_back(value);
+  }
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+// Where two parts clash over a field that one of them fixes to a few
+// values, those values: "Ahau days fall on days 3, 8, 13 or 18 of a Haab
+// month only". The day sign and the Kin repeat every 20 days, the Haab'
+// day's place among them every 1460 = lcm(20, 365) days, the Lord with the
+// Uinal and Kin every 360.
+std::optional<std::string> ShortListOfWhatFits(const MayaDatePattern& p, unsigned parts,
+                                               Spelling spelling) {
+  const PatternValue uinal = p.longCount[3], kin = p.longCount[4];
+  const auto haabDay = [](const MayaDate& d) { return d.haab.day; };
+  MayaDatePattern only;  // the part that fixes the values, alone
+  if (parts == (kTzolkinPart | kHaabPart) && p.tzolkinSign && p.haabDay) {
+    only.tzolkinSign = p.tzolkinSign;
+    const auto days = ValuesWith(only, kTzolkinPart, 1460, haabDay);
+    if (Contains(days, *p.haabDay)) return std::nullopt;
+    return std::string(TzolkinName(*p.tzolkinSign, spelling)) + " days fall on days " +
+           OrList(days) + " of a Haab month only";
+  }
+  if (parts == (kLongCountPart | kHaabPart) && kin && p.haabDay) {
+    only.longCount[4] = kin;
+    const auto days = ValuesWith(only, kLongCountPart, 1460, haabDay);
+    if (Contains(days, *p.haabDay)) return std::nullopt;
+    return "a Long Count with Kin " + std::to_string(*kin) + " falls on days " + OrList(days) +
+           " of a Haab month only";
+  }
+  if (parts == (kLongCountPart | kTzolkinPart) && kin && p.tzolkinSign) {
+    only.longCount[4] = kin;
+    const auto signs =
+        ValuesWith(only, kLongCountPart, 20, [](const MayaDate& d) { return d.tzolkin.sign; });
+    if (signs.size() != 1 || Contains(signs, *p.tzolkinSign)) return std::nullopt;
+    return "a Long Count with Kin " + std::to_string(*kin) + " falls on " +
+           std::string(TzolkinName(signs[0], spelling)) + " days only";
+  }
+  if (parts == (kLongCountPart | kLordPart) && uinal && kin && p.lord) {
+    only.longCount[3] = uinal;
+    only.longCount[4] = kin;
+    const auto lords =
+        ValuesWith(only, kLongCountPart, 360, [](const MayaDate& d) { return d.lord; });
+    if (Contains(lords, *p.lord)) return std::nullopt;
+    return "a Long Count with Uinal " + std::to_string(*uinal) + " and Kin " +
+           std::to_string(*kin) + " falls on G" + OrList(lords) + " only";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text, std::string& error) {
@@ -290,7 +380,8 @@ std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelli
         texts.push_back(PartText(pattern, given[i], spelling));
       }
       if (SomeDayFits(pattern, parts)) continue;
-      std::string why;
+      if (auto list = ShortListOfWhatFits(pattern, parts, spelling)) return list;
+      std::string why = "no day has ";
       for (std::size_t i = 0; i < texts.size(); ++i) {
         why += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
       }
@@ -304,13 +395,12 @@ std::optional<std::string> NeverFitsMessage(std::string_view typed, const MayaDa
                                             Spelling spelling) {
   const auto why = WhyItNeverFits(pattern, spelling);
   if (!why) return std::nullopt;
-  return Quoted(typed) + " can never fit: no day has " + *why;
+  return Quoted(typed) + " can never fit: " + *why;
 }
 
-std::int64_t DayCountOfLongCount(const LongCountPattern& longCount) {
-  std::int64_t days = 0;
-  for (std::size_t i = 0; i < 5; ++i) days += longCount[i].value_or(0) * kUnitDays[i];
-  return days;
+std::int64_t ValueOfLongCount(const LongCountPattern& lc) {
+  return LongCountValue({lc[0].value_or(0), lc[1].value_or(0), lc[2].value_or(0),
+                         lc[3].value_or(0), lc[4].value_or(0)});
 }
 
 MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern) {

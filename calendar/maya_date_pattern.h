@@ -31,6 +31,14 @@ struct MayaDatePattern {
   PatternValue lord;
 };
 
+// One place of a count typed by hand: digits from min to max, or "*" where
+// `wildcard` allows it (value nullopt). On failure returns false with a
+// one-line error that names the place as `what` ("Uinal runs from 0 to 17,
+// not '18'"); a number too large for any place says so.
+bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
+                     const std::string& what, bool wildcard, PatternValue& value,
+                     std::string& error);
+
 // "B.K.T.U.K" with digits in range (Baktun, Katun, Tun and Kin 0..19, Uinal
 // 0..17) or "*". On failure returns nullopt with a one-line error.
 std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text, std::string& error);
@@ -51,17 +59,20 @@ bool HasWildcard(const MayaDatePattern& pattern);
 bool Fits(const MayaDatePattern& pattern, const MayaDate& date);
 
 // nullopt when some day fits the pattern (whether or not in any range of
-// years); else the smallest group of its parts that no day has together,
-// written as the pattern writes them ("6 Ahau and 11 Yax").
+// years); else why none can. Where two parts clash over a field that one
+// of them allows only a few values of, those values ("Ahau days fall on
+// days 3, 8, 13 or 18 of a Haab month only"); otherwise the smallest group
+// of its parts that no day has together, written as the pattern writes them
+// ("no day has 9.12.11.5.*, * Ahau and G3").
 std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelling spelling);
-// The same as a whole message: "'<typed>' can never fit: no day has
-// 4 Ahau and 9 Cumku".
+// The same as a whole message: "'<typed>' can never fit: Ahau days fall on
+// days 3, 8, 13 or 18 of a Haab month only".
 std::optional<std::string> NeverFitsMessage(std::string_view typed, const MayaDatePattern& pattern,
                                             Spelling spelling);
 
-// The days since day zero that a Long Count without wildcards counts,
-// 0..2879999.
-std::int64_t DayCountOfLongCount(const LongCountPattern& longCount);
+// The value, 0..2879999, that a Long Count without wildcards writes (the
+// days since the start of its era, LongCountValueOf).
+std::int64_t ValueOfLongCount(const LongCountPattern& longCount);
 
 // The parts of `date` that `pattern` has, as a pattern without wildcards.
 MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/civil_date.h"
+#include "calendar/day_walk.h"
 #include "calendar/maya_names.h"
 #include "cli/commands.h"
 
@@ -22,8 +23,9 @@ inline constexpr OptionDescription kSpellingOption = {
     "(Ahau, Cumku; the default), or modern (Ajaw, Kumk'u)"};
 Spelling SpellingOf(const CommandLine& line);
 
-// --calendar and --correlation: how the commands that reckon dates as
-// scholars do read and write days, and tie them to the Long Count.
+// --calendar, --correlation and --bearer: how the commands that reckon
+// dates as scholars do read and write days, tie them to the Long Count and
+// find their year bearers.
 inline constexpr OptionDescription kCalendarOption = {
     "calendar", "gregorian|julian",
     "the calendar of the dates read and written, both proleptic:\n"
@@ -32,20 +34,35 @@ inline constexpr OptionDescription kCalendarOption = {
 // gmt (..., the default), ...": every entry of the correlation table, the
 // lines broken as the other option texts are, at 72 characters at most.
 std::string CorrelationHelp();
+// "the day of the year bearer: tikal (..., the default), ...": every
+// system of the year-bearer table, broken as CorrelationHelp is.
+std::string BearerHelp();
 // Made at start-up. Being inline, they are made before any table of options
 // defined after them in a file, so every command's table finds the text.
 inline const std::string kCorrelationHelp = CorrelationHelp();
 inline const OptionDescription kCorrelationOption = {"correlation", "VALUE",
                                                      kCorrelationHelp.c_str()};
+inline const std::string kBearerHelp = BearerHelp();
+inline const OptionDescription kBearerOption = {"bearer", "tikal|campeche|mayapan",
+                                                kBearerHelp.c_str()};
 
-struct Reckoning {
-  CivilCalendar calendar = CivilCalendar::Gregorian;
-  std::int64_t correlation = 0;
-};
 Reckoning ReckoningOf(const CommandLine& line);
 
-// YYYY-MM-DD of years -9999..9999 in the calendar, as its Julian day number.
-std::int64_t ParseDayArgument(std::string_view text, CivilCalendar calendar);
+// A day in any of its forms: YYYY-MM-DD of years -9999..9999 in the
+// calendar, a Long Count read by the correlation ("9.12.11.5.18"), or a
+// Julian day number ("jdn:2000000"); its Julian day number. A Long Count
+// that names more than one day of the range is read in the current era,
+// with a note on standard error that says how to give another.
+std::int64_t ParseDayArgument(std::string_view text, const Reckoning& reckoning);
+
+// --from DAY and --to DAY: the days a search looks at, both included; the
+// whole range of the calendar when not given.
+inline constexpr OptionDescription kFromOption = {
+    "from", "DAY", "look at the days from this one on (default: -9999-01-01)"};
+inline constexpr OptionDescription kToOption = {
+    "to", "DAY", "look at the days up to this one (default: 9999-12-31)"};
+DayRange SearchSpanOf(const CommandLine& line, const Reckoning& reckoning);
+
 // [-]YYYY-MM-DD of a Julian day number in the calendar.
 std::string DayText(std::int64_t julianDayNumber, CivilCalendar calendar);
 

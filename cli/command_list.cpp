@@ -5,9 +5,10 @@
 namespace quoravel::cli {
 
 std::span<const CommandDescription* const> Commands() {
-  static constexpr std::array<const CommandDescription*, 8> kCommands = {
-      &kDateCommand,     &kTableCommand, &kLongCountCommand, &kNextCommand,
-      &kPreviousCommand, &kMatchCommand, &kRenderCommand,    &kGlyphsCommand};
+  static constexpr std::array<const CommandDescription*, 11> kCommands = {
+      &kDateCommand,  &kDescribeCommand, &kTableCommand,    &kLongCountCommand,
+      &kNextCommand,  &kPreviousCommand, &kMatchCommand,    &kAddCommand,
+      &kDistanceCommand, &kRenderCommand, &kGlyphsCommand};
   return kCommands;
 }
 

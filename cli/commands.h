@@ -80,6 +80,9 @@ extern const CommandDescription kLongCountCommand;
 extern const CommandDescription kNextCommand;
 extern const CommandDescription kPreviousCommand;
 extern const CommandDescription kMatchCommand;
+extern const CommandDescription kAddCommand;
+extern const CommandDescription kDistanceCommand;
+extern const CommandDescription kDescribeCommand;
 extern const CommandDescription kRenderCommand;
 extern const CommandDescription kGlyphsCommand;
 

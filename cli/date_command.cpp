@@ -1,16 +1,12 @@
 // quoravel-cli date: the window's read-outs of one day, and its Lord of the
-// Night.
-#include <cstdio>
+// Night; or the day's whole record as JSON or CSV.
 #include <string>
 
-#include "calendar/calendar_round.h"
-#include "calendar/date_serial.h"
 #include "calendar/long_count.h"
-#include "calendar/maya_date.h"
-#include "calendar/maya_names.h"
 #include "calendar/today.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/day_output.h"
 #include "cli/output.h"
 
 namespace quoravel::cli {
@@ -18,52 +14,42 @@ namespace quoravel::cli {
 namespace {
 
 constexpr ArgumentDescription kArguments[] = {
-    {"YYYY-MM-DD", "the day, from -9999-01-01 to 9999-12-31 (default: today)"},
+    {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today)"},
 };
 
 const OptionDescription kOptions[] = {
-    {"json", nullptr, "one JSON object with every field instead of five lines"},
+    kFormatOption,
+    {"json", nullptr, "the same as --format json"},
     kSpellingOption,
     kCalendarOption,
     kCorrelationOption,
+    kBearerOption,
 };
 
+Format DateFormatOf(const CommandLine& line) {
+  const Format format = FormatOf(line);
+  if (!line.Has("json")) return format;
+  if (line.Value(kFormatOption.name) && format != Format::Json) {
+    throw UsageError("--json is --format json and cannot go with --format " +
+                     *line.Value(kFormatOption.name));
+  }
+  return Format::Json;
+}
+
 int RunDate(const CommandLine& line, Output& out) {
+  const Format format = DateFormatOf(line);
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t day =
-      line.arguments.empty() ? Today() : ParseDayArgument(line.arguments[0], reckoning.calendar);
-  const MayaDate maya = MayaDateOf(MayaDayCount(day, reckoning.correlation));
-
-  const std::string date = DayText(day, reckoning.calendar);
-  const std::string tzolkinSign(TzolkinName(maya.tzolkin.sign, spelling));
-  const std::string haabMonth(HaabName(maya.haab.month, spelling));
-  const LongCountDigits& lc = maya.longCount;
-  std::string text(1024, '\0');
-  int length = 0;
-  if (line.Has("json")) {
-    length = std::snprintf(
-        text.data(), text.size(),
-        "{\"date\": \"%s\", \"serial\": %lld, \"julian_date\": %.1f, "
-        "\"tzolkin_number\": %d, \"tzolkin_sign\": %d, \"tzolkin_sign_name\": \"%s\", "
-        "\"haab_day\": %d, \"haab_month\": %d, \"haab_month_name\": \"%s\", "
-        "\"baktun\": %d, \"katun\": %d, \"tun\": %d, \"uinal\": %d, \"kin\": %d, "
-        "\"gear_angle\": %.17g, \"lord_of_the_night\": %d, \"julian_day_number\": %lld, "
-        "\"gregorian\": \"%s\", \"julian\": \"%s\"}\n",
-        date.c_str(), static_cast<long long>(SerialOfJulianDayNumber(day)),
-        static_cast<double>(day) - 0.5, maya.tzolkin.number, maya.tzolkin.sign, tzolkinSign.c_str(),
-        maya.haab.day, maya.haab.month, haabMonth.c_str(), lc.Baktun, lc.Katun, lc.Tun, lc.Uinal,
-        lc.Kin, GearAngleOf(maya.tzolkin.number, maya.tzolkin.sign), maya.lord,
-        static_cast<long long>(day), DayText(day, CivilCalendar::Gregorian).c_str(),
-        DayText(day, CivilCalendar::Julian).c_str());
-  } else {
-    length = std::snprintf(text.data(), text.size(),
-                           "Tzolkin %d %s\nHaab %d %s\n%s\n%s\nLord of the Night G%d\n",
-                           maya.tzolkin.number, tzolkinSign.c_str(), maya.haab.day,
-                           haabMonth.c_str(), date.c_str(), LongCountWords(lc).c_str(), maya.lord);
-  }
-  text.resize(static_cast<std::size_t>(length));
-  out.Put(text);
+  const std::int64_t julianDayNumber =
+      line.arguments.empty() ? Today() : ParseDayArgument(line.arguments[0], reckoning);
+  const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
+  const MayaDate& maya = day.maya;
+  const std::string text = "Tzolkin " + TzolkinDayText(maya.tzolkin, spelling) + "\nHaab " +
+                           HaabDayText(maya.haab, spelling) + "\n" +
+                           DayText(julianDayNumber, reckoning.calendar) + "\n" +
+                           LongCountWords(maya.longCount) + "\nLord of the Night G" +
+                           std::to_string(maya.lord) + "\n";
+  DayWriter(out, format, spelling).Write(day, text);
   return 0;
 }
 
@@ -71,15 +57,18 @@ int RunDate(const CommandLine& line, Output& out) {
 
 const CommandDescription kDateCommand = {
     "date",
-    "date [YYYY-MM-DD] [--json] [--spelling S] [--calendar C] [--correlation VALUE]",
+    "date [DAY] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
     "the read-outs of a day (default: today)",
     "Prints the Tzolkin and Haab dates, the date and the Long Count of a day,\n"
-    "as the window shows them, and its Lord of the Night (G1 to G9).\n",
+    "as the window shows them, and its Lord of the Night (G1 to G9). With\n"
+    "--format json or csv, prints the day's whole record instead: the fields\n"
+    "of table, both calendars' dates, the day number, the 819-day station,\n"
+    "the year bearer and the k'atun ending.\n",
     kArguments,
     kOptions,
     0,
     1,
-    "date -3113-08-11",
+    "date 9.12.11.5.18",
     RunDate,
 };
 

@@ -18,12 +18,18 @@ inline constexpr const char* kProgramDescription =
 
 inline constexpr const char* kConventions =
     "Options go anywhere after the command, as --opt value or --opt=value;\n"
-    "\"--\" ends the options. Dates are YYYY-MM-DD of years -9999 to 9999 in\n"
-    "astronomical numbering (year 0 is 1 BCE, so 3114 BCE is -3113-08-11), in the\n"
-    "proleptic Gregorian calendar or, with --calendar julian, the Julian one;\n"
-    "render draws years 0001 to 9999 only. Day signs and months are read in\n"
-    "the colonial spelling (Ahau, Cumku) or the modern one (Ajaw, Kumk'u), in\n"
-    "any letter case, with or without apostrophes.\n";
+    "\"--\" ends the options. A DAY is given in any of three forms: a date\n"
+    "YYYY-MM-DD of years -9999 to 9999 in astronomical numbering (year 0 is\n"
+    "1 BCE, so 3114 BCE is -3113-08-11), in the proleptic Gregorian calendar\n"
+    "or, with --calendar julian, the Julian one; a Long Count such as\n"
+    "9.12.11.5.18, read by --correlation; or a Julian day number such as\n"
+    "jdn:1970761. A Long Count that names several days of the range is read\n"
+    "in the current era, with a note on standard error; give another of its\n"
+    "days (longcount lists them) as a date or jdn:N. render draws years 0001\n"
+    "to 9999 only. Day signs and months are read in the colonial spelling\n"
+    "(Ahau, Cumku) or the modern one (Ajaw, Kumk'u), in any letter case, with\n"
+    "or without apostrophes. --format json writes JSON Lines, one object per\n"
+    "day; --format csv a header and one row per day, the columns of table.\n";
 
 struct ExitStatus {
   int status;
@@ -33,8 +39,8 @@ struct ExitStatus {
 inline constexpr ExitStatus kExitStatuses[] = {
     {0, "success"},
     {1, "the command ran but failed: its output could not be written, a search\n"
-        "found fewer dates than asked for before the range ended, or no day\n"
-        "fits a match pattern"},
+        "found fewer dates than asked for before the range ended, no day fits a\n"
+        "match pattern, or no day of the span has a longcount Long Count"},
     {2, "usage error: bad arguments, dates or names, or a match pattern that\n"
         "can never fit"},
 };

@@ -1,29 +1,31 @@
-// quoravel-cli longcount B.K.T.U.K: every date of years -9999..9999 with that
-// Long Count. The Baktun digit wraps after 20, so one count names dates
-// 2,880,000 days apart.
+// quoravel-cli longcount B.K.T.U.K: every day of a span with that Long
+// Count. From the creation on the Baktun digit wraps after 20, and before it
+// the eras are 13 Baktun long, so one count names days of several eras.
 #include <string>
+#include <vector>
 
-#include "calendar/civil_date.h"
-#include "calendar/floor_division.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/day_output.h"
 #include "cli/output.h"
 
 namespace quoravel::cli {
 
 namespace {
 
-constexpr std::int64_t kGreatCycle = 2880000;  // days of 20 Baktuns
-
 constexpr ArgumentDescription kArguments[] = {
     {"B.K.T.U.K", "Baktun 0..19, Katun 0..19, Tun 0..19, Uinal 0..17 and Kin 0..19"},
 };
 
-const OptionDescription kOptions[] = {kCalendarOption, kCorrelationOption};
+const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
+                                      kSpellingOption, kCalendarOption, kCorrelationOption,
+                                      kBearerOption};
 
 int RunLongCount(const CommandLine& line, Output& out) {
+  const Format format = FormatOf(line);
+  const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string& text = line.arguments[0];
   std::string error;
@@ -34,15 +36,21 @@ int RunLongCount(const CommandLine& line, Output& out) {
       throw UsageError(Quoted(text) + " has a *: match lists the dates of a Long Count with *");
     }
   }
-  const std::int64_t withinCycle = DayCountOfLongCount(*longCount);
-
-  const DayRange range = WholeRange(reckoning.calendar);
-  const std::int64_t firstCount = MayaDayCount(range.first, reckoning.correlation);
-  const std::int64_t lastCount = MayaDayCount(range.last, reckoning.correlation);
-  for (std::int64_t n = firstCount + FloorMod(withinCycle - firstCount, kGreatCycle);
-       n <= lastCount; n += kGreatCycle) {
-    out.Put(DayText(n + reckoning.correlation, reckoning.calendar));
-    out.Put('\n');
+  const DayRange span = SearchSpanOf(line, reckoning);
+  const std::vector<std::int64_t> days =
+      DayCountsWithLongCount(ValueOfLongCount(*longCount),
+                             MayaDayCount(span.first, reckoning.correlation),
+                             MayaDayCount(span.last, reckoning.correlation));
+  if (days.empty()) {
+    throw CliError("no day from " + DayText(span.first, reckoning.calendar) + " to " +
+                   DayText(span.last, reckoning.calendar) + " has the Long Count " +
+                   LongCountPatternText(*longCount));
+  }
+  DayWriter writer(out, format, spelling);
+  for (const std::int64_t n : days) {
+    const std::int64_t julianDayNumber = n + reckoning.correlation;
+    writer.Write(DayFieldsOf(julianDayNumber, reckoning),
+                 DayText(julianDayNumber, reckoning.calendar) + "\n");
   }
   return 0;
 }
@@ -51,16 +59,21 @@ int RunLongCount(const CommandLine& line, Output& out) {
 
 const CommandDescription kLongCountCommand = {
     "longcount",
-    "longcount B.K.T.U.K [--calendar C] [--correlation VALUE]",
+    "longcount B.K.T.U.K [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
+    "[--correlation VALUE] [--bearer B]",
     "every date of years -9999..9999 with a Long Count",
-    "Prints every date from -9999-01-01 to 9999-12-31 whose Long Count has\n"
-    "these five digits, earliest first. The Baktun digit starts again at 0\n"
-    "after 19, so one Long Count names dates 2,880,000 days apart.\n",
+    "Prints every date from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
+    "whose Long Count has these five digits, earliest first. From the creation\n"
+    "on, the Baktun digit starts again at 0 after 19, so one Long Count names\n"
+    "dates 2,880,000 days apart; before it, days are counted in eras of 13\n"
+    "Baktun that end at the creation, as the inscriptions write them\n"
+    "(12.19.19.17.19 is the day before it). Exits with 1 when no day of the\n"
+    "span has the Long Count.\n",
     kArguments,
     kOptions,
     1,
     1,
-    "longcount 0.0.0.0.0",
+    "longcount 12.19.13.4.0",
     RunLongCount,
 };
 

@@ -12,6 +12,7 @@
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/notes.h"
 #include "cli/output.h"
 #include "quoravel_version.h"
 
@@ -71,6 +72,7 @@ int Run(const QStringList& args, Output& out, std::string& commandName) {
     return 0;
   }
   const CommandDescription& command = CommandNamed(commandName);
+  SetNoteCommand(commandName);
   const auto line = ParseCommandLine(command, words.mid(1));
   if (!line) {
     out.Put(CommandHelp(command));

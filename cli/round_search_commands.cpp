@@ -7,6 +7,7 @@
 #include "calendar/today.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/day_output.h"
 #include "cli/output.h"
 
 namespace quoravel::cli {
@@ -23,29 +24,34 @@ constexpr OptionDescription kCountOption = {
     "count", "N", "how many dates to list, 1 to 10000000 (default: 1)"};
 
 const OptionDescription kNextOptions[] = {
-    {"after", "YYYY-MM-DD", "search the days after this one (default: today)"},
+    {"after", "DAY", "search the days after this one (default: today)"},
     kCountOption,
+    kFormatOption,
     kSpellingOption,
     kCalendarOption,
     kCorrelationOption,
+    kBearerOption,
 };
 
 const OptionDescription kPreviousOptions[] = {
-    {"before", "YYYY-MM-DD", "search the days before this one (default: today)"},
+    {"before", "DAY", "search the days before this one (default: today)"},
     kCountOption,
+    kFormatOption,
     kSpellingOption,
     kCalendarOption,
     kCorrelationOption,
+    kBearerOption,
 };
 
 enum class SearchDirection { Later, Earlier };
 
 // Reads ROUND, the day to start from (fromOption, default today), --count
-// and --spelling, and prints the dates found, nearest first. Throws
+// and the options of the output, and prints the dates found, nearest first. Throws
 // CliError after printing when the range ends before --count dates were
 // found.
 int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
                 const char* fromOption) {
+  const Format format = FormatOf(line);
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string text = line.Text();
@@ -58,17 +64,17 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
   const std::int64_t wanted =
       countText ? ParseIntegerArgument(*countText, "--count", 1, kMaxCount) : 1;
   const auto fromText = line.Value(fromOption);
-  const std::int64_t from = fromText ? ParseDayArgument(*fromText, reckoning.calendar) : Today();
+  const std::int64_t from = fromText ? ParseDayArgument(*fromText, reckoning) : Today();
 
   const DayRange range = WholeRange(reckoning.calendar);
   const bool later = direction == SearchDirection::Later;
   const std::int64_t step = later ? 1 : -1;
   const std::int64_t end = later ? range.last : range.first;
+  DayWriter writer(out, format, spelling);
   std::int64_t found = 0;
   for (std::int64_t day = from + step; found < wanted && day * step <= end * step; day += step) {
     if (!Fits(*pattern, MayaDateOf(MayaDayCount(day, reckoning.correlation)))) continue;
-    out.Put(DayText(day, reckoning.calendar));
-    out.Put('\n');
+    writer.Write(DayFieldsOf(day, reckoning), DayText(day, reckoning.calendar) + "\n");
     ++found;
   }
   if (found < wanted) {
@@ -91,8 +97,8 @@ int RunPrevious(const CommandLine& line, Output& out) {
 
 const CommandDescription kNextCommand = {
     "next",
-    "next ROUND [--after YYYY-MM-DD] [--count N] [--spelling S] [--calendar C] [--correlation "
-    "VALUE]",
+    "next ROUND [--after DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
+    "[--correlation VALUE] [--bearer B]",
     "the days after a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the first N days strictly after a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, earliest first. When the range ends at\n"
@@ -107,8 +113,8 @@ const CommandDescription kNextCommand = {
 
 const CommandDescription kPreviousCommand = {
     "previous",
-    "previous ROUND [--before YYYY-MM-DD] [--count N] [--spelling S] [--calendar C] [--correlation "
-    "VALUE]",
+    "previous ROUND [--before DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
+    "[--correlation VALUE] [--bearer B]",
     "the days before a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the last N days strictly before a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, latest first. When the range starts at\n"

@@ -1,16 +1,10 @@
 // quoravel-cli table FROM TO: one CSV row per day. The days are walked one
 // at a time, each field moved on by one, and each row is written with
-// std::to_chars into one buffer that goes out whole.
-#include <algorithm>
-#include <charconv>
-#include <string_view>
-
-#include "calendar/date_serial.h"
+// std::to_chars into one buffer that goes out whole (CsvRowWriter).
 #include "calendar/day_walk.h"
-#include "calendar/iso_date.h"
-#include "calendar/maya_names.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/day_output.h"
 #include "cli/output.h"
 
 namespace quoravel::cli {
@@ -18,68 +12,28 @@ namespace quoravel::cli {
 namespace {
 
 constexpr ArgumentDescription kArguments[] = {
-    {"FROM", "the first day, YYYY-MM-DD, from -9999-01-01"},
-    {"TO", "the last day, YYYY-MM-DD, not before FROM, up to 9999-12-31"},
+    {"FROM", "the first day, from -9999-01-01"},
+    {"TO", "the last day, not before FROM, up to 9999-12-31"},
 };
 
-const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption};
-
-char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
-
-// A 64-bit number has at most 20 characters.
-char* Put(char* p, std::int64_t number) { return std::to_chars(p, p + 20, number).ptr; }
-
-// A row is under 80 characters: a date of at most 12, numbers of at most 8
-// digits and names of at most 8 characters.
-constexpr std::size_t kMaxRowLength = 128;
-
-// Writes the row of one day into `row` and returns its text.
-std::string_view Row(const DayFields& day, Spelling spelling, char (&row)[kMaxRowLength]) {
-  char* p = row + FormatIsoDate(day.date, row);
-  *p++ = ',';
-  p = Put(p, SerialOfJulianDayNumber(day.julianDayNumber));
-  *p++ = ',';
-  // The 0 h Julian date, half a day before the Julian day number: -0.5 for
-  // Julian day number 0.
-  const std::int64_t jdn = day.julianDayNumber;
-  if (jdn < 1) *p++ = '-';
-  p = Put(p, jdn < 1 ? -jdn : jdn - 1);
-  p = Put(p, ".5,");
-  const MayaDate& maya = day.maya;
-  p = Put(p, maya.tzolkin.number);
-  *p++ = ' ';
-  p = Put(p, TzolkinName(maya.tzolkin.sign, spelling));
-  *p++ = ',';
-  p = Put(p, maya.haab.day);
-  *p++ = ' ';
-  p = Put(p, HaabName(maya.haab.month, spelling));
-  *p++ = ',';
-  const LongCountDigits& lc = maya.longCount;
-  for (const std::int32_t digit : {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal}) {
-    p = Put(p, digit);
-    *p++ = '.';
-  }
-  p = Put(p, lc.Kin);
-  p = Put(p, ",G");
-  p = Put(p, maya.lord);
-  *p++ = '\n';
-  return {row, static_cast<std::size_t>(p - row)};
-}
+const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
+                                      kBearerOption};
 
 int RunTable(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t first = ParseDayArgument(line.arguments[0], reckoning.calendar);
-  const std::int64_t last = ParseDayArgument(line.arguments[1], reckoning.calendar);
+  const std::int64_t first = ParseDayArgument(line.arguments[0], reckoning);
+  const std::int64_t last = ParseDayArgument(line.arguments[1], reckoning);
   if (first > last) throw UsageError("FROM must not be later than TO");
 
-  DayFields day = DayFieldsOf(first, reckoning.calendar, reckoning.correlation);
-  out.Put("date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night\n");
-  char row[kMaxRowLength];
+  DayFields day = DayFieldsOf(first, reckoning);
+  out.Put(CsvHeader());
+  out.Put('\n');
+  CsvRowWriter rows(spelling);
   while (true) {
-    out.Put(Row(day, spelling, row));
+    out.Put(rows.Row(day));
     if (day.julianDayNumber == last) break;
-    StepOneDay(day, reckoning.calendar);
+    StepOneDay(day, reckoning);
   }
   return 0;
 }
@@ -88,11 +42,16 @@ int RunTable(const CommandLine& line, Output& out) {
 
 const CommandDescription kTableCommand = {
     "table",
-    "table FROM TO [--spelling S] [--calendar C] [--correlation VALUE]",
+    "table FROM TO [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
     "CSV, one row per day from FROM to TO",
     "Prints one CSV row per day from FROM to TO inclusive, with a header:\n"
     "the date, its serial (days from 1899-12-30), its Julian date at 0 h,\n"
-    "the Tzolkin and Haab dates, the Long Count and the Lord of the Night.\n",
+    "the Tzolkin and Haab dates, the Long Count, the Lord of the Night, the\n"
+    "day number (days from the creation, negative before it), the last\n"
+    "819-day station (its day number, the days since it, its direction and\n"
+    "colour), the year bearer (the day number and Tzolkin date of the day\n"
+    "that began the Haab year) and the k'atun ending (its day number, Long\n"
+    "Count and Tzolkin date). FROM and TO are days in any form.\n",
     kArguments,
     kOptions,
     2,

@@ -46,47 +46,73 @@ std::string CliBashCompletion(std::span<const cli::CommandDescription* const> co
   for (const auto& [option, completion] : valueOfOption) {
     valueCases += "    " + option + ") _quoravel_cli_values " + completion + " ;;\n";
   }
-  return "# bash completion for quoravel-cli, made from its command tables.\n"
-         "_quoravel_cli_values() {\n"
-         "  case \"$1\" in\n"
-         "    words) COMPREPLY=($(compgen -W \"$2\" -- \"$cur\")) ;;\n"
-         "    files) compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- \"$cur\")) ;;\n"
-         "    *) COMPREPLY=() ;;\n"
-         "  esac\n"
-         "}\n"
-         "\n"
-         "_quoravel_cli() {\n"
-         "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} option=\"\"\n"
-         "  local commands=\"" + commandNames + "\"\n"
-         "  if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-         "    COMPREPLY=($(compgen -W \"$commands help --help --version\" -- \"$cur\"))\n"
-         "    return\n"
-         "  fi\n"
-         "  if [ \"${COMP_WORDS[1]}\" = help ]; then\n"
-         "    [ \"$COMP_CWORD\" -eq 2 ] && COMPREPLY=($(compgen -W \"$commands\" -- \"$cur\"))\n"
-         "    return\n"
-         "  fi\n"
-         "  # The value of the option before: \"--opt value\", or \"--opt=value\",\n"
-         "  # which bash splits at the \"=\".\n"
-         "  if [ \"$cur\" = \"=\" ]; then\n"
-         "    option=$prev cur=\"\"\n"
-         "  elif [ \"$prev\" = \"=\" ] && [ \"$COMP_CWORD\" -ge 3 ]; then\n"
-         "    option=${COMP_WORDS[COMP_CWORD-2]}\n"
-         "  else\n"
-         "    option=$prev\n"
-         "  fi\n"
-         "  case \"$option\" in\n" +
-         valueCases +
-         "    *) option=\"\" ;;\n"
-         "  esac\n"
-         "  [ -n \"$option\" ] && return\n"
-         "  local options=\"\"\n"
-         "  case \"${COMP_WORDS[1]}\" in\n" +
-         optionsOfCommand +
-         "  esac\n"
-         "  [[ \"$cur\" == -* ]] && COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
-         "}\n"
-         "complete -F _quoravel_cli quoravel-cli\n";
+  return R"sh(# bash completion for quoravel-cli, made from its command tables.
+
+# A partly typed word as the shell will read it: quotes and backslashes
+# taken off, so "my\ fi" and 'my fi' both look for names beginning "my fi".
+_quoravel_cli_dequote() {
+  local word=$1 out="" quote="" c i
+  for ((i = 0; i < ${#word}; i++)); do
+    c=${word:i:1}
+    if [ -n "$quote" ]; then
+      if [ "$c" = "$quote" ]; then quote=""; else out+=$c; fi
+    elif [ "$c" = "'" ] || [ "$c" = '"' ]; then
+      quote=$c
+    elif [ "$c" = '\' ]; then
+      i=$((i + 1))
+      out+=${word:i:1}
+    else
+      out+=$c
+    fi
+  done
+  printf '%s' "$out"
+}
+
+_quoravel_cli_values() {
+  case "$1" in
+    words) COMPREPLY=($(compgen -W "$2" -- "$cur")) ;;
+    # One name a line, so a name with blanks stays one word; readline quotes
+    # it again when it inserts it.
+    files)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$(_quoravel_cli_dequote "$cur")") ;;
+    *) COMPREPLY=() ;;
+  esac
+}
+
+_quoravel_cli() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} option=""
+  local commands=")sh" + commandNames + R"sh("
+  if [ "$COMP_CWORD" -eq 1 ]; then
+    COMPREPLY=($(compgen -W "$commands help --help --version" -- "$cur"))
+    return
+  fi
+  if [ "${COMP_WORDS[1]}" = help ]; then
+    [ "$COMP_CWORD" -eq 2 ] && COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+    return
+  fi
+  # The value of the option before: "--opt value", or "--opt=value",
+  # which bash splits at the "=".
+  if [ "$cur" = "=" ]; then
+    option=$prev cur=""
+  elif [ "$prev" = "=" ] && [ "$COMP_CWORD" -ge 3 ]; then
+    option=${COMP_WORDS[COMP_CWORD-2]}
+  else
+    option=$prev
+  fi
+  case "$option" in
+)sh" + valueCases +
+         R"sh(    *) option="" ;;
+  esac
+  [ -n "$option" ] && return
+  local options=""
+  case "${COMP_WORDS[1]}" in
+)sh" + optionsOfCommand +
+         R"sh(  esac
+  [[ "$cur" == -* ]] && COMPREPLY=($(compgen -W "$options" -- "$cur"))
+}
+complete -F _quoravel_cli quoravel-cli
+)sh";
 }
 
 }  // namespace quoravel::packaging

@@ -35,5 +35,24 @@ TEST(DecimalNumber, TakesOnlyDigitsWithAnOptionalMinus) {
   for (const Case& c : kCases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
+// Digits that do not fit 64 bits are a number too large, not no number.
+TEST(DecimalNumber, TellsANumberTooLargeFromNoNumber) {
+  struct Case {
+    const char* text;
+    NumberProblem problem;
+  };
+  const Case kCases[] = {
+      {"9223372036854775807", NumberProblem::None},
+      {"9223372036854775808", NumberProblem::TooLarge},
+      {"-99999999999999999999", NumberProblem::TooLarge},
+      {"99999999999999999999x", NumberProblem::NotANumber},
+      {"x", NumberProblem::NotANumber},
+  };
+  for (const Case& c : kCases) {
+    std::int64_t value = 0;
+    EXPECT_EQ(ReadWholeNumber(c.text, value), c.problem) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace quoravel

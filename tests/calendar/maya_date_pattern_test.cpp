@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -60,6 +61,8 @@ TEST(MayaDatePattern, RefusesWhatAnInscriptionCannotSay) {
       {"9.12.11.18.0", "Uinal runs from 0 to 17, not '18'"},
       {"20.0.0.0.0", "Baktun runs from 0 to 19, not '20'"},
       {"9.12.11.5.x", "'x' is neither a number nor *"},
+      {"99999999999999999999.0.0.0.0",
+       "Baktun runs from 0 to 19; '99999999999999999999' is too large"},
       {"9.12.11.5.18 14 Eznab", "the Tzolkin number runs from 1 to 13, not '14'"},
       {"9.12.11.5.18 6 Eznab 5 Uayeb", "a day of Uayeb runs from 0 to 4, not '5'"},
       {"9.12.11.5.18 6 Eznab 20 *", "a Haab day runs from 0 to 19, not '20'"},
@@ -158,10 +161,13 @@ TEST(RoundPattern, OnlyRoundsWhoseSignAndMonthDayAgreeCanFit) {
   EXPECT_TRUE(Fits(creation, MayaDateOf(0)));
   EXPECT_FALSE(Fits(creation, MayaDateOf(1)));
   EXPECT_TRUE(Fits(creation, MayaDateOf(18980)));
-  // Ahau days fall on Haab days 3, 8, 13 and 18 only.
   const MayaDatePattern never = *ParseRoundPattern("4 Ahau 9 Cumku", kColonial, error);
   EXPECT_EQ(NeverFitsMessage("4 ahau 9 cumku", never, kColonial),
-            "'4 ahau 9 cumku' can never fit: no day has 4 Ahau and 9 Cumku");
+            "'4 ahau 9 cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab "
+            "month only");
+  EXPECT_EQ(NeverFitsMessage("4 Ajaw 9 Kumk'u", never, Spelling::Modern),
+            "'4 Ajaw 9 Kumk'u' can never fit: Ajaw days fall on days 3, 8, 13 or 18 of a Haab "
+            "month only");
 }
 
 TEST(MayaDatePattern, AWildcardInAnyPositionStillFitsTheDay) {
@@ -182,7 +188,7 @@ TEST(MayaDatePattern, AWildcardInAnyPositionStillFitsTheDay) {
   }
   EXPECT_EQ(MayaDateText(day, kColonial), "9.12.11.5.18 6 Eznab 11 Yax G1");
   EXPECT_EQ(MayaDateText(day, Spelling::Modern), "9.12.11.5.18 6 Etz'nab 11 Yax G1");
-  EXPECT_EQ(DayCountOfLongCount(Parse("9.12.11.5.18").longCount), kReading);
+  EXPECT_EQ(ValueOfLongCount(Parse("9.12.11.5.18").longCount), kReading);
 }
 
 TEST(MayaDatePattern, NamesTheSmallestGroupOfPartsThatCannotGoTogether) {
@@ -191,12 +197,15 @@ TEST(MayaDatePattern, NamesTheSmallestGroupOfPartsThatCannotGoTogether) {
     const char* why;  // nullptr: some day fits
   };
   constexpr Case kCases[] = {
-      {"*.*.*.*.* 4 Ahau 9 Cumku", "4 Ahau and 9 Cumku"},
-      {"9.12.11.5.18 6 Ahau", "9.12.11.5.18 and 6 Ahau"},
-      {"9.12.11.5.18 * * 12 Yax", "9.12.11.5.18 and 12 Yax"},
-      {"9.12.11.5.18 G2", "9.12.11.5.18 and G2"},
+      // Where two parts clash, what goes with one of them.
+      {"*.*.*.*.* 4 Ahau 9 Cumku", "Ahau days fall on days 3, 8, 13 or 18 of a Haab month only"},
+      {"*.*.*.*.* * Imix 3 Uayeb", "Imix days fall on days 4, 9, 14 or 19 of a Haab month only"},
+      {"9.12.11.5.18 6 Ahau", "a Long Count with Kin 18 falls on Eznab days only"},
+      {"9.12.11.5.18 * * 12 Yax",
+       "a Long Count with Kin 18 falls on days 1, 6, 11 or 16 of a Haab month only"},
+      {"9.12.11.5.18 G2", "a Long Count with Uinal 5 and Kin 18 falls on G1 only"},
       // Ahau gives Kin 0; with Uinal 5 that is day 100 of the Tun, a G1 day.
-      {"9.12.11.5.* * Ahau G3", "9.12.11.5.*, * Ahau and G3"},
+      {"9.12.11.5.* * Ahau G3", "no day has 9.12.11.5.*, * Ahau and G3"},
       {"9.12.11.5.* * Ahau G1", nullptr},
       // The Tzolk'in number and the Haab' month never clash with the Long
       // Count: 20 Baktuns later they fall differently.
@@ -211,6 +220,35 @@ TEST(MayaDatePattern, NamesTheSmallestGroupOfPartsThatCannotGoTogether) {
     } else {
       EXPECT_EQ(why, std::nullopt) << c.text;
     }
+  }
+}
+
+// For every day sign, the Haab days its message lists are those on which a
+// plain search of four Haab years finds the sign.
+TEST(MayaDatePattern, TheHaabDaysListedForASignAreThoseItFallsOn) {
+  for (std::int32_t sign = 0; sign < 20; ++sign) {
+    std::vector<std::int32_t> days;
+    for (std::int64_t n = 0; n < 4 * 365; ++n) {
+      const MayaDate date = MayaDateOf(n);
+      if (date.tzolkin.sign == sign &&
+          std::find(days.begin(), days.end(), date.haab.day) == days.end()) {
+        days.push_back(date.haab.day);
+      }
+    }
+    std::sort(days.begin(), days.end());
+    ASSERT_EQ(days.size(), 4u);
+    const std::int32_t missing = (days[0] + 1) % 20;  // a day the sign never falls on
+    MayaDatePattern p;
+    p.hasTzolkin = p.hasHaab = true;
+    p.tzolkinSign = sign;
+    p.haabDay = missing;
+    const std::string name(TzolkinName(sign, kColonial));
+    EXPECT_EQ(WhyItNeverFits(p, kColonial),
+              name + " days fall on days " + std::to_string(days[0]) + ", " +
+                  std::to_string(days[1]) + ", " + std::to_string(days[2]) + " or " +
+                  std::to_string(days[3]) + " of a Haab month only");
+    p.haabDay = days[2];
+    EXPECT_EQ(WhyItNeverFits(p, kColonial), std::nullopt) << name;
   }
 }
 
@@ -239,7 +277,7 @@ TEST(MayaDatePattern, CanFitAgreesWithASearchOfEveryCandidateDay) {
 
     bool found = false;
     const std::int64_t above =
-        DayCountOfLongCount({*p.longCount[0], *p.longCount[1], *p.longCount[2], 0, 0});
+        ValueOfLongCount({*p.longCount[0], *p.longCount[1], *p.longCount[2], 0, 0});
     for (std::int64_t cycle = 0; cycle < 949 && !found; ++cycle) {
       for (std::int64_t low = 0; low < 360 && !found; ++low) {
         found = Fits(p, MayaDateOf(above + low + cycle * 2880000));

@@ -3,6 +3,9 @@
 set -u
 CLI="$1"
 source "$(dirname "$0")/../support/checks.sh"
+HERE=$(cd "$(dirname "$0")" && pwd)
+PYTHON=/usr/bin/python3
+[ -x "$PYTHON" ] || PYTHON=python3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,6 +21,17 @@ prints() {  # expected stdout, args...
   check "$* : stdout" "$expected" "$out"
   check "$* : exit status" "0" "$rc"
   check "$* : stderr" "" "$err"
+}
+
+# A command that succeeds with notes: exit 0, this stdout, and on stderr
+# only notes, this many.
+noted() {  # expected stdout, number of notes, args...
+  local expected="$1" notes="$2"; shift 2
+  run "$@"
+  check "$* : stdout" "$expected" "$out"
+  check "$* : exit status" "0" "$rc"
+  check "$* : notes" "$notes" "$(printf '%s' "$err" | grep -c ': note: ')"
+  check "$* : only notes on stderr" "" "$(printf '%s\n' "$err" | grep -v ': note: ' | grep .)"
 }
 
 # A refused or failed command: this exit status, nothing on stdout, and one
@@ -51,31 +65,56 @@ json=$("$CLI" date 2000-01-01 --json)
 for field in '"date": "2000-01-01"' '"serial": 36526' '"julian_date": 2451544.5' \
              '"tzolkin_number": 11' '"tzolkin_sign": 1' '"tzolkin_sign_name": "Ik"' \
              '"haab_day": 10' '"haab_month": 13' '"haab_month_name": "Kankin"' '"baktun": 12' \
-             '"katun": 19' '"tun": 6' '"uinal": 15' '"kin": 2' '"gear_angle": -44.29645' \
+             '"katun": 19' '"tun": 6' '"uinal": 15' '"kin": 2' \
              '"lord_of_the_night": 5' '"julian_day_number": 2451545' '"gregorian": "2000-01-01"' \
-             '"julian": "1999-12-19"'; do
+             '"julian": "1999-12-19"' '"day_number": 1867262'; do
   check "date --json has $field" "yes" "$(grep -qF "$field" <<<"$json" && echo yes || echo no)"
 done
+# The gear angle belongs to the window.
+check "date --json has no gear_angle" "no" "$(grep -qF gear_angle <<<"$json" && echo yes || echo no)"
+check "date --json is --format json" "$json" "$("$CLI" date 2000-01-01 --format json)"
 check "date --json --spelling modern" "yes" \
   "$("$CLI" date 2000-01-01 --json --spelling=modern | grep -qF '"tzolkin_sign_name": "Ik'"'"'"' && echo yes || echo no)"
 check "date defaults to today" "$(date +%F)" "$("$CLI" date | sed -n 3p)"
 
 # --- table --------------------------------------------------------------------
-prints "date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night
-2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9
-2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1" table 2012-12-21 2012-12-22
-prints "date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night
-2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9" table --spelling modern 2012-12-21 2012-12-21
+header="date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night,day_number,\
+station_819_day_number,station_819_days_since,station_819_direction,station_819_colour,\
+year_bearer_day_number,year_bearer_tzolkin,katun_ending_day_number,katun_ending_long_count,\
+katun_ending_tzolkin"
+prints "$header
+2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau
+2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau" \
+  table 2012-12-21 2012-12-22
+prints "$header
+2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw" \
+  table --spelling modern 2012-12-21 2012-12-21
 
 table="$work/table.csv"
 "$CLI" table 0001-01-01 9999-12-31 >"$table"
 check "table: whole range row count" "3652060" "$(wc -l <"$table" | tr -d ' ')"
-check "table: first row" "0001-01-01,-693593,1721425.5,11 Akbal,11 Mol,7.17.18.13.3,G2" "$(sed -n 2p "$table")"
-check "table: last row" "9999-12-31,2958465,5373483.5,5 Imix,19 Pop,13.5.3.6.1,G4" "$(tail -n 1 "$table")"
+check "table: first row" "0001-01-01,-693593,1721425.5,11 Akbal,11 Mol,7.17.18.13.3,G2" "$(sed -n 2p "$table" | cut -d, -f1-7)"
+check "table: last row" "9999-12-31,2958465,5373483.5,5 Imix,19 Pop,13.5.3.6.1,G4" "$(tail -n 1 "$table" | cut -d, -f1-7)"
 check "table: Haab year turnover" "2024-03-29,45380,2460398.5,12 Cib,4 Uayeb,13.0.11.7.16,G3
-2024-03-30,45381,2460399.5,13 Caban,0 Pop,13.0.11.7.17,G4" "$(grep -E '^2024-03-(29|30),' "$table")"
+2024-03-30,45381,2460399.5,13 Caban,0 Pop,13.0.11.7.17,G4" "$(grep -E '^2024-03-(29|30),' "$table" | cut -d, -f1-7)"
 check "table: Baktun wrap" "4772-10-12,1049263,3464281.5,9 Cauac,12 Yaxkin,19.19.19.17.19,G8
-4772-10-13,1049264,3464282.5,10 Ahau,13 Yaxkin,0.0.0.0.0,G9" "$(grep -E '^4772-10-1[23],' "$table")"
+4772-10-13,1049264,3464282.5,10 Ahau,13 Yaxkin,0.0.0.0.0,G9" "$(grep -E '^4772-10-1[23],' "$table" | cut -d, -f1-7)"
+# Every row of spans across the ends of eras, against a computation of its
+# own from the rules: the creation, the start of the era before it, the
+# Baktun wrap; in either calendar, by other correlations and bearers.
+table_agrees() {  # rows, checker options, then table arguments
+  local rows="$1" options="$2"; shift 2
+  # shellcheck disable=SC2086
+  "$CLI" table "$@" | "$PYTHON" "$HERE/check_table.py" $options >"$work/check" 2>&1
+  check "table $* agrees with the rules" "$rows rows, 0 wrong" "$(cat "$work/check")"
+}
+table_agrees 14610 "" -3130-01-01 -3090-01-01
+table_agrees 14611 "" -8250-01-01 -8210-01-01
+table_agrees 14611 "" 4760-01-01 4800-01-01
+table_agrees 14611 "--calendar julian --bearer mayapan --correlation 489384" \
+  -3140-01-01 -3100-01-01 --calendar julian --bearer mayapan --correlation spinden
+table_agrees 7305 "--bearer campeche --correlation 584285" \
+  1990-01-01 2009-12-31 --bearer campeche --correlation lounsbury
 
 # --- longcount ------------------------------------------------------------------
 check "longcount 13.0.0.0.0" "2012-12-21
@@ -99,7 +138,8 @@ Haab 8 Cumku
 0 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
 Lord of the Night G9" date --calendar julian -3113-09-06
 check "day zero's Julian day number" "584283" "$(json_field julian_day_number -3113-08-11)"
-check "longcount 0.0.0.0.0" "-3113-08-11
+check "longcount 0.0.0.0.0" "-8238-04-01
+-3113-08-11
 4772-10-13" "$("$CLI" longcount 0.0.0.0.0)"
 check "longcount 0.0.0.0.0 in the Julian calendar" \
   "$(for d in $("$CLI" longcount 0.0.0.0.0); do json_field julian "$d"; done)" \
@@ -187,13 +227,20 @@ while read -r lc number sign day month lord date; do
     "$("$CLI" date "$date" | sed -n '1p;2p;5p' | tr '\n' '|' | sed 's/Lord of the Night //; s/|$//')"
 done < <("$CLI" match "13.0.*.0.0 * * * * G*" | sed -n '1~7p')
 
-refused 2 "quoravel-cli match: '*.*.*.*.* 4 Ahau 9 Cumku' can never fit: no day has 4 Ahau and 9 Cumku" \
+refused 2 "quoravel-cli match: '*.*.*.*.* 4 Ahau 9 Cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab month only" \
   match "*.*.*.*.* 4 Ahau 9 Cumku"
-refused 2 "quoravel-cli match: 9.12.11.5.18 is 6 Eznab, not 6 Ahau" match "9.12.11.5.18 6 Ahau"
+refused 2 "quoravel-cli match: '9.12.11.5.18 6 Ahau' can never fit: a Long Count with Kin 18 falls on Eznab days only" \
+  match "9.12.11.5.18 6 Ahau"
 refused 2 "quoravel-cli match: '9.12.11.5.* * Ahau G3' can never fit: no day has 9.12.11.5.*, * Ahau and G3" \
   match "9.12.11.5.* * Ahau G3"
-refused 1 "quoravel-cli match: 9.12.11.5.18 is 6 Eznab 11 Yax, not 7 Eznab 11 Yax" \
+# Nothing found for a whole date: every Calendar Round its Long Count has in
+# the span, or the nearest day of the range that has it.
+refused 1 "quoravel-cli match: 9.12.11.5.18 is 6 Eznab 1 Uayeb on -9568-12-07, 6 Eznab 16 Kankin on -4442-04-19, 6 Eznab 11 Yax on 0683-08-29 and 12 Eznab 1 Cumku on 8568-10-30, not 7 Eznab 11 Yax" \
   match "9.12.11.5.18 7 Etznab 11 Yax"
+refused 1 "quoravel-cli match: 9.12.11.5.18 is 6 Eznab 11 Yax G1 on 0683-08-29, not 7 Eznab 11 Yax G1" \
+  match "9.12.11.5.18 7 Etznab 11 Yax G1" --from 0600-01-01 --to 0700-01-01
+refused 1 "quoravel-cli match: no day from 0700-01-01 to 0800-01-01 has the Long Count 9.12.11.5.18; the nearest is 6 Eznab 11 Yax on 0683-08-29" \
+  match "9.12.11.5.18 6 Etznab 11 Yax" --from 0700-01-01 --to 0800-01-01
 refused 1 "quoravel-cli match: no day from -9999-01-01 to 9999-12-31 fits '9.12.11.5.* 7 Etznab 11 Yax'" \
   match "9.12.11.5.* 7 Etznab 11 Yax"
 refused 2 "quoravel-cli match: unknown day sign 'Etznub'; did you mean Eznab?" match "9.12.11.5.18 6 Etznub"
@@ -227,16 +274,163 @@ check "next past the range: message" \
 refused 1 "quoravel-cli previous: found 0 of 1 dates asked for; the range starts at -9999-01-01" \
   previous '5 Imix' --before -9999-01-01
 
+# --- a day in any form -------------------------------------------------------
+reading="Tzolkin 6 Eznab
+Haab 11 Yax
+0683-08-29
+9 Baktun 12 Katun 11 Tun 5 Uinal 18 Kin
+Lord of the Night G1"
+noted "$reading" 1 date 9.12.11.5.18
+check "date 9.12.11.5.18: the note says how to pick another day" \
+  "quoravel-cli date: note: 9.12.11.5.18 is read in the current era, as 0683-08-29; 3 more days of the range have it (see quoravel-cli longcount 9.12.11.5.18): give another as YYYY-MM-DD or jdn:N" "$err"
+prints "$reading" date jdn:1970761
+prints "$reading" date 0683-08-29
+# The other days the note points to are the ones longcount lists.
+check "longcount 9.12.11.5.18" "-9568-12-07
+-4442-04-19
+0683-08-29
+8568-10-30" "$("$CLI" longcount 9.12.11.5.18)"
+prints "Tzolkin 6 Eznab
+Haab 16 Kankin
+-4442-04-19
+9 Baktun 12 Katun 11 Tun 5 Uinal 18 Kin
+Lord of the Night G1" date -4442-04-19 --format text
+# A Long Count with only one day in the range needs no note: Baktun 19
+# comes once, and never before the creation.
+noted "$("$CLI" date 4772-10-12)" 0 date 19.19.19.17.19
+# Every form wherever a day is taken.
+run table 13.0.0.0.1 jdn:2456285
+check "table takes every form" "2012-12-22
+2012-12-23" "$(tail -n 2 <<<"$out" | cut -d, -f1)"
+noted "2013-09-07" 1 next 4 Ahau --after 13.0.0.0.0
+noted "2012-12-21" 0 previous 4 Ahau --before jdn:2456294
+refused 2 "quoravel-cli date: '9.12.11.5.*' has a *, but a day needs every digit" date 9.12.11.5.*
+refused 2 "quoravel-cli date: Uinal runs from 0 to 17, not '18'" date 9.12.11.18.0
+refused 2 "quoravel-cli date: 'jdn:x' is not a Julian day number: write jdn: and a whole number, such as jdn:2000000" date jdn:x
+refused 2 "quoravel-cli date: day 'jdn:6000000' is outside jdn:-1930999..jdn:5373484 (-9999-01-01..9999-12-31)" \
+  date jdn:6000000
+refused 2 "quoravel-cli date: day 'jdn:99999999999999999999' is too large: days run jdn:-1930999..jdn:5373484 (-9999-01-01..9999-12-31)" \
+  date jdn:99999999999999999999
+refused 2 "quoravel-cli date: day 'jdn:-99999999999999999999' is outside jdn:-1930999..jdn:5373484 (-9999-01-01..9999-12-31)" \
+  date jdn:-99999999999999999999
+refused 2 "quoravel-cli date: 19.19.19.17.19 names no day from -9999-01-01..9999-12-31 by this correlation" \
+  date 19.19.19.17.19 --correlation 2147483647
+
+# --- dates before the creation --------------------------------------------------
+prints "Tzolkin 3 Cauac
+Haab 7 Cumku
+-3113-08-10
+12 Baktun 19 Katun 19 Tun 17 Uinal 19 Kin
+Lord of the Night G8" date -3113-08-10
+prints "12.19.13.4.0 8 Ahau 18 Tzec G8 -3120-12-05" match "12.19.13.4.0 8 Ahau 18 Tzec"
+prints "-8245-07-27
+-3120-12-05
+2006-04-17
+9891-06-19" longcount 12.19.13.4.0
+check "the day before the creation's day number" "-1" "$("$CLI" date -3113-08-10 --format json | "$PYTHON" -c 'import json,sys; print(json.load(sys.stdin)["day_number"])')"
+# The era before the creation ends, like the creation, on 12.19.19.17.19.
+check "the end of the era before" "12.19.19.17.19 -8238-03-31
+0.0.0.0.0 -8238-04-01" "$("$CLI" table -8238-03-31 -8238-04-01 | tail -n 2 | cut -d, -f1,6 | awk -F, '{print $2, $1}')"
+
+# --- distance numbers -------------------------------------------------------------
+noted "9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27" 1 add 9.8.9.13.0 +12.9.8
+noted "12.9.8 (4508 days)" 2 distance 9.8.9.13.0 9.9.2.4.8
+noted "-12.9.8 (-4508 days)" 2 distance 9.9.2.4.8 9.8.9.13.0
+prints "9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24" add 0615-07-27 -12.9.8
+prints "0.1 (1 day)" distance 2012-12-21 2012-12-22
+prints "12.19.19.17.19 3 Cauac 7 Cumku G8 -3113-08-10" add -3113-08-11 -1
+prints "12.19.13.4.0 8 Ahau 18 Tzec G8 -3120-12-05" add -3113-08-11 -6.14.0
+# An addition and a distance undo each other over the whole range.
+for pair in "-9999-01-01 9999-12-31" "-3113-08-11 -3120-12-05" "2012-12-21 0001-01-01"; do
+  read -r from to <<<"$pair"
+  number=$("$CLI" distance "$from" "$to" | cut -d' ' -f1)
+  check "add $from (distance $from $to)" "$to" "$("$CLI" add "$from" -- "$number" | awk '{print $NF}')"
+done
+refused 2 "quoravel-cli add: Uinal runs from 0 to 17, not '18'" add 2012-12-21 +1.18.0
+refused 2 "quoravel-cli add: '+1.2.3.4.5.6' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to five places)" \
+  add 2012-12-21 +1.2.3.4.5.6
+refused 2 "quoravel-cli add: '+1.0.0.0.0' from 9999-12-01 falls outside -9999-01-01..9999-12-31" add 9999-12-01 +1.0.0.0.0
+
+# --- bounded searches ---------------------------------------------------------------
+run match "9.*.*.*.* 5 Lamat 1 Mol" --from 9.0.0.0.0 --to 10.0.0.0.0
+check "match --from --to: Baktun 9 only" "8 0" \
+  "$(wc -l <<<"$out" | tr -d ' ') $(grep -vc '^9\.' <<<"$out")"
+check "match --from --to: those of the whole range in the span" \
+  "$("$CLI" match "9.*.*.*.* 5 Lamat 1 Mol" | awk '$NF >= "0435-12-09" && $NF <= "0830-03-13" && $NF !~ /^-/')" "$out"
+prints "2012-12-21" longcount 13.0.0.0.0 --from 2000-01-01 --to 2100-01-01
+refused 1 "quoravel-cli longcount: no day from 2100-01-01 to 2200-01-01 has the Long Count 13.0.0.0.0" \
+  longcount 13.0.0.0.0 --from 2100-01-01 --to 2200-01-01
+refused 2 "quoravel-cli match: --from must not be later than --to" match 13.0.0.0.0 --from 2013-01-01 --to 2012-01-01
+
+# --- the 819-day count, the year bearer and the k'atun ------------------------------
+# The station three days before the creation, 1 Caban 5 Cumku, is the east's.
+noted "Gregorian          0683-08-29
+Julian             0683-08-26
+Julian day number  1970761
+Long Count         9.12.11.5.18 (the current era); day 1386478 from the creation
+Tzolkin            6 Eznab (6 Etz'nab)
+Haab               11 Yax
+Lord of the Night  G1
+819-day station    east, red: 1 Chicchan 8 Yax on 0681-08-26, 733 days before
+Year bearer        10 Manik, on 0 Pop 0683-02-19 (tikal)
+K'atun             K'atun 8 Ahau, ending 9.13.0.0.0 on 0692-03-16, 3122 days after" 1 describe 9.12.11.5.18
+run describe -3113-08-10 --bearer mayapan
+check "describe before the creation" "Long Count         12.19.19.17.19 (the era that ended at the creation); day -1 from the creation
+819-day station    east, red: 1 Caban 5 Cumku on -3113-08-08, 2 days before
+Year bearer        9 Ix, on 2 Pop -3114-08-30 (mayapan)
+K'atun             K'atun 4 Ahau, ending 0.0.0.0.0 on -3113-08-11, 1 day after" "$(sed -n '4p;8,10p' <<<"$out")"
+for system in tikal campeche mayapan; do
+  check "--bearer $system: the four bearers of its help" \
+    "$("$CLI" help date | tr '\n' ' ' | tr -s ' ' | sed -E "s/.*$system \([^:]*: ([^;)]*).*/\1/; s/, /\n/g" | sort | tr '\n' ' ')" \
+    "$("$CLI" table 2000-01-01 2003-12-31 --bearer $system | cut -d, -f14 | tail -n +2 | cut -d' ' -f2 | sort -u | tr '\n' ' ')"
+done
+refused 2 "quoravel-cli date: --bearer takes one of tikal, campeche, mayapan, not 'aztec'" date --bearer aztec
+
+# --- structured output ---------------------------------------------------------------
+# JSON Lines that parse line by line and CSV that parses with a header, the
+# same fields throughout, holding the same records.
+for command in "date 2012-12-21" "date -3113-08-10 --calendar julian --spelling modern" \
+               "next 4 Ahau --count 3 --after 2000-01-01" "previous 4 Ahau 8 Cumku --count 2 --before 2000-01-01" \
+               "longcount 12.19.13.4.0" "match 12.19.13.4.* --bearer campeche" "add 9.8.9.13.0 +12.9.8" \
+               "distance 9.8.9.13.0 9.9.2.4.8"; do
+  prefixes=""
+  [[ $command == distance* ]] && prefixes="from to"
+  # shellcheck disable=SC2086
+  "$CLI" $command --format json >"$work/records.jsonl" 2>/dev/null
+  # shellcheck disable=SC2086
+  "$CLI" $command --format csv >"$work/records.csv" 2>/dev/null
+  # shellcheck disable=SC2086
+  check "$command: JSON and CSV records" "yes" \
+    "$("$PYTHON" "$HERE/check_records.py" "$work/records.jsonl" "$work/records.csv" $prefixes >/dev/null && echo yes || echo no)"
+done
+check "CSV rows are table's rows" "$("$CLI" table 2012-12-21 2012-12-21)" "$("$CLI" date 2012-12-21 --format csv)"
+refused 2 "quoravel-cli date: --format takes text, json or csv, not 'xml'" date --format xml
+refused 2 "quoravel-cli date: --json is --format json and cannot go with --format csv" date --json --format csv
+
+# --- messages -------------------------------------------------------------------------
+# A control character typed in an argument is echoed as an escape: one line,
+# and nothing reaches the terminal raw.
+refused 2 "quoravel-cli date: '2012-12\\n-21' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" \
+  date $'2012-12\n-21'
+refused 2 "quoravel-cli date: --spelling takes colonial or modern, not '\\x1b[31mred'" date --spelling $'\e[31mred'
+refused 2 "quoravel-cli: unknown command 'a\\tb' (see quoravel-cli --help)" $'a\tb'
+refused 2 "quoravel-cli date: --correlation takes a whole number from 0 to 2147483647; '9223372036854775808' is too large" \
+  date --correlation 9223372036854775808
+refused 2 "quoravel-cli next: --count takes a whole number from 1 to 10000000; '99999999999999999999' is too large" \
+  next 4 Ahau --count 99999999999999999999
+refused 2 "quoravel-cli longcount: Baktun runs from 0 to 19; '99999999999999999999' is too large" \
+  longcount 99999999999999999999.0.0.0.0
+
 # --- the parser -------------------------------------------------------------------
-for command in date table longcount next previous match render glyphs; do
+for command in date describe table longcount next previous match add distance render glyphs; do
   check "$command --help" "Usage: quoravel-cli $command" "$("$CLI" "$command" --help | head -n 1 | cut -d' ' -f1-3)"
   check "help $command" "$("$CLI" "$command" --help)" "$("$CLI" help "$command")"
 done
-check "--help lists every command" "8" \
-  "$("$CLI" --help | grep -cE '^  (date|table|longcount|next|previous|match|render|glyphs) ')"
+check "--help lists every command" "11" \
+  "$("$CLI" --help | grep -cE '^  (date|describe|table|longcount|next|previous|match|add|distance|render|glyphs) ')"
 check "--help names the exit statuses" "3" "$("$CLI" --help | grep -cE '^  [012]  ')"
 check "--version" "yes" "$("$CLI" --version | grep -qE '^quoravel-cli [0-9]+\.[0-9]+' && echo yes || echo no)"
-refused 2 "quoravel-cli date: '--json' is not a date of the form YYYY-MM-DD" date -- --json
+refused 2 "quoravel-cli date: '--json' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" date -- --json
 prints "2013-09-07" next --after 2012-12-21 -- 4 Ahau
 ( cd "$work" && "$CLI" glyphs --png --help >/dev/null 2>&1 )
 check "an option's value is never --help" "yes" "$([ -s "$work/--help" ] && echo yes || echo no)"
@@ -262,13 +456,15 @@ refused 2 "quoravel-cli date: date '-10000-12-31' is outside -9999-01-01..9999-1
 refused 2 "quoravel-cli date: date '-99999999999999999999-01-01' is outside -9999-01-01..9999-12-31" \
   date -99999999999999999999-01-01
 refused 2 "quoravel-cli date: date '2023-1-01' must be written YYYY-MM-DD" date 2023-1-01
-refused 2 "quoravel-cli date: '2023/01/01' is not a date of the form YYYY-MM-DD" date 2023/01/01
+refused 2 "quoravel-cli date: '2023/01/01' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" date 2023/01/01
 refused 2 "quoravel-cli table: FROM must not be later than TO" table 2000-01-02 2000-01-01
 refused 2 "quoravel-cli next: unknown day sign 'Ahaw'; did you mean Ahau?" next '4 Ahaw'
 refused 2 "quoravel-cli next: unknown day sign 'Ahaw'; did you mean Ajaw?" next '4 Ahaw' --spelling modern
 refused 2 "quoravel-cli next: unknown month 'Cumkuu'; did you mean Cumku?" next '4 Ahau 8 Cumkuu'
-refused 2 "quoravel-cli next: '4 Ahau 9 Cumku' can never fit: no day has 4 Ahau and 9 Cumku" \
+refused 2 "quoravel-cli next: '4 Ahau 9 Cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab month only" \
   next '4 Ahau 9 Cumku'
+refused 2 "quoravel-cli previous: '4 Ajaw 9 Kumk'u' can never fit: Ajaw days fall on days 3, 8, 13 or 18 of a Haab month only" \
+  previous "4 Ajaw 9 Kumk'u" --spelling modern
 refused 2 "quoravel-cli next: --count takes a whole number from 1 to 10000000, not '0'" \
   next '4 Ahau' --count 0
 refused 2 "quoravel-cli next: --count takes a whole number from 1 to 10000000, not '0x10'" \
@@ -279,7 +475,7 @@ refused 2 "quoravel-cli longcount: '13.0.*.0.0' has a *: match lists the dates o
   longcount 13.0.*.0.0
 refused 2 "quoravel-cli longcount: Uinal runs from 0 to 17, not '18'" longcount 13.0.0.18.0
 long=$(printf 'x%.0s' {1..60})
-refused 2 "quoravel-cli date: '$(printf 'x%.0s' {1..40})…' is not a date of the form YYYY-MM-DD" \
+refused 2 "quoravel-cli date: '$(printf 'x%.0s' {1..40})…' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" \
   date "$long"
 
 # --- standard output that cannot be written ------------------------------------

@@ -1,0 +1,224 @@
+#include "cli/day_output.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "calendar/date_serial.h"
+#include "calendar/iso_date.h"
+#include "calendar/typed_text.h"
+#include "cli/argument_values.h"
+#include "cli/output.h"
+
+namespace quoravel::cli {
+
+namespace {
+
+char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
+
+// A 64-bit number has at most 20 characters.
+char* Put(char* p, std::int64_t number) { return std::to_chars(p, p + 20, number).ptr; }
+
+// The 0 h Julian date, half a day before the Julian day number: -0.5 for
+// Julian day number 0.
+char* PutJulianDate(char* p, std::int64_t julianDayNumber) {
+  if (julianDayNumber < 1) *p++ = '-';
+  p = Put(p, julianDayNumber < 1 ? -julianDayNumber : julianDayNumber - 1);
+  return Put(p, ".5");
+}
+
+char* PutLongCount(char* p, const LongCountDigits& lc) {
+  for (const std::int32_t digit : {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal}) {
+    p = Put(p, digit);
+    *p++ = '.';
+  }
+  return Put(p, lc.Kin);
+}
+
+char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
+  p = Put(p, tzolkin.number);
+  *p++ = ' ';
+  return Put(p, TzolkinName(tzolkin.sign, spelling));
+}
+
+// The text a small writer made in a buffer of its own.
+template <typename Writer>
+std::string Written(Writer write) {
+  char text[64];
+  return std::string(text, write(text));
+}
+
+}  // namespace
+
+Format FormatOf(const CommandLine& line) {
+  const auto value = line.Value(kFormatOption.name);
+  if (!value || *value == "text") return Format::Text;
+  if (*value == "json") return Format::Json;
+  if (*value == "csv") return Format::Csv;
+  throw UsageError("--format takes text, json or csv, not " + Quoted(*value));
+}
+
+std::string CsvHeader(std::string_view prefix) {
+  std::string header;
+  for (const std::string_view column : kCsvColumns) {
+    if (!header.empty()) header += ',';
+    header.append(prefix).append(column);
+  }
+  return header;
+}
+
+std::string LongCountDigitsText(const LongCountDigits& digits) {
+  return Written([&](char* p) { return PutLongCount(p, digits); });
+}
+
+std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
+  return Written([&](char* p) { return PutTzolkin(p, tzolkin, spelling); });
+}
+
+std::string HaabDayText(const Haab& haab, Spelling spelling) {
+  return std::to_string(haab.day) + " " + std::string(HaabName(haab.month, spelling));
+}
+
+std::string_view CsvRowWriter::Row(const DayFields& day) {
+  const DayCycles& cycles = day.cycles;
+  if (!made_ || cycles.station.dayCount != madeFor_.station.dayCount ||
+      cycles.bearer != madeFor_.bearer || cycles.katun != madeFor_.katun) {
+    char* p = station_;
+    *p++ = ',';
+    p = Put(p, cycles.station.dayCount);
+    *p++ = ',';
+    stationLength_ = static_cast<std::size_t>(p - station_);
+    p = tail_;
+    *p++ = ',';
+    p = Put(p, kDirectionNames[static_cast<std::size_t>(cycles.station.direction)]);
+    *p++ = ',';
+    p = Put(p, kDirectionColours[static_cast<std::size_t>(cycles.station.direction)]);
+    *p++ = ',';
+    p = Put(p, cycles.bearer.dayCount);
+    *p++ = ',';
+    p = PutTzolkin(p, cycles.bearer.tzolkin, spelling_);
+    *p++ = ',';
+    p = Put(p, cycles.katun.dayCount);
+    *p++ = ',';
+    p = PutLongCount(p, cycles.katun.longCount);
+    *p++ = ',';
+    p = PutTzolkin(p, cycles.katun.tzolkin, spelling_);
+    *p++ = '\n';
+    tailLength_ = static_cast<std::size_t>(p - tail_);
+    madeFor_ = cycles;
+    made_ = true;
+  }
+
+  char* p = row_ + FormatIsoDate(day.date, row_);
+  *p++ = ',';
+  p = Put(p, SerialOfJulianDayNumber(day.julianDayNumber));
+  *p++ = ',';
+  p = PutJulianDate(p, day.julianDayNumber);
+  *p++ = ',';
+  const MayaDate& maya = day.maya;
+  p = PutTzolkin(p, maya.tzolkin, spelling_);
+  *p++ = ',';
+  p = Put(p, maya.haab.day);
+  *p++ = ' ';
+  p = Put(p, HaabName(maya.haab.month, spelling_));
+  *p++ = ',';
+  p = PutLongCount(p, maya.longCount);
+  p = Put(p, ",G");
+  p = Put(p, maya.lord);
+  *p++ = ',';
+  p = Put(p, maya.dayCount);
+  p = Put(p, std::string_view(station_, stationLength_));
+  p = Put(p, cycles.station.daysSince);
+  p = Put(p, std::string_view(tail_, tailLength_));
+  return {row_, static_cast<std::size_t>(p - row_)};
+}
+
+namespace {
+
+// The fields of one JSON object, in the order they are added; names and
+// texts are the program's own, so nothing needs escaping.
+class JsonFields {
+public:
+  JsonFields& Number(std::string_view name, std::int64_t value) {
+    return Raw(name, std::to_string(value));
+  }
+  JsonFields& Text(std::string_view name, std::string_view value) {
+    return Raw(name, "\"" + std::string(value) + "\"");
+  }
+  JsonFields& Raw(std::string_view name, const std::string& json) {
+    text_ += (text_.empty() ? "{\"" : ", \"") + std::string(name) + "\": " + json;
+    return *this;
+  }
+  std::string Object() const { return text_ + "}"; }
+
+private:
+  std::string text_;
+};
+
+}  // namespace
+
+std::string JsonObject(const DayFields& day, Spelling spelling) {
+  const MayaDate& maya = day.maya;
+  const LongCountDigits& lc = maya.longCount;
+  const DayCycles& cycles = day.cycles;
+  const auto direction = static_cast<std::size_t>(cycles.station.direction);
+  const std::int64_t jdn = day.julianDayNumber;
+  return JsonFields()
+      .Text("date", Written([&](char* p) { return p + FormatIsoDate(day.date, p); }))
+      .Number("serial", SerialOfJulianDayNumber(jdn))
+      .Raw("julian_date", Written([&](char* p) { return PutJulianDate(p, jdn); }))
+      .Number("tzolkin_number", maya.tzolkin.number)
+      .Number("tzolkin_sign", maya.tzolkin.sign)
+      .Text("tzolkin_sign_name", TzolkinName(maya.tzolkin.sign, spelling))
+      .Number("haab_day", maya.haab.day)
+      .Number("haab_month", maya.haab.month)
+      .Text("haab_month_name", HaabName(maya.haab.month, spelling))
+      .Number("baktun", lc.Baktun)
+      .Number("katun", lc.Katun)
+      .Number("tun", lc.Tun)
+      .Number("uinal", lc.Uinal)
+      .Number("kin", lc.Kin)
+      .Number("lord_of_the_night", maya.lord)
+      .Number("julian_day_number", jdn)
+      .Text("gregorian", DayText(jdn, CivilCalendar::Gregorian))
+      .Text("julian", DayText(jdn, CivilCalendar::Julian))
+      .Number("day_number", maya.dayCount)
+      .Raw("station_819", JsonFields()
+                              .Number("day_number", cycles.station.dayCount)
+                              .Number("days_since", cycles.station.daysSince)
+                              .Text("direction", kDirectionNames[direction])
+                              .Text("colour", kDirectionColours[direction])
+                              .Object())
+      .Raw("year_bearer", JsonFields()
+                              .Number("day_number", cycles.bearer.dayCount)
+                              .Text("tzolkin", TzolkinDayText(cycles.bearer.tzolkin, spelling))
+                              .Object())
+      .Raw("katun_ending", JsonFields()
+                               .Number("day_number", cycles.katun.dayCount)
+                               .Text("long_count", LongCountDigitsText(cycles.katun.longCount))
+                               .Text("tzolkin", TzolkinDayText(cycles.katun.tzolkin, spelling))
+                               .Object())
+      .Object();
+}
+
+void DayWriter::Write(const DayFields& day, std::string_view text) {
+  switch (format_) {
+    case Format::Text:
+      out_.Put(text);
+      return;
+    case Format::Json:
+      out_.Put(JsonObject(day, spelling_));
+      out_.Put('\n');
+      return;
+    case Format::Csv: {
+      if (!headerWritten_) {
+        out_.Put(CsvHeader());
+        out_.Put('\n');
+        headerWritten_ = true;
+      }
+      out_.Put(rows_.Row(day));
+      return;
+    }
+  }
+}
+
+}  // namespace quoravel::cli

@@ -1,0 +1,106 @@
+#pragma once
+// How the commands that print days write each one: as text for people,
+// each command its own lines, or as records for programs: JSON Lines, one
+// object per day, or CSV with a header and the columns of table.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calendar/day_walk.h"
+#include "calendar/maya_names.h"
+#include "cli/commands.h"
+
+namespace quoravel::cli {
+
+class Output;
+
+enum class Format { Text, Json, Csv };
+
+inline constexpr OptionDescription kFormatOption = {
+    "format", "text|json|csv",
+    "text for people (the default); json, JSON Lines, one object per day;\n"
+    "or csv, a header and then one row per day with the columns of table"};
+Format FormatOf(const CommandLine& line);
+
+// The columns of a day's CSV row, in order. The nested fields of the JSON
+// object are flattened with underscores.
+inline constexpr std::array<std::string_view, 17> kCsvColumns = {
+    "date",
+    "serial",
+    "julian_date",
+    "tzolkin",
+    "haab",
+    "long_count",
+    "lord_of_the_night",
+    "day_number",
+    "station_819_day_number",
+    "station_819_days_since",
+    "station_819_direction",
+    "station_819_colour",
+    "year_bearer_day_number",
+    "year_bearer_tzolkin",
+    "katun_ending_day_number",
+    "katun_ending_long_count",
+    "katun_ending_tzolkin",
+};
+
+// The header line, each column name after `prefix` ("from_date,...").
+std::string CsvHeader(std::string_view prefix = "");
+
+// Writes the CSV rows of days, each with its line end. The columns that
+// come from the 819-day station's day, the year bearer and the k'atun
+// ending stay the same for hundreds of days, so their text is made once
+// for each station, year and k'atun; the other columns are written afresh
+// for every row.
+class CsvRowWriter {
+public:
+  explicit CsvRowWriter(Spelling spelling) : spelling_(spelling) {}
+
+  // Valid until the next call.
+  std::string_view Row(const DayFields& day);
+
+private:
+  // A row is under 200 characters: a date of at most 12, numbers of at
+  // most 11 characters, and names of at most 11.
+  static constexpr std::size_t kMaxRowLength = 256;
+  static constexpr std::size_t kMaxPartLength = 128;
+
+  Spelling spelling_;
+  bool made_ = false;
+  DayCycles madeFor_;
+  char row_[kMaxRowLength];
+  char station_[kMaxPartLength];  // ",<station day number>,"
+  std::size_t stationLength_ = 0;
+  char tail_[kMaxPartLength];  // ",<direction>,<colour>,<year bearer>,<k'atun ending>\n"
+  std::size_t tailLength_ = 0;
+};
+
+// The JSON object of one day, on one line without its line end.
+std::string JsonObject(const DayFields& day, Spelling spelling);
+
+// "9.18.0.0.0": a Long Count as its digits.
+std::string LongCountDigitsText(const LongCountDigits& digits);
+
+// "4 Ahau" and "8 Cumku".
+std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling);
+std::string HaabDayText(const Haab& haab, Spelling spelling);
+
+// Writes each day in the chosen format: its text as the command made it,
+// or its record; the CSV header goes out before the first row.
+class DayWriter {
+public:
+  DayWriter(Output& out, Format format, Spelling spelling)
+      : out_(out), format_(format), spelling_(spelling), rows_(spelling) {}
+
+  void Write(const DayFields& day, std::string_view text);
+
+private:
+  Output& out_;
+  Format format_;
+  Spelling spelling_;
+  CsvRowWriter rows_;
+  bool headerWritten_ = false;
+};
+
+}  // namespace quoravel::cli

@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""Checks every row of `quoravel-cli table` (CSV on standard input) against a
+computation of its own, written from the rules and not from the program:
+
+    check_table.py [--calendar julian] [--correlation N] [--bearer SYSTEM]
+
+Each row's date gives its Julian day number, and from that and the
+correlation everything else: the Long Count (eras of 20 Baktun from the
+creation, of 13 before it), the Calendar Round, the Lord of the Night, the
+819-day station, the year bearer and the k'atun ending. Prints the first
+rows that differ and exits with 1 when any does.
+"""
+import argparse
+import csv
+import sys
+
+TZOLKIN = ["Imix", "Ik", "Akbal", "Kan", "Chicchan", "Cimi", "Manik", "Lamat", "Muluc", "Oc",
+           "Chuen", "Eb", "Ben", "Ix", "Men", "Cib", "Caban", "Eznab", "Cauac", "Ahau"]
+HAAB = ["Pop", "Uo", "Zip", "Zotz", "Tzec", "Xul", "Yaxkin", "Mol", "Chen", "Yax",
+        "Zac", "Ceh", "Mac", "Kankin", "Muan", "Pax", "Kayab", "Cumku", "Uayeb"]
+DIRECTIONS = [("east", "red"), ("north", "white"), ("west", "black"), ("south", "yellow")]
+YEAR_START = {"tikal": 0, "campeche": 1, "mayapan": 2}
+
+
+def julian_day_number(date, julian):
+    """The Julian day number of [-]YYYY-MM-DD, by the textbook formulas."""
+    negative = date.startswith("-")
+    year, month, day = (int(part) for part in date.lstrip("-").split("-"))
+    year = -year if negative else year
+    a = (14 - month) // 12
+    y = year + 4800 - a
+    m = month + 12 * a - 3
+    if julian:
+        return day + (153 * m + 2) // 5 + 365 * y + y // 4 - 32083
+    return day + (153 * m + 2) // 5 + 365 * y + y // 4 - y // 100 + y // 400 - 32045
+
+
+def long_count(n):
+    value = n % 2880000 if n >= 0 else n % 1872000
+    return ".".join(str(d) for d in (value // 144000, value // 7200 % 20, value // 360 % 20,
+                                     value // 20 % 18, value % 20))
+
+
+def tzolkin(n):
+    return f"{(n + 3) % 13 + 1} {TZOLKIN[(n + 19) % 20]}"
+
+
+def expected_row(date, jdn, correlation, year_start):
+    n = jdn - correlation
+    h = (n + 348) % 365
+    station = n - (n + 3) % 819
+    direction, colour = DIRECTIONS[(station + 3) // 819 % 4]
+    bearer = n - (h - year_start) % 365
+    katun = n + (-n) % 7200
+    return [date, str(jdn - 2415019), f"{jdn - 0.5:.1f}", tzolkin(n), f"{h % 20} {HAAB[h // 20]}",
+            long_count(n), f"G{(n - 1) % 9 + 1}", str(n), str(station), str(n - station),
+            direction, colour, str(bearer), tzolkin(bearer), str(katun), long_count(katun),
+            tzolkin(katun)]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--calendar", default="gregorian")
+    parser.add_argument("--correlation", type=int, default=584283)
+    parser.add_argument("--bearer", default="tikal")
+    args = parser.parse_args()
+    rows = csv.reader(sys.stdin)
+    header = next(rows)
+    wrong = 0
+    count = 0
+    previous = None
+    for row in rows:
+        count += 1
+        jdn = julian_day_number(row[0], args.calendar == "julian")
+        if previous is not None and jdn != previous + 1:
+            print(f"row {count}: {row[0]} does not follow the day before")
+            wrong += 1
+        previous = jdn
+        expected = expected_row(row[0], jdn, args.correlation, YEAR_START[args.bearer])
+        if row != expected or len(row) != len(header):
+            wrong += 1
+            if wrong <= 5:
+                print(f"row {count}:\n  got      {row}\n  expected {expected}")
+    print(f"{count} rows, {wrong} wrong")
+    sys.exit(1 if wrong or count == 0 else 0)
+
+
+if __name__ == "__main__":
+    main()
