@@ -16,8 +16,8 @@ class EventLoopClock final : public FrameClock {
 
   void SleepUntil(TimePoint when) override {
     using namespace std::chrono;
-    // The event loop's timer is good to a millisecond; the rest is slept.
-    const TimePoint wake = when - milliseconds(1);
+    // The event loop's timer is good to a millisecond or two; the rest is slept.
+    const TimePoint wake = when - milliseconds(2);
     if (Now() < wake && !stop_()) {
       QEventLoop loop;
       QTimer timer;

@@ -64,6 +64,18 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name) {
   return edit;
 }
 
+// A standard key's bindings on this platform, and keys of our own beside
+// them, each once (a key bound twice would trigger nothing).
+QList<QKeySequence> Shortcuts(std::optional<QKeySequence::StandardKey> standard,
+                              QList<QKeySequence> own = {}) {
+  QList<QKeySequence> keys;
+  if (standard) keys = QKeySequence::keyBindings(*standard);
+  for (const QKeySequence& key : own) {
+    if (!keys.contains(key)) keys << key;
+  }
+  return keys;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -155,7 +167,10 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
   connect(btagminus, &QPushButton::clicked, this, [this] { RunHandler([this] { btagplusClick(btagminus); }); });
   connect(bdatum, &QPushButton::clicked, this, [this] { RunHandler([this] { bdatumClick(); }); });
   connect(bsimula, &QPushButton::clicked, this, [this] { RunHandler([this] { bsimulaClick(); }); });
-  connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
+  // Queued: the tick's step then runs outside the timer's own call, so the
+  // timer can tick again while the step turns and a step follows at once.
+  connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); },
+          Qt::QueuedConnection);
   connect(Timer2, &QTimer::timeout, this, [this] { RunHandler([this] { Timer2Timer(); }); });
   QLineEdit* fields[] = {Edit3, Edit4, Edit10};
   for (std::size_t i = 0; i < std::size(fields); ++i) {
@@ -186,16 +201,19 @@ void TForm1::MakeActions() {
     line->setSeparator(true);
     PaintBox1->addAction(line);
   };
-  make(aLegende, "aLegende", tr("Legende"), {QKeySequence::HelpContents, Qt::Key_F1}, &TForm1::aLegendeExecute);
+  make(aLegende, "aLegende", tr("Legende"), Shortcuts(QKeySequence::HelpContents, {Qt::Key_F1}),
+       &TForm1::aLegendeExecute);
   separator();
   make(aKopie, "aKopie", tr("Datum kopieren"), {}, &TForm1::aKopieExecute);
-  make(aSpeichern, "aSpeichern", tr("Bild speichern…"), {QKeySequence::Save}, &TForm1::aSpeichernExecute);
+  make(aSpeichern, "aSpeichern", tr("Bild speichern…"), Shortcuts(QKeySequence::Save),
+       &TForm1::aSpeichernExecute);
   separator();
   make(aGroesser, "aGroesser", tr("Vergrößern"),
-       {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal}, &TForm1::aGroesserExecute);
-  make(aKleiner, "aKleiner", tr("Verkleinern"), {QKeySequence::ZoomOut}, &TForm1::aKleinerExecute);
-  make(aNormal, "aNormal", tr("Passende Größe"), {Qt::CTRL | Qt::Key_0}, &TForm1::aNormalExecute);
-  make(aVollbild, "aVollbild", tr("Vollbild"), {Qt::Key_F11, QKeySequence::FullScreen},
+       Shortcuts(QKeySequence::ZoomIn, {Qt::CTRL | Qt::Key_Equal}), &TForm1::aGroesserExecute);
+  make(aKleiner, "aKleiner", tr("Verkleinern"), Shortcuts(QKeySequence::ZoomOut), &TForm1::aKleinerExecute);
+  make(aNormal, "aNormal", tr("Passende Größe"), Shortcuts(std::nullopt, {Qt::CTRL | Qt::Key_0}),
+       &TForm1::aNormalExecute);
+  make(aVollbild, "aVollbild", tr("Vollbild"), Shortcuts(QKeySequence::FullScreen, {Qt::Key_F11}),
        &TForm1::aVollbildExecute);
   aVollbild->setCheckable(true);
   separator();

@@ -8,14 +8,15 @@ set -euo pipefail
 
 BUILD=(
   build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core fontconfig
 )
 PACKAGE=(dpkg-dev file fakeroot)
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
-  xvfb xauth xdotool imagemagick x11-utils xclip
+  xvfb xauth xdotool imagemagick x11-utils xclip openbox
+  at-spi2-core python3-pyatspi dbus-daemon
   lintian desktop-file-utils appstream man-db
 )
 

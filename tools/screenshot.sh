@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot of the real window under Xvfb: the program
-# set to 21 December 2012. Usage: tools/screenshot.sh [build dir] [output png]
+# Takes the README's screenshot of the real window under Xvfb and a window
+# manager: the program in English on 21 December 2012, the pointer resting on
+# the day sign where the gears mesh, its name in a tooltip.
+# Usage: tools/screenshot.sh [build dir] [output png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -9,10 +11,13 @@ out="${2:-docs/screenshot.png}"
 source tests/support/real_window.sh
 trap stop_real_window EXIT
 start_xvfb 1280x1024
-start_program "$build/shell/quoravel"
+start_window_manager
+start_program env LANG=en_US.UTF-8 "$build/shell/quoravel" 2012-12-21
 wait_for_window || { echo "the window did not appear" >&2; exit 1; }
-enter_date 21 12 2012
-xdotool mousemove $((X + 990)) $((Y + 700))  # the pointer off the window
-sleep 1
-import -window "$wid" "$out"
+# Ahau stands about 219 pixels right of the ring's centre (342, 325).
+xdotool mousemove $((X + 561)) $((Y + 325))
+sleep 2
+IFS=', ' read -r left right top bottom <<<"$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+import -window root -crop "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
+  +repage "$out"
 echo "wrote $out"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# quoravel's start without a window: --help and --version print and exit,
+# quoravel's start without a window: --help and --version print and exit, a
+# bad argument (Qt's own options among them) is one line and exit code 2,
 # and every environment in which no window can open ends in one line that
-# says what to do, with exit code 1, however the environment fails.
+# says what failed and what to do, with exit code 1, however it fails.
 #
 #   startup_test.sh PROGRAM
 set -u
@@ -10,6 +11,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 tip="to get the picture anyway run 'quoravel-cli render --png quoravel.png'"
+tip_pattern="to get the picture anyway run 'quoravel-cli render --png quoravel\\.png'"
+
+# An expected message is the text itself, or after a "~" an extended
+# regular expression for it.
+same_message() {  # expected, actual
+  if [ "${1:0:1}" = "~" ]; then [[ "$2" =~ ^${1:1}$ ]]; else [ "$1" = "$2" ]; fi
+}
 
 expect() {  # name, exit code, stdout pattern ("" for none), stderr line ("" for none), command...
   local name="$1" code="$2" out="$3" err="$4"
@@ -20,7 +28,7 @@ expect() {  # name, exit code, stdout pattern ("" for none), stderr line ("" for
   lines=$(wc -l <"$work/err")
   if [ "$got" -ne "$code" ] || { [ -n "$out" ] && ! grep -qE "$out" "$work/out"; } ||
      { [ -z "$out" ] && [ -s "$work/out" ]; } ||
-     { [ -n "$err" ] && { [ "$lines" -ne 1 ] || [ "$(cat "$work/err")" != "$err" ]; }; } ||
+     { [ -n "$err" ] && { [ "$lines" -ne 1 ] || ! same_message "$err" "$(cat "$work/err")"; }; } ||
      { [ -z "$err" ] && [ -s "$work/err" ]; }; then
     failed=$((failed + 1))
     echo "FAIL $name: exit $got"
@@ -30,13 +38,31 @@ expect() {  # name, exit code, stdout pattern ("" for none), stderr line ("" for
 }
 
 clean=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work")
-expect "--help" 0 '^Usage: quoravel' "" "${clean[@]}" "$APP" --help
+expect "--help" 0 '^Usage: quoravel \[YYYY-MM-DD\]' "" "${clean[@]}" "$APP" --help
+expect "--help lists the keys" 0 '^  F11 +full screen' "" "${clean[@]}" "$APP" --help
 expect "--version" 0 '^quoravel [0-9]+\.[0-9]+\.[0-9]+$' "" "${clean[@]}" "$APP" --version
 expect "no display at all" 1 '' "quoravel: no display found; $tip" "${clean[@]}" "$APP"
 expect "a display nobody answers" 1 '' "quoravel: cannot use the display (DISPLAY=:4711); $tip" \
   "${clean[@]}" DISPLAY=:4711 "$APP"
-expect "an unknown platform" 1 '' "quoravel: cannot use the display (QT_QPA_PLATFORM=nowhere); $tip"  \
-  "${clean[@]}" QT_QPA_PLATFORM=nowhere "$APP" --some-ignored-argument
+# The platform is named where it is the cause, not the display.
+platforms='[a-z0-9-]+(, [a-z0-9-]+)*'
+expect "an unknown platform" 1 '' \
+  "~quoravel: there is no windowing platform 'nowhere'; QT_QPA_PLATFORM takes one of $platforms; $tip_pattern" \
+  "${clean[@]}" QT_QPA_PLATFORM=nowhere "$APP"
+expect "an unknown platform beside a display" 1 '' \
+  "~quoravel: there is no windowing platform 'bogus'; QT_QPA_PLATFORM takes one of $platforms; $tip_pattern" \
+  "${clean[@]}" QT_QPA_PLATFORM=bogus DISPLAY=:4711 "$APP"
+# Qt's own options are not taken from the command line.
+for option in -platform -reverse -style; do
+  expect "$option is no option of the program" 2 '' "quoravel: unknown option '$option' (see quoravel --help)" \
+    "${clean[@]}" "$APP" "$option" bogus
+done
+expect "a date that does not exist" 2 '' "quoravel: date '2012-13-01' does not exist in the Gregorian calendar" \
+  "${clean[@]}" "$APP" 2012-13-01
+expect "a date outside the window's years" 2 '' \
+  "quoravel: date '10000-01-01' is outside 0001-01-01..9999-12-31, the years the window shows" \
+  "${clean[@]}" "$APP" 10000-01-01
+expect "a good date and no display" 1 '' "quoravel: no display found; $tip" "${clean[@]}" "$APP" 2012-12-21
 expect "a Wayland socket that is not there" 1 '' \
   "quoravel: cannot use the display (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-42); $tip" \
   "${clean[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-42 "$APP"
