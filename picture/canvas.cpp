@@ -126,11 +126,12 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     painter_.fillRect(QRectF(0, 0, TextWidth(text), ascent + Metrics().descent()), brushColor_);
     painter_.restore();
   }
-  // Upright text at a ratio of 1 is drawn from Qt's own glyph cache; at a
-  // larger whole ratio Qt draws large glyphs as outlines every time, so
-  // upright text is kept like turned text.
+  // Upright text is drawn from Qt's own glyph cache, which takes glyphs up
+  // to 64 device pixels; larger ones Qt draws as outlines every time, so
+  // they are kept like turned text.
+  constexpr int kLargestCachedGlyph = 64;
   const bool upright = escapement_ % 3600 == 0;
-  if (wholeDpr_ == 0 || (upright && wholeDpr_ == 1)) {
+  if (wholeDpr_ == 0 || (upright && font_.pixelSize() * wholeDpr_ < kLargestCachedGlyph)) {
     DrawLabelDirectly(painter_, x, y, font_, ascent, text, escapement_);
     return;
   }

@@ -3,11 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace quoravel {
 
-LabelCache::LabelCache(qsizetype budgetBytes) : cache_(budgetBytes) {}
+LabelCache::LabelCache(qsizetype budgetBytes) : cache_(budgetBytes), budgetAtRatio1_(budgetBytes) {}
 
 void DrawLabelDirectly(QPainter& painter, qreal x, qreal y, const QFont& font, qreal ascent,
                        const QString& text, std::int32_t escapement) {
@@ -25,6 +26,8 @@ const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QStr
   const std::int32_t turn = ((escapement % 3600) + 3600) % 3600;
   Key key{font.key(), text, turn, dpr};
   if (const RenderedLabel* kept = cache_.object(key)) return *kept;
+  ++rendered_;
+  cache_.setMaxCost(std::max(cache_.maxCost(), budgetAtRatio1_ * dpr * dpr));
 
   // The ink's box, with room for smoothing, turned as the label is turned.
   const QRectF ink = QFontMetricsF(font).boundingRect(text).translated(0, ascent);

@@ -24,7 +24,9 @@ struct RenderedLabel {
 
 class LabelCache {
  public:
-  // Enough for every angle of both rings at pixel ratio 1.
+  // Enough for every angle of both rings at pixel ratio 1 (they take about
+  // 9 MB). A label at ratio r takes r * r times the bytes, so the budget
+  // grows by that much once labels of that ratio come.
   static constexpr qsizetype kDefaultBudgetBytes = 12 << 20;
 
   explicit LabelCache(qsizetype budgetBytes = kDefaultBudgetBytes);
@@ -37,6 +39,8 @@ class LabelCache {
 
   qsizetype bytes() const { return cache_.totalCost(); }
   qsizetype count() const { return cache_.count(); }
+  // How many labels have been rendered, kept or not.
+  qint64 rendered() const { return rendered_; }
 
  private:
   struct Key {
@@ -51,6 +55,8 @@ class LabelCache {
   }
 
   QCache<Key, RenderedLabel> cache_;
+  qsizetype budgetAtRatio1_;
+  qint64 rendered_ = 0;
   RenderedLabel uncached_;  // a label larger than the whole budget
 };
 

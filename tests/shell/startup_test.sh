@@ -63,8 +63,13 @@ expect "a date outside the window's years" 2 '' \
   "quoravel: date '10000-01-01' is outside 0001-01-01..9999-12-31, the years the window shows" \
   "${clean[@]}" "$APP" 10000-01-01
 expect "a good date and no display" 1 '' "quoravel: no display found; $tip" "${clean[@]}" "$APP" 2012-12-21
-expect "a Wayland socket that is not there" 1 '' \
-  "quoravel: cannot use the display (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-42); $tip" \
+# Wayland: its display is named where Qt has the platform, else the platform.
+if "${clean[@]}" QT_QPA_PLATFORM=nowhere "$APP" 2>&1 | grep -q 'one of .*\bwayland\b'; then
+  wayland="quoravel: cannot use the display (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-42); $tip"
+else
+  wayland="~quoravel: there is no windowing platform 'wayland'; QT_QPA_PLATFORM takes one of $platforms; $tip_pattern"
+fi
+expect "a Wayland socket that is not there" 1 '' "$wayland" \
   "${clean[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-42 "$APP"
 
 [ "$failed" -eq 0 ] && echo "all start-up cases passed"

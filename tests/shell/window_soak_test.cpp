@@ -1,6 +1,8 @@
 // A long simulation through the window's real handlers, with the day steps
-// unpaced: the memory the window holds must level off once every label the
-// rings can show has been drawn, and stay near what the idle window holds.
+// unpaced: once every label the rings can show has been drawn, no label is
+// drawn anew and the memory the window holds levels off, near what the idle
+// window holds. On a screen of pixel ratio r the labels and the pictures
+// take r * r times the bytes, and so may the window.
 #include <QFile>
 
 #include "tests/shell/window_fixture.h"
@@ -38,17 +40,23 @@ TEST_F(Soak, ALongSimulationHoldsItsMemory) {
   form->bsimula->click();
   for (int day = 0; day < kWarmUpDays; ++day) form->Timer1Timer();
   const long warmKb = ResidentKb();
+  const qint64 warmLabels = scene.Labels().rendered();
   for (int day = 0; day < kSoakDays; ++day) form->Timer1Timer();
   const long soakedKb = ResidentKb();
+  const qint64 soakedLabels = scene.Labels().rendered();
   form->bsimula->click();
+  const qreal ratio = form->PaintBox1->devicePixelRatioF();
 
   EXPECT_EQ(EncodeDate(state.CurYear, state.CurMonth, state.CurDay) - EncodeDate(2000, 1, 1),
             kWarmUpDays + kSoakDays);
   EXPECT_TRUE(Errors().isEmpty());
-  std::printf("memory: %ld kB idle, %ld kB after %d days, %ld kB after %d more\n", idleKb, warmKb,
-              kWarmUpDays, soakedKb, kSoakDays);
+  std::printf("memory at pixel ratio %g: %ld kB idle, %ld kB after %d days, %ld kB after %d more; "
+              "%lld labels drawn, %lld of them after the first %d days\n",
+              ratio, idleKb, warmKb, kWarmUpDays, soakedKb, kSoakDays, static_cast<long long>(soakedLabels),
+              static_cast<long long>(soakedLabels - warmLabels), kWarmUpDays);
+  EXPECT_EQ(soakedLabels, warmLabels) << "labels drawn anew: the cache is too small for this ratio";
   if (kMemoryIsMeaningful) {
-    EXPECT_LE(soakedKb - idleKb, 20 * 1024) << "more than 20 MB above the idle window";
+    EXPECT_LE(soakedKb - idleKb, 20 * 1024 * ratio * ratio) << "more than 20 MB (times the ratio squared) above the idle window";
     EXPECT_LE(soakedKb - warmKb, 1024) << "still growing once every label is drawn";
   }
 }
