@@ -75,7 +75,7 @@ std::string CliManualPage(std::span<const cli::CommandDescription* const> comman
 std::string WindowManualPage(const std::string& version, const std::string& date) {
   std::string page = Header("QUORAVEL", version, date);
   page += ".SH NAME\nquoravel \\- " + RoffText(kWindowSummary) + "\n";
-  page += ".SH SYNOPSIS\n.B quoravel\n[\\fIoptions\\fR]\n";
+  page += ".SH SYNOPSIS\n.B quoravel\n[\\fIYYYY\\-MM\\-DD\\fR] [\\fIoptions\\fR]\n";
   page += ".SH DESCRIPTION\n" + RoffText(kWindowDescription);
   page += ".SH OPTIONS\n";
   for (const ProgramOption& o : kWindowOptions) {
@@ -87,11 +87,16 @@ std::string WindowManualPage(const std::string& version, const std::string& date
   for (const auto& control : kWindowControls) {
     page += ".TP\n" + RoffText(control[0]) + "\n" + RoffText(control[1]) + "\n";
   }
+  page += ".SH KEYS\n";
+  for (const auto& key : kWindowKeys) {
+    page += ".TP\n.B " + RoffText(key[0]) + "\n" + RoffText(key[1]) + "\n";
+  }
   page += ".SH EXIT STATUS\n";
   for (const ProgramExitStatus& e : kWindowExitStatuses) {
     page += ".TP\n.B " + std::to_string(e.status) + "\n" + RoffText(e.meaning) + "\n";
   }
   page += ".SH EXAMPLES\nStart on today's date:\n" + Example("quoravel");
+  page += "Start on 21 December 2012, in Spanish:\n" + Example("LANGUAGE=es quoravel 2012-12-21");
   page += "Show the version:\n" + Example("quoravel --version");
   page += ".SH SEE ALSO\n.BR quoravel\\-cli (1)\n";
   return page;

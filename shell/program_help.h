@@ -50,14 +50,14 @@ inline constexpr const char* kWindowKeys[][2] = {
 
 // The window's controls, for the manual page.
 inline constexpr const char* kWindowControls[][2] = {
-    {"Tag, Monat, Jahr and \"Datum übernehmen\"",
+    {"Tag, Monat, Jahr and \"Datum übernehmen\" (Day, Month, Year and \"Apply date\")",
      "Make the typed day, month and year the current date. Each entry takes a\n"
      "whole number, also hexadecimal ($7E3, 0x7E3), and keeps its low 16 bits;\n"
      "the date is then pulled into a valid one (31 February 2000 becomes\n"
      "29 February 2000, year 0 becomes 1). A year above 9999 or an entry that is\n"
      "no whole number is refused with a message, and the date stays. While the\n"
      "simulation runs, a field being typed into is not overwritten."},
-    {"\"1 Tag weiter\" and \"1 Tag zurück\"",
+    {"\"1 Tag weiter\" and \"1 Tag zurück\" (\"1 day forward\" and \"1 day back\")",
      "Step one day forward or back: the gears turn one tooth of the ring in\n"
      "eight sub-steps, each held on screen for one refresh of the display.\n"
      "Clicks and keys that come while the gears turn leave at most one more\n"
