@@ -8,8 +8,8 @@
         <translation>Legend</translation>
     </message>
     <message>
-        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk'in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab'-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
-        <translation>How to read the gears: the number on the small gear and the day sign on the ring that stand just right of where they mesh are the Tzolk'in date; the day and the month on the great gear, where it meets the ring, are the Haab' date. The glyphs above the Long Count show its five digits as day signs.</translation>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
+        <translation>How to read the gears: the number on the small gear and the day sign on the ring that stand just right of where they mesh are the Tzolk&apos;in date; the day and the month on the great gear, where it meets the ring, are the Haab&apos; date. The glyphs above the Long Count show its five digits as day signs.</translation>
     </message>
     <message>
         <source>Die zwanzig Tageszeichen</source>
@@ -87,8 +87,8 @@
         <translation>%1, day sign %2 of 20</translation>
     </message>
     <message>
-        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk'in</source>
-        <translation>Number %1, one of the Tzolk'in's thirteen</translation>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
+        <translation>Number %1, one of the Tzolk&apos;in&apos;s thirteen</translation>
     </message>
     <message>
         <source>Tag %1 des Monats %2</source>
@@ -103,12 +103,12 @@
         <translation>%1 %2, drawn as the day sign %3</translation>
     </message>
     <message>
-        <source>Das Tzolk'in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
-        <translation>The Tzolk'in date: a number from 1 to 13 and one of the twenty day signs</translation>
+        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>The Tzolk&apos;in date: a number from 1 to 13 and one of the twenty day signs</translation>
     </message>
     <message>
-        <source>Das Haab'-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
-        <translation>The Haab' date: a day from 0 to 19 and one of the nineteen months</translation>
+        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>The Haab&apos; date: a day from 0 to 19 and one of the nineteen months</translation>
     </message>
     <message>
         <source>Das gregorianische Datum</source>
@@ -123,8 +123,8 @@
         <translation>The day shown: read here, where the gears mesh.</translation>
     </message>
     <message>
-        <source>Tzolk'in %1 %2, Haab' %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
-        <translation>Tzolk'in %1 %2, Haab' %3 %4, Gregorian %5, Long Count %6, Lord of the Night G%7</translation>
+        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, Gregorian %5, Long Count %6, Lord of the Night G%7</translation>
     </message>
     <message>
         <source>Herr der Nacht G%1</source>
@@ -213,8 +213,8 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -225,8 +225,8 @@
         <translation>The picture was not saved: %1</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk'in und der Haab' ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk'in and the Haab' mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,8 @@
         <translation>Leyenda</translation>
     </message>
     <message>
-        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk'in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab'-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
-        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk'in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab'. Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días.</translation>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
+        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk&apos;in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab&apos;. Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días.</translation>
     </message>
     <message>
         <source>Die zwanzig Tageszeichen</source>
@@ -87,8 +87,8 @@
         <translation>%1, signo del día %2 de 20</translation>
     </message>
     <message>
-        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk'in</source>
-        <translation>Número %1, uno de los trece del Tzolk'in</translation>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
+        <translation>Número %1, uno de los trece del Tzolk&apos;in</translation>
     </message>
     <message>
         <source>Tag %1 des Monats %2</source>
@@ -103,12 +103,12 @@
         <translation>%1 %2, dibujado como el signo del día %3</translation>
     </message>
     <message>
-        <source>Das Tzolk'in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
-        <translation>La fecha del Tzolk'in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
+        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>La fecha del Tzolk&apos;in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
     </message>
     <message>
-        <source>Das Haab'-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
-        <translation>La fecha del Haab': un día del 0 al 19 y uno de los diecinueve meses</translation>
+        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>La fecha del Haab&apos;: un día del 0 al 19 y uno de los diecinueve meses</translation>
     </message>
     <message>
         <source>Das gregorianische Datum</source>
@@ -123,8 +123,8 @@
         <translation>El día mostrado: se lee aquí, donde engranan las ruedas.</translation>
     </message>
     <message>
-        <source>Tzolk'in %1 %2, Haab' %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
-        <translation>Tzolk'in %1 %2, Haab' %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
+        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
     </message>
     <message>
         <source>Herr der Nacht G%1</source>
@@ -213,8 +213,8 @@
         <translation>Detener</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -225,8 +225,8 @@
         <translation>La imagen no se guardó: %1</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk'in und der Haab' ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk'in y el Haab', día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

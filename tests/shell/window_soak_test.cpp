@@ -27,9 +27,10 @@ constexpr bool kMemoryIsMeaningful = false;
 constexpr int kWarmUpDays = 100, kSoakDays = 200;
 #else
 constexpr bool kMemoryIsMeaningful = true;
-// After about 400 days every ring label has been drawn once.
 constexpr int kWarmUpDays = 500, kSoakDays = 1000;
 #endif
+// After about 400 days every ring label has been drawn once.
+constexpr int kEveryLabelDrawnBy = 400;
 
 using Soak = WindowTest;
 
@@ -54,7 +55,9 @@ TEST_F(Soak, ALongSimulationHoldsItsMemory) {
               "%lld labels drawn, %lld of them after the first %d days\n",
               ratio, idleKb, warmKb, kWarmUpDays, soakedKb, kSoakDays, static_cast<long long>(soakedLabels),
               static_cast<long long>(soakedLabels - warmLabels), kWarmUpDays);
-  EXPECT_EQ(soakedLabels, warmLabels) << "labels drawn anew: the cache is too small for this ratio";
+  if (kWarmUpDays >= kEveryLabelDrawnBy) {
+    EXPECT_EQ(soakedLabels, warmLabels) << "labels drawn anew: the cache is too small for this ratio";
+  }
   if (kMemoryIsMeaningful) {
     EXPECT_LE(soakedKb - idleKb, 20 * 1024 * ratio * ratio) << "more than 20 MB (times the ratio squared) above the idle window";
     EXPECT_LE(soakedKb - warmKb, 1024) << "still growing once every label is drawn";
