@@ -7,6 +7,7 @@
 #include "calendar/decimal_number.h"
 #include "calendar/iso_date.h"
 #include "calendar/maya_date_pattern.h"
+#include "calendar/today.h"
 #include "calendar/typed_text.h"
 #include "cli/notes.h"
 
@@ -211,6 +212,10 @@ std::int64_t ParseDayArgument(std::string_view text, const Reckoning& reckoning)
   return JulianDayNumberOf(ParseDate(text, reckoning.calendar, kFirstYear, kLastYear,
                                      "-9999-01-01..9999-12-31", true),
                            reckoning.calendar);
+}
+
+std::int64_t DayArgumentOrToday(const CommandLine& line, const Reckoning& reckoning) {
+  return line.arguments.empty() ? Today() : ParseDayArgument(line.arguments[0], reckoning);
 }
 
 DayRange SearchSpanOf(const CommandLine& line, const Reckoning& reckoning) {

@@ -55,6 +55,9 @@ Reckoning ReckoningOf(const CommandLine& line);
 // with a note on standard error that says how to give another.
 std::int64_t ParseDayArgument(std::string_view text, const Reckoning& reckoning);
 
+// The command's one optional DAY argument, today when it is not given.
+std::int64_t DayArgumentOrToday(const CommandLine& line, const Reckoning& reckoning);
+
 // --from DAY and --to DAY: the days a search looks at, both included; the
 // whole range of the calendar when not given.
 inline constexpr OptionDescription kFromOption = {

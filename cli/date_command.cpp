@@ -40,8 +40,7 @@ int RunDate(const CommandLine& line, Output& out) {
   const Format format = DateFormatOf(line);
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t julianDayNumber =
-      line.arguments.empty() ? Today() : ParseDayArgument(line.arguments[0], reckoning);
+  const std::int64_t julianDayNumber = DayArgumentOrToday(line, reckoning);
   const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
   const MayaDate& maya = day.maya;
   const std::string text = "Tzolkin " + TzolkinDayText(maya.tzolkin, spelling) + "\nHaab " +

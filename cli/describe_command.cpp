@@ -45,8 +45,7 @@ std::string DaysText(std::int64_t days) {
 int RunDescribe(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t julianDayNumber =
-      line.arguments.empty() ? Today() : ParseDayArgument(line.arguments[0], reckoning);
+  const std::int64_t julianDayNumber = DayArgumentOrToday(line, reckoning);
   const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
   const MayaDate& maya = day.maya;
   const DayCycles& cycles = day.cycles;
