@@ -521,8 +521,8 @@ TEST_F(PictureMenu, AboutNamesTheVersionAndTheLicence) {
   EXPECT_TRUE(text.contains("MIT")) << text.toStdString();
 }
 
-// The window's failures in the user's language: the Parts' words in German,
-// plain English in English.
+// The window's failures in the user's language: in German the messages it
+// has always given, in English plain English.
 TEST_F(Failures, MessagesSpeakTheWindowsLanguage) {
   QTranslator english;
   ASSERT_TRUE(english.load(QStringLiteral(":/i18n/quoravel_en.qm")));
