@@ -1,5 +1,6 @@
 // quoravel-cli next ROUND and previous ROUND: the days nearest a date, on
 // one side of it, that carry a Calendar Round, a Tzolkin or a Haab date.
+#include <array>
 #include <string>
 
 #include "calendar/maya_date.h"
@@ -23,25 +24,16 @@ constexpr ArgumentDescription kArguments[] = {
 constexpr OptionDescription kCountOption = {
     "count", "N", "how many dates to list, 1 to 10000000 (default: 1)"};
 
-const OptionDescription kNextOptions[] = {
-    {"after", "DAY", "search the days after this one (default: today)"},
-    kCountOption,
-    kFormatOption,
-    kSpellingOption,
-    kCalendarOption,
-    kCorrelationOption,
-    kBearerOption,
-};
+// The day a search starts from, then the options both directions share.
+std::array<OptionDescription, 7> SearchOptions(OptionDescription from) {
+  return {from, kCountOption, kFormatOption, kSpellingOption,
+          kCalendarOption, kCorrelationOption, kBearerOption};
+}
 
-const OptionDescription kPreviousOptions[] = {
-    {"before", "DAY", "search the days before this one (default: today)"},
-    kCountOption,
-    kFormatOption,
-    kSpellingOption,
-    kCalendarOption,
-    kCorrelationOption,
-    kBearerOption,
-};
+const auto kNextOptions =
+    SearchOptions({"after", "DAY", "search the days after this one (default: today)"});
+const auto kPreviousOptions =
+    SearchOptions({"before", "DAY", "search the days before this one (default: today)"});
 
 enum class SearchDirection { Later, Earlier };
 

@@ -6,8 +6,7 @@ source "$(dirname "$0")/../support/checks.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 PYTHON=/usr/bin/python3
 [ -x "$PYTHON" ] || PYTHON=python3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_dir
 
 run() {  # args...: sets out, err, rc
   out=$("$CLI" "$@" 2>"$work/stderr"); rc=$?

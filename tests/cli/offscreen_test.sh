@@ -4,9 +4,7 @@
 set -u
 CLI="$1"
 source "$(dirname "$0")/../support/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+make_work_dir cd
 
 # Qt's own fallback when no runtime folder is set: $TMPDIR/runtime-<uid>,
 # planted here open to all. It must be neither used nor changed.

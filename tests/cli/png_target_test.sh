@@ -5,9 +5,7 @@
 set -u
 CLI="$1"
 source "$(dirname "$0")/../support/checks.sh"
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-cd "$work" || exit 1
+make_work_dir cd
 
 same() {  # name, file, file
   check "$1" "same" "$(cmp -s "$2" "$3" && echo same || echo differs)"

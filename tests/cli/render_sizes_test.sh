@@ -6,9 +6,7 @@
 set -u
 CLI="$1"
 source "$(dirname "$0")/../support/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+make_work_dir cd
 
 size() { identify -format '%wx%h' "$1"; }
 # The colour of pixel x,y as r,g,b.

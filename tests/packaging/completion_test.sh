@@ -8,10 +8,7 @@
 set -u
 COMPLETION="$1"
 source "$(cd "$(dirname "$0")" && pwd)/../support/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cd "$work" || exit 1
+make_work_dir cd
 touch "my file.png" "my other.png" "it's.png" plain.png
 mkdir "a folder"
 

@@ -19,3 +19,11 @@ finish_checks() {
   [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
   exit $?
 }
+
+# Makes a scratch folder, $work, removed on exit even where a test has taken
+# its write permission away. With "cd", the test also moves into it.
+make_work_dir() {
+  work=$(mktemp -d)
+  trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+  if [ "${1:-}" == cd ]; then cd "$work" || exit 1; fi
+}
