@@ -152,6 +152,11 @@ private:
   void DateChanged();
   void GoToToday();
   void Redraw();
+  // Draws the picture of the current state now, to be shown by the next
+  // Redraw, so a day step's deadline waits only for the copy to the screen.
+  void PrepareRedraw();
+  // The picture of the current state at the current fit, drawn anew.
+  QImage RenderPicture(const PictureFit& fit);
   void StopSimulation();
   void SetZoom(double zoom);
   PictureFit CurrentFit() const;
@@ -165,6 +170,8 @@ private:
   std::optional<CivilDate> startDate_;
   std::unique_ptr<LegendWindow> legend_;
   std::array<bool, 3> typed_{};  // day, month, year typed into since written
+  QImage prepared_;  // drawn ahead by PrepareRedraw; used by the next paint
+  double preparedScale_ = 0.0;  // the scale it was drawn at
   double zoom_ = 1.0;
   bool activated_ = false;
   bool failureShowing_ = false;

@@ -65,16 +65,32 @@ PictureFit TForm1::CurrentFit() const {
 void TForm1::PaintBox1Paint(QPainter& painter) {
   // The whole picture, scaled to fit the paint box and drawn at that scale.
   const PictureFit fit = CurrentFit();
-  QImage picture;
+  // The picture drawn ahead, unless the box was resized or zoomed since.
+  QImage picture = std::exchange(prepared_, QImage());
+  if (preparedScale_ != fit.scale) picture = QImage();
   try {
-    if (fit.scale > 0.0) {
-      picture = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), fit.scale);
-    }
+    if (picture.isNull()) picture = RenderPicture(fit);
   } catch (...) {
     painter.fillRect(PaintBox1->rect(), Qt::white);  // no stale pixels under the error box
     throw;
   }
   PaintFitted(painter, picture, fit, PaintBox1->devicePixelRatioF(), PaintBox1->size());
+}
+
+QImage TForm1::RenderPicture(const PictureFit& fit) {
+  if (fit.scale <= 0.0) return {};
+  return scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), fit.scale);
+}
+
+void TForm1::PrepareRedraw() {
+  try {
+    const PictureFit fit = CurrentFit();
+    prepared_ = RenderPicture(fit);
+    preparedScale_ = fit.scale;
+  } catch (...) {
+    // The paint draws it again and reports the failure where paints do.
+    prepared_ = QImage();
+  }
 }
 
 void TForm1::Timer1Timer() {
@@ -124,12 +140,14 @@ void TForm1::btagplusClick(QObject* sender) {
   } end{this};
   DayStep(state_, direction, [this](int) {
     if (closing_) return;
+    PrepareRedraw();
     pacer_.Present([this] {
       Redraw();
       WaitForDisplay();
     });
   });
   if (closing_) return;
+  PrepareRedraw();
   pacer_.Present([this] {
     DateChanged();
     Redraw();
@@ -265,6 +283,7 @@ void TForm1::aNormalExecute() { SetZoom(1.0); }
 void TForm1::Redraw() {
   // Painted and on its way to the screen before this returns.
   PaintBox1->repaint();
+  prepared_ = QImage();  // never shown later, over a newer state
 }
 
 void TForm1::DateChanged() {

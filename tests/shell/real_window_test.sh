@@ -144,9 +144,9 @@ check "fifty quick clicks turn a handful of days, not fifty" "yes" "$([ "$days" 
 # stayed given when the sampler looked, so the sampler's own lateness on a
 # busy machine cannot fail it; and the simulation must turn at least 6.5
 # days a second (eight refreshes a day allow 7.5; each picture also waits
-# for the spread between a typical and the fastest drawing, about 1.3 ms
-# under Xvfb, so about 6.8 is what this machine shows). The first three seconds are
-# not judged: in its first twenty days or so the simulation meets each
+# for the spread between a typical and the fastest copy to the screen, and
+# for the X server's occasional late flush, so about 7.1 to 7.3 is what this
+# machine shows when quiet). The first three seconds are not judged: in its first twenty days or so the simulation meets each
 # ring label at each angle for the first time and draws it once, which
 # lengthens the pictures. A measurement on a busy machine is repeated once
 # before it counts as failed.

@@ -99,6 +99,26 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
   }
 }
 
+// Each picture of a step is drawn before its turn comes; a zoom while it
+// waits must not put a picture of the old size on the screen.
+TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
+  Accept(21, 12, 2012);
+  const auto onScreen = [this] {
+    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
+    return form->screen()
+        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
+        .toImage();
+  };
+  clock->whileWaiting = [this] {
+    if (clock->sleeps == kSubSteps) form->aGroesser->trigger();  // before the last picture
+  };
+  form->btagplus->click();
+  clock->whileWaiting = nullptr;
+  const QImage shown = onScreen();
+  form->PaintBox1->repaint();
+  EXPECT_EQ(shown, onScreen()) << "the last picture of the step kept the size it was drawn at";
+}
+
 TEST_F(DayStep, TwoQuickClicksGiveTwoWholeSteps) {
   Accept(21, 12, 2012);
   const int paints = Paints();
