@@ -1,6 +1,7 @@
 #include "shell/translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -18,15 +19,35 @@ WindowLanguage LanguageFor(const QStringList& uiLanguages) {
   return WindowLanguage::English;
 }
 
+namespace {
+
+void Install(QCoreApplication& app, const QString& file, const QString& folder = {}) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(file, folder)) {
+    app.installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+void InstallTranslations(QCoreApplication& app, WindowLanguage language) {
+  switch (language) {
+    case WindowLanguage::English: Install(app, QStringLiteral(":/i18n/quoravel_en.qm")); break;
+    case WindowLanguage::Spanish:
+      Install(app, QStringLiteral(":/i18n/quoravel_es.qm"));
+      Install(app, QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      break;
+    case WindowLanguage::German:
+      Install(app, QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      break;
+  }
+}
+
 WindowLanguage InstallTranslation(QCoreApplication& app) {
   const WindowLanguage language = LanguageFor(QLocale::system().uiLanguages());
-  const char* file = language == WindowLanguage::English   ? ":/i18n/quoravel_en.qm"
-                     : language == WindowLanguage::Spanish ? ":/i18n/quoravel_es.qm"
-                                                           : nullptr;
-  if (file != nullptr) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QString::fromLatin1(file))) app.installTranslator(translator);
-  }
+  InstallTranslations(app, language);
   return language;
 }
 

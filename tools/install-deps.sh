@@ -8,7 +8,7 @@ set -euo pipefail
 
 BUILD=(
   build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core fontconfig
 )
 PACKAGE=(dpkg-dev file fakeroot)

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -608,6 +609,24 @@ TEST(Translation, TheFirstOfTheUsersLanguagesTheWindowSpeaksElseEnglish) {
       {{"C"}, WindowLanguage::English},           {{}, WindowLanguage::English},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageFor(c.languages), c.spoken) << c.languages.join(',').toStdString();
+}
+
+// Qt's own buttons speak the window's language too.
+TEST(Translation, StandardButtonsSpeakTheWindowsLanguage) {
+  const struct {
+    WindowLanguage language;
+    const char* close;
+  } cases[] = {{WindowLanguage::Spanish, "Cerrar"}, {WindowLanguage::German, "Schlie\u00dfen"},
+               {WindowLanguage::English, "Close"}};
+  for (const auto& c : cases) {
+    InstallTranslations(*qApp, c.language);
+    QDialogButtonBox buttons(QDialogButtonBox::Close);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove('&'), QString::fromUtf8(c.close));
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+  }
 }
 
 TEST(ErrorBox, IsTitledQuoravelWithTheMessageAndAStop) {
