@@ -111,14 +111,22 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
       {QKeySequence(Qt::Key_F11).toString(QKeySequence::NativeText), tr("Vollbild an und aus")},
       {QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText), tr("Bild speichern")},
   };
+  // The keys in a grid of their own, so their names do not widen the glyphs' column.
+  auto* keyGrid = new QGridLayout;
+  keyGrid->setHorizontalSpacing(12);
+  int keyRow = 0;
   for (const auto& key : keys) {
     auto* name = new QLabel(key.keys);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    grid->addWidget(name, row, 0, 1, 1);
-    grid->addWidget(new QLabel(key.meaning), row++, 1, 1, 2 * kColumns - 1);
+    keyGrid->addWidget(name, keyRow, 0);
+    keyGrid->addWidget(new QLabel(key.meaning), keyRow++, 1);
   }
+  keyGrid->setColumnStretch(1, 1);
+  grid->addLayout(keyGrid, row++, 0, 1, 2 * kColumns);
+  // The names take the room the glyphs leave, so each glyph stands by its name.
+  for (int column = 1; column < 2 * kColumns; column += 2) grid->setColumnStretch(column, 1);
 
   auto* scroll = new QScrollArea;
   scroll->setWidget(page);
