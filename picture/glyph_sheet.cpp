@@ -22,18 +22,15 @@
 #include "picture/month_glyphs.h"
 #include "picture/ring_labels.h"
 #include "picture/scene_colours.h"
+#include "picture/text_styles.h"
 
 namespace quoravel {
 namespace {
 
-const QString kVerdana = QStringLiteral("Verdana");
-
-// The day-sign ring's 24 points (32 pixels) and twice that for detail.
-constexpr int kRingPoints = 24;
-constexpr int kLargePoints = 48;
+// The day signs as the ring draws them, and at twice that size for detail.
+constexpr TextStyle kLargeDaySignText{true, 2 * kDaySignRingText.points, false};
 // The Haab' band: a day number, and the month glyph 35 pixels to the right of
 // the number's left edge and 9 pixels higher.
-constexpr int kNumberPoints = 12;
 constexpr int kGlyphRight = 35;
 constexpr int kNumberDown = 9;
 
@@ -95,25 +92,23 @@ QPoint TurnedAnchor(QPointF centre, int pixels, char16_t code, std::int32_t esca
 
 void DrawDaySigns(Canvas& canvas, int top) {
   canvas.SetBrushClear();
-  canvas.SetFontName(GlyphFontFamily());
-  canvas.SetFontBold(false);
   for (int sign = 0; sign < 20; ++sign) {
     const char16_t code = MayaDigitChar((20 - sign) % 20);
     const QString text(QChar{code});
     const QPoint cell = CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, top);
     const int middle = cell.y() + kLabelHeight + 34;
 
-    canvas.SetFontSize(kLargePoints);
+    SetTextStyle(canvas, kLargeDaySignText);
     const QPoint large = TurnedAnchor(QPointF(cell.x() + kLargeSlot / 2.0, middle),
-                                      PixelSizeOfPoints(kLargePoints), code, 0);
+                                      PixelSizeOfPoints(kLargeDaySignText.points), code, 0);
     canvas.TextOut(large.x(), large.y(), text);
 
-    canvas.SetFontSize(kRingPoints);
+    SetTextStyle(canvas, kDaySignRingText);
     for (std::size_t k = 0; k < kSheetTurns.size(); ++k) {
       const std::int32_t escapement = EscapementOf(kSheetTurns[k]);
       canvas.SetFontAngle(static_cast<float>(kSheetTurns[k]));
       const QPointF centre(cell.x() + kLargeSlot + (k + 0.5) * kTurnSlot, middle);
-      const QPoint at = TurnedAnchor(centre, PixelSizeOfPoints(kRingPoints), code, escapement);
+      const QPoint at = TurnedAnchor(centre, PixelSizeOfPoints(kDaySignRingText.points), code, escapement);
       canvas.TextOut(at.x(), at.y(), text);
     }
   }
@@ -128,9 +123,7 @@ QRect LargeBandOf(QPoint cell, const QImage& glyph) {
 
 void DrawMonths(Canvas& canvas, const std::array<QImage, kMonthGlyphs>& glyphs, int top) {
   canvas.SetBrushClear();
-  canvas.SetFontName(kVerdana);
-  canvas.SetFontSize(kNumberPoints);
-  canvas.SetFontBold(true);
+  SetTextStyle(canvas, kNumberRingText);
   canvas.SetCopyModeAnd();
   for (int month = 0; month < kMonthGlyphs; ++month) {
     const QPoint cell = CellOrigin(month, kMonthColumns, kMonthCellWidth, kMonthCellHeight, top);

@@ -13,16 +13,6 @@
 #include "picture/text_styles.h"
 
 namespace quoravel {
-namespace {
-
-// Name, size and weight, in that order: each change makes an upright font.
-void SetStyle(Canvas& canvas, const TextStyle& style) {
-  canvas.SetFontName(FamilyOf(style));
-  canvas.SetFontSize(style.points);
-  canvas.SetFontBold(style.bold);
-}
-
-}  // namespace
 
 Scene::Scene() : Scene(ResourceAssetBytes) {}
 
@@ -50,15 +40,15 @@ void Scene::Draw(const CalendarState& state, const SceneLayout& layout) {
   DrawGears(canvas, layout, g);
 
   canvas.SetBrushClear();
-  SetStyle(canvas, kNumberRingText);
+  SetTextStyle(canvas, kNumberRingText);
   DrawNumberRing(canvas, layout, g);
   DrawHaabLabels(canvas, state, layout);
 
-  SetStyle(canvas, kDaySignRingText);
+  SetTextStyle(canvas, kDaySignRingText);
   DrawDaySignRing(canvas, layout, g);
 
   canvas.SetBrushClear();
-  SetStyle(canvas, kReadOutText);
+  SetTextStyle(canvas, kReadOutText);
   DrawReadOuts(canvas, state, layout);
 }
 
@@ -140,9 +130,9 @@ void Scene::DrawReadOuts(Canvas& canvas, const CalendarState& state, const Scene
   // The glyph line's advance (34.18 pixels, not whole) is measured in its own font.
   const qreal haabWidth = canvas.TextWidth(texts.haab);
   const qreal dateWidth = canvas.TextWidth(texts.date);
-  SetStyle(canvas, kGlyphLineText);
+  SetTextStyle(canvas, kGlyphLineText);
   const qreal advance = canvas.TextWidth(glyphs[0]);
-  SetStyle(canvas, kReadOutText);
+  SetTextStyle(canvas, kReadOutText);
   const ReadOutPlaces places =
       ReadOutPlacesOf(layout.width, layout.height, haabWidth, dateWidth, advance);
 
@@ -150,11 +140,11 @@ void Scene::DrawReadOuts(Canvas& canvas, const CalendarState& state, const Scene
   canvas.TextOut(places.haab.x, places.haab.y, texts.haab);
   canvas.TextOut(places.date.x, places.date.y, texts.date);
 
-  SetStyle(canvas, kLongCountText);
+  SetTextStyle(canvas, kLongCountText);
   canvas.TextOut(places.longCount.x, places.longCount.y, texts.longCount);
 
   // Every glyph from a whole-pixel pen position, so equal digits render alike.
-  SetStyle(canvas, kGlyphLineText);
+  SetTextStyle(canvas, kGlyphLineText);
   for (int k = 0; k < kLongCountGlyphs; ++k) {
     canvas.TextOut(places.glyphs[k].x, places.glyphs[k].y, glyphs[k]);
   }

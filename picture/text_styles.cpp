@@ -9,6 +9,12 @@ QString FamilyOf(const TextStyle& style) {
   return style.glyphFont ? GlyphFontFamily() : QStringLiteral("Verdana");
 }
 
+void SetTextStyle(Canvas& canvas, const TextStyle& style) {
+  canvas.SetFontName(FamilyOf(style));
+  canvas.SetFontSize(style.points);
+  canvas.SetFontBold(style.bold);
+}
+
 QFont FontOf(const TextStyle& style) {
   QFont font;
   font.setFamily(FamilyOf(style));

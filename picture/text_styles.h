@@ -6,6 +6,8 @@
 
 namespace quoravel {
 
+class Canvas;
+
 struct TextStyle {
   bool glyphFont;  // the glyph font, else "Verdana"
   int points;
@@ -22,5 +24,9 @@ QString FamilyOf(const TextStyle& style);
 
 // The upright font as the canvas makes it for the style.
 QFont FontOf(const TextStyle& style);
+
+// Sets the canvas font to the style: name, size and weight, in that order,
+// each change making an upright font.
+void SetTextStyle(Canvas& canvas, const TextStyle& style);
 
 }  // namespace quoravel
