@@ -3,6 +3,7 @@
 // 13-tooth gear and the arc of the Haab' gear, their labels and the text
 // read-outs. Knows nothing of widgets: the window and the CLI both use it.
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -27,6 +28,15 @@ class Scene {
   // scaled, its devicePixelRatio set, the layout stays logical) and returns it.
   // Throws (std::runtime_error-derived) when a month glyph cannot be loaded.
   QImage Render(const CalendarState& state, int width, int height, qreal dpr = 1.0);
+  // The same picture, but only the part `visible` of it: device pixels of
+  // the whole picture at dpr, within it. The image is visible's size; its
+  // pixels are those the whole picture has there, a zoomed view's worth of
+  // memory instead of the whole zoomed picture's.
+  QImage Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible);
+
+  // Only the read-outs of the picture, on white, whole: what a zoomed view
+  // shows at the window's edges.
+  QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr);
 
   // The Haab' month (0..18) whose glyph is held; -1 before the first load.
   int LoadedMonthGlyph() const { return glyphs_.LoadedMonthGlyph(); }
@@ -35,7 +45,7 @@ class Scene {
 
  private:
   // Draws the whole picture on frame_, which holds the picture's pixels.
-  void Draw(const CalendarState& state, const SceneLayout& layout);
+  void Draw(const CalendarState& state, const SceneLayout& layout, QPoint origin);
   void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
   void DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const;
   void DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g);
@@ -43,7 +53,12 @@ class Scene {
   void DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g);
   void DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
 
+  // A fresh white image of `pixels` at dpr in `frame`, reusing its pixels
+  // when nobody else holds them; false when memory has no room for it.
+  static bool MakeWhiteFrame(QImage& frame, QSize pixels, qreal dpr);
+
   QImage frame_;  // the picture last drawn
+  QImage readOutsFrame_;
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"

@@ -171,6 +171,36 @@ TEST_F(SceneFixture, ScaledRenderKeepsTheLogicalLayout) {
   EXPECT_EQ(image.pixel(2 * 720, 2 * 360), kWhite);
 }
 
+// A part of the picture is the same pixels as the whole picture has there,
+// at whole scales and at the scales a full screen gives, turned labels and
+// all. Qt rounds a few pixels of an outline differently when it is moved by
+// the part's offset: a handful may differ, never a label or a band.
+TEST_F(SceneFixture, APartIsThePixelsOfTheWholeThere) {
+  CalendarState s = StateOf(2012, 12, 21);
+  TurnToSubStep(s, StepDirection::Forward, 3);
+  for (const qreal scale : {1.0, 2.0, 1.5, 1576.0 / 984.0, 3.25}) {
+    SCOPED_TRACE(scale);
+    testing::FixtureGlyphs wholeGlyphs;
+    Scene wholeScene(wholeGlyphs.Source());
+    const QImage whole = wholeScene.Render(s, kW, kH, scale).copy();
+    const QRect size(QPoint(0, 0), whole.size());
+    const QRect parts[] = {
+        QRect(size.center() - QPoint(300, 200), QSize(611, 401)),  // the gears' middle
+        QRect(QPoint(size.width() - 500, 0), QSize(500, 300)),    // the top-right corner
+    };
+    for (const QRect& part : parts) {
+      const QImage drawn = scene.Render(s, kW, kH, scale, part);
+      ASSERT_EQ(drawn.size(), part.size());
+      ASSERT_TRUE(size.contains(part));
+      int differing = 0;
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          differing += drawn.pixel(x, y) != whole.pixel(x + part.left(), y + part.top());
+      EXPECT_LE(differing, 8) << part.x() << "," << part.y();
+    }
+  }
+}
+
 TEST_F(SceneFixture, HaabReadOutEndsSixtyPixelsShortOfTheRightEdge) {
   CalendarState s = StateOf(2012, 12, 21);
   s.HaabDay = 8;

@@ -257,6 +257,32 @@ TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
   form->bsimula->click();
 }
 
+// The refresh shows the kept picture again; a picture is drawn anew only
+// when the day, the sub-step, the size, the zoom or the language changed.
+TEST_F(Simulation, ARefreshWithNothingChangedDrawsNothingAnew) {
+  Accept(21, 12, 2012);
+  const auto drawsAnew = [this](const char* what, int expected, const std::function<void()>& change) {
+    const int renders = form->Renders();
+    change();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Renders() - renders, expected) << what;
+  };
+  const int paints = Paints();
+  drawsAnew("two refresh ticks", 0, [this] {
+    form->Timer2Timer();
+    form->Timer2Timer();
+  });
+  EXPECT_EQ(Paints(), paints + 2) << "the refresh no longer shows the picture";
+  drawsAnew("a day step", 9, [this] { form->btagplus->click(); });
+  drawsAnew("a zoom", 1, [this] { form->aGroesser->trigger(); });
+  drawsAnew("a resize", 1, [this] { form->resize(form->size() + QSize(40, 30)); });
+  drawsAnew("a language change", 1, [this] {
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(form.get(), &change);
+  });
+  drawsAnew("a refresh after them", 0, [this] { form->Timer2Timer(); });
+}
+
 // A failure that comes again while its box is still open (a tick that fails
 // every time, say) opens no second box inside the first.
 TEST_F(Failures, AtMostOneErrorBoxIsOpenAtATime) {
