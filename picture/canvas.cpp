@@ -34,6 +34,13 @@ Canvas::~Canvas() {
   image_.setDevicePixelRatio(ratio_);
 }
 
+void Canvas::ClipTo(const QRegion& region) {
+  const QTransform logical = painter_.transform();
+  painter_.resetTransform();
+  painter_.setClipRegion(region);
+  painter_.setTransform(logical);
+}
+
 void Canvas::SetBrushColor(QRgb rgb) {
   brushColor_ = QColor::fromRgb(rgb);
   if (brushSolid_) painter_.setBrush(brushColor_);

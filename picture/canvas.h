@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
@@ -34,6 +35,10 @@ class Canvas {
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
+
+  // From now on only the image's pixels in `region` (device pixels of the
+  // image) are drawn.
+  void ClipTo(const QRegion& region);
 
   // The brush starts solid: shapes are filled and text gets an opaque box in
   // the brush colour. Once clear, shapes are only outlined and text has a

@@ -1,6 +1,8 @@
 #include "picture/scene.h"
 
 #include <QChar>
+#include <algorithm>
+#include <cmath>
 
 #include "calendar/long_count.h"
 #include "picture/canvas.h"
@@ -41,10 +43,61 @@ bool Scene::MakeWhiteFrame(QImage& frame, QSize pixels, qreal dpr) {
   return true;
 }
 
+namespace {
+
+// What a turn of the gears can change, in the picture's own pixels: the
+// square about the ring, which holds the 13-tooth gear, and the strip of
+// the Haab' gear's band with its labels down the picture. Empty when the
+// Haab' gear shows more of itself than an arc.
+QRegion TurningArea(const SceneLayout& layout) {
+  // The ring's teeth and the day signs that stand out over them.
+  constexpr int kRingReach = static_cast<int>(kRingOuterRadius) + 40;
+  const QRect ring(layout.ring.x - kRingReach, layout.ring.y - kRingReach, 2 * kRingReach + 1,
+                   2 * kRingReach + 1);
+  // The band's inner arc at the picture's top and bottom, and the labels'
+  // farthest reach: a day number and, 35 pixels on, its month glyph.
+  const double halfHeight = layout.height / 2.0 + 41.0;
+  if (halfHeight >= kHaabInnerRadius - 120.0) return {};
+  const double innerArc = layout.haab.x - std::sqrt(kHaabInnerRadius * kHaabInnerRadius - halfHeight * halfHeight);
+  const double labels = (layout.haab.x + 5) - std::sqrt(kHaabLabelRadius * kHaabLabelRadius - halfHeight * halfHeight) + 120.0;
+  const int left = layout.haab.x - static_cast<int>(kHaabOuterRadius) - 4;
+  const int right = static_cast<int>(std::ceil(std::max(innerArc, labels))) + 4;
+  return QRegion(ring) + QRegion(left, -1, right - left + 1, layout.height + 2);
+}
+
+}  // namespace
+
 QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
-  // Too large for memory: nothing drawn, and no painter on a null image.
-  if (!MakeWhiteFrame(frame_, visible.size(), dpr)) return {};
-  Draw(state, SceneLayoutOf(width, height), visible.topLeft());
+  const ReadOuts texts = ReadOutsOf(state);
+  const SceneLayout layout = SceneLayoutOf(width, height);
+  const Ground ground{texts, width, height, dpr, visible};
+  const bool groundKept = ground_ == ground && frame_.isDetached();
+  ground_.reset();
+  lastChanged_ = QRegion(QRect(QPoint(0, 0), visible.size()));
+  QRegion clip;
+  if (groundKept) {
+    // Only where the gears turn, in the image's device pixels.
+    const QRegion turning = TurningArea(layout);
+    if (!turning.isEmpty()) {
+      QRegion device;
+      for (const QRect& r : turning) {
+        device += QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+      }
+      clip = device.translated(-visible.topLeft()).intersected(lastChanged_);
+      lastChanged_ = clip;
+      for (const QRect& r : clip) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+          std::fill_n(reinterpret_cast<QRgb*>(frame_.scanLine(y)) + r.left(), r.width(), kWhite);
+        }
+      }
+    }
+  }
+  if (clip.isEmpty()) {
+    // Too large for memory: nothing drawn, and no painter on a null image.
+    if (!MakeWhiteFrame(frame_, visible.size(), dpr)) return {};
+  }
+  Draw(state, texts, layout, visible.topLeft(), clip);
+  ground_ = ground;
   return frame_;
 }
 
@@ -53,13 +106,15 @@ QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, 
   Canvas canvas(readOutsFrame_, labels_);
   canvas.SetBrushClear();
   SetTextStyle(canvas, kReadOutText);
-  DrawReadOuts(canvas, state, SceneLayoutOf(width, height));
+  DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
   return readOutsFrame_;
 }
 
-void Scene::Draw(const CalendarState& state, const SceneLayout& layout, QPoint origin) {
+void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,
+                 const QRegion& clip) {
   const double g = state.GearAngle;
   Canvas canvas(frame_, labels_, origin);
+  if (!clip.isEmpty()) canvas.ClipTo(clip);
   DrawGears(canvas, layout, g);
 
   canvas.SetBrushClear();
@@ -72,7 +127,7 @@ void Scene::Draw(const CalendarState& state, const SceneLayout& layout, QPoint o
 
   canvas.SetBrushClear();
   SetTextStyle(canvas, kReadOutText);
-  DrawReadOuts(canvas, state, layout);
+  DrawReadOuts(canvas, texts, layout);
 }
 
 void Scene::DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const {
@@ -146,8 +201,7 @@ void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g)
   }
 }
 
-void Scene::DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout) {
-  const ReadOuts texts = ReadOutsOf(state);
+void Scene::DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout) {
   QString glyphs[kLongCountGlyphs];
   for (int k = 0; k < kLongCountGlyphs; ++k) glyphs[k] = digitGlyphs_[texts.glyphDigits[k]];
 

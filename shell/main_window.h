@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -225,6 +226,9 @@ private:
   std::vector<QRect> readOutAreas_;
   std::optional<FrameKey> readOutsKey_;
   std::optional<FrameKey> keptKey_;
+  // The part of the box (logical pixels) whose picture changed since it was
+  // last shown; a redraw sends only that to the screen.
+  QRegion unshown_;
   int renders_ = 0;
   // The pictures of the day step under way: its sub-steps, then the new day.
   std::array<CalendarState, kSubSteps + 1> stepPictures_{};

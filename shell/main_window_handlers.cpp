@@ -94,8 +94,16 @@ void TForm1::KeepCurrentPicture() {
   if (key.scale > 0.0) {
     ++renders_;
     // Only what the box shows: a zoomed picture costs the box's pixels.
-    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale,
-                          CurrentFit().visible);
+    const PictureFit fit = CurrentFit();
+    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale, fit.visible);
+    const double ratio = DrawnRatio();
+    const QPoint imageAt = fit.placed.topLeft() + fit.visible.topLeft();
+    for (const QRect& changed : scene_.LastChanged()) {
+      unshown_ += QRectF(QPointF(changed.translated(imageAt).topLeft()) / ratio, QSizeF(changed.size()) / ratio)
+                      .toAlignedRect();
+    }
+  } else {
+    unshown_ = PaintBox1->rect();
   }
   keptKey_ = key;
 }
@@ -395,8 +403,14 @@ void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers mo
 }
 
 void TForm1::Redraw() {
-  // Painted and on its way to the screen before this returns.
-  PaintBox1->repaint();
+  // Painted and on its way to the screen before this returns: what changed
+  // since the picture was last shown, or all of it again.
+  const QRegion changed = std::exchange(unshown_, QRegion());
+  if (!changed.isEmpty() && keptKey_ == CurrentFrameKey()) {
+    PaintBox1->repaint(changed);
+  } else {
+    PaintBox1->repaint();
+  }
 }
 
 void TForm1::DateChanged() {

@@ -201,6 +201,58 @@ TEST_F(SceneFixture, APartIsThePixelsOfTheWholeThere) {
   }
 }
 
+// While only the gears turn, a picture draws only where they turn over the
+// last one, and comes out as the picture drawn afresh; a new day draws it
+// all. At the window's size and others, scaled, and in part.
+TEST_F(SceneFixture, ASubStepRedrawsOnlyWhereTheGearsTurnAndLooksAsIfDrawnAfresh) {
+  const struct {
+    QSize size;
+    qreal scale;
+    QRect part;  // empty: the whole picture
+  } cases[] = {
+      {{kW, kH}, 1.0, {}},
+      {{kW, kH}, 1576.0 / 984.0, {}},
+      {{kW, kH}, 3.25, {QPoint(900, 300), QSize(1500, 1200)}},
+      {{1500, 900}, 1.5, {}},
+      {{640, 500}, 1.0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + " at " +
+                 std::to_string(c.scale));
+    const QRect part = c.part.isEmpty() ? QRect(0, 0, qRound(c.size.width() * c.scale),
+                                                qRound(c.size.height() * c.scale))
+                                        : c.part;
+    const CalendarState start = StateOf(2024, 2, 28);
+    CalendarState s = start;
+    scene.Render(s, c.size.width(), c.size.height(), c.scale, part);
+    EXPECT_EQ(scene.LastChanged(), QRegion(QRect(QPoint(0, 0), part.size())));
+    const auto render = [&] {
+      const QImage drawn = scene.Render(s, c.size.width(), c.size.height(), c.scale, part).copy();
+      testing::FixtureGlyphs freshGlyphs;
+      Scene fresh(freshGlyphs.Source());
+      return std::pair(drawn, fresh.Render(s, c.size.width(), c.size.height(), c.scale, part));
+    };
+    for (int k = 1; k <= kSubSteps; ++k) {
+      s = start;
+      TurnToSubStep(s, StepDirection::Forward, k);
+      const auto [drawn, fresh] = render();
+      EXPECT_TRUE(drawn == fresh) << "sub-step " << k;
+      // A part among the gears turns whole; a whole picture turns less.
+      const QRect changed = scene.LastChanged().boundingRect();
+      EXPECT_TRUE(QRect(QPoint(0, 0), part.size()).contains(changed));
+      if (c.part.isEmpty()) {
+        EXPECT_LT(changed.width() * changed.height(), part.width() * part.height())
+            << "the whole picture drawn for a turn of the gears";
+      }
+    }
+    s = start;
+    DayStep(s, StepDirection::Forward, [](int) {});
+    const auto [drawn, fresh] = render();
+    EXPECT_TRUE(drawn == fresh) << "the new day";
+    EXPECT_EQ(scene.LastChanged(), QRegion(QRect(QPoint(0, 0), part.size())));
+  }
+}
+
 TEST_F(SceneFixture, HaabReadOutEndsSixtyPixelsShortOfTheRightEdge) {
   CalendarState s = StateOf(2012, 12, 21);
   s.HaabDay = 8;
