@@ -1,6 +1,7 @@
 #include "picture/picture_fit.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -55,8 +56,15 @@ QPointF FocusPannedBy(const PictureFit& fit, QSize box, double ratio, QPointF sh
 void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit, double ratio, QSize box) {
   const bool drawn = fit.scale > 0.0 && !picture.isNull();
   const QRect deviceBox(QPoint(0, 0), DeviceBox(box, ratio));
-  if (!drawn || !fit.placed.contains(deviceBox)) painter.fillRect(QRect(QPoint(0, 0), box), Qt::white);
-  if (!drawn) return;
+  if (!drawn) {
+    painter.fillRect(QRect(QPoint(0, 0), box), Qt::white);
+    return;
+  }
+  // White only beside the picture: a full screen's margins, not its middle.
+  const QRegion margins = QRegion(deviceBox) - QRegion(fit.placed);
+  for (const QRect& margin : margins) {
+    painter.fillRect(QRectF(QPointF(margin.topLeft()) / ratio, QSizeF(margin.size()) / ratio), Qt::white);
+  }
   // Only the visible part was drawn when the image has no more pixels.
   const QPoint part = picture.size() == fit.placed.size() ? QPoint(0, 0) : fit.visible.topLeft();
   // The same pixels at the box's ratio, so they land one for one.

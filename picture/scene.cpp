@@ -102,12 +102,15 @@ QImage Scene::Render(const CalendarState& state, int width, int height, qreal dp
 }
 
 QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr) {
-  if (!MakeWhiteFrame(readOutsFrame_, QSize(qRound(width * dpr), qRound(height * dpr)), dpr)) return {};
-  Canvas canvas(readOutsFrame_, labels_);
-  canvas.SetBrushClear();
-  SetTextStyle(canvas, kReadOutText);
-  DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
-  return readOutsFrame_;
+  QImage frame;
+  if (!MakeWhiteFrame(frame, QSize(qRound(width * dpr), qRound(height * dpr)), dpr)) return {};
+  {
+    Canvas canvas(frame, labels_);
+    canvas.SetBrushClear();
+    SetTextStyle(canvas, kReadOutText);
+    DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
+  }
+  return frame;
 }
 
 void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,

@@ -78,7 +78,6 @@ class Scene {
   };
   std::optional<Ground> ground_;
   QRegion lastChanged_;
-  QImage readOutsFrame_;
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"

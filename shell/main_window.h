@@ -220,10 +220,13 @@ private:
   };
   FrameKey CurrentFrameKey() const;
   QImage kept_;
-  // The read-outs for a zoomed view, with the areas they cover (device
-  // pixels of the unzoomed picture) and what they show.
-  QImage readOuts_;
-  std::vector<QRect> readOutAreas_;
+  // The read-outs for a zoomed view: each one's pixels and where they
+  // stand (device pixels of the unzoomed picture), and what they show.
+  struct ReadOutPixels {
+    QImage pixels;
+    QPoint at;
+  };
+  std::vector<ReadOutPixels> readOuts_;
   std::optional<FrameKey> readOutsKey_;
   std::optional<FrameKey> keptKey_;
   // The part of the box (logical pixels) whose picture changed since it was

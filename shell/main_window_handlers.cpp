@@ -111,13 +111,14 @@ void TForm1::KeepCurrentPicture() {
 void TForm1::PaintReadOutsOver(QPainter& painter) {
   const PictureFit unzoomed = FitPicture(kPictureSize, PaintBox1->size(), DrawnRatio());
   if (!(unzoomed.scale > 0.0)) return;
-  // Drawn anew when the date, the size or the language changed.
+  // Drawn anew when the date, the size or the language changed; only the
+  // read-outs' own areas are kept, not a whole picture's worth of white.
   const FrameKey key{0.0, 0.0, state_.CurYear, state_.CurMonth, state_.CurDay, unzoomed.scale, unzoomed.placed};
   if (readOutsKey_ != key) {
     readOutsKey_.reset();
-    readOuts_ = QImage();
-    readOuts_ = scene_.RenderReadOuts(state_, kPictureSize.width(), kPictureSize.height(), unzoomed.scale);
-    readOutAreas_.clear();
+    readOuts_.clear();
+    const QImage whole =
+        scene_.RenderReadOuts(state_, kPictureSize.width(), kPictureSize.height(), unzoomed.scale);
     for (const PictureItem& item : PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height())) {
       if (item.kind != PictureItemKind::TzolkinReadOut && item.kind != PictureItemKind::HaabReadOut &&
           item.kind != PictureItemKind::DateReadOut && item.kind != PictureItemKind::LongCountReadOut &&
@@ -126,18 +127,16 @@ void TForm1::PaintReadOutsOver(QPainter& painter) {
       }
       // A margin of white around each, so it reads over the gears.
       const QRectF area = item.area.boundingRect().adjusted(-6, -4, 6, 4);
-      readOutAreas_.push_back(QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale)
-                                  .toAlignedRect()
-                                  .intersected(readOuts_.rect()));
+      const QRect pixels =
+          QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale).toAlignedRect().intersected(whole.rect());
+      readOuts_.push_back({whole.copy(pixels), pixels.topLeft()});
     }
     readOutsKey_ = key;
   }
-  if (readOuts_.isNull()) return;
   const double ratio = DrawnRatio();
-  for (const QRect& area : readOutAreas_) {
-    QImage part = readOuts_.copy(area);
-    part.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(unzoomed.placed.topLeft() + area.topLeft()) / ratio, part);
+  for (auto& [pixels, at] : readOuts_) {
+    pixels.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(unzoomed.placed.topLeft() + at) / ratio, pixels);
   }
 }
 
@@ -270,7 +269,9 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Timer2Timer() {
-  if (!Timer1->isActive()) Redraw();
+  // The screen keeps the picture it was sent: with nothing changed since,
+  // nothing is drawn and nothing sent again.
+  if (!Timer1->isActive() && (!unshown_.isEmpty() || keptKey_ != CurrentFrameKey())) Redraw();
 }
 
 bool TForm1::PaintBox1KeyDown(int key) {
@@ -405,6 +406,7 @@ void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers mo
 void TForm1::Redraw() {
   // Painted and on its way to the screen before this returns: what changed
   // since the picture was last shown, or all of it again.
+  PrepareRedraw();
   const QRegion changed = std::exchange(unshown_, QRegion());
   if (!changed.isEmpty() && keptKey_ == CurrentFrameKey()) {
     PaintBox1->repaint(changed);

@@ -276,19 +276,28 @@ TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
   EXPECT_TRUE(Errors().isEmpty());
 }
 
+// The refresh shows a state the picture does not show yet (here the
+// calendar record changed behind the window's back), only while the
+// simulation is stopped.
 TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
-  int paints = Paints();
-  form->Timer2Timer();
-  EXPECT_EQ(Paints(), paints + 1);
+  Accept(21, 12, 2012);
   form->bsimula->click();
-  paints = Paints();
+  form->Timer1->setInterval(std::chrono::hours(1));  // no step of its own
+  state.GearAngle += std::numbers::pi / 80;
+  int paints = Paints();
   form->Timer2Timer();
   EXPECT_EQ(Paints(), paints);
   form->bsimula->click();
+  paints = Paints();
+  const int renders = form->Renders();
+  form->Timer2Timer();
+  EXPECT_EQ(Paints(), paints + 1);
+  EXPECT_EQ(form->Renders(), renders + 1);
 }
 
-// The refresh shows the kept picture again; a picture is drawn anew only
-// when the day, the sub-step, the size, the zoom or the language changed.
+// The refresh draws nothing anew and sends nothing to the screen, which
+// keeps the picture it was sent; a picture is drawn anew only when the day,
+// the sub-step, the size, the zoom or the language changed.
 TEST_F(Simulation, ARefreshWithNothingChangedDrawsNothingAnew) {
   Accept(21, 12, 2012);
   const auto drawsAnew = [this](const char* what, int expected, const std::function<void()>& change) {
@@ -297,12 +306,13 @@ TEST_F(Simulation, ARefreshWithNothingChangedDrawsNothingAnew) {
     QApplication::processEvents();
     EXPECT_EQ(form->Renders() - renders, expected) << what;
   };
+  QApplication::processEvents();  // the paints the date asked for
   const int paints = Paints();
   drawsAnew("two refresh ticks", 0, [this] {
     form->Timer2Timer();
     form->Timer2Timer();
   });
-  EXPECT_EQ(Paints(), paints + 2) << "the refresh no longer shows the picture";
+  EXPECT_EQ(Paints(), paints) << "the refresh sent the same picture again";
   drawsAnew("a day step", 9, [this] { form->btagplus->click(); });
   drawsAnew("a zoom", 1, [this] { form->aGroesser->trigger(); });
   drawsAnew("a resize", 1, [this] { form->resize(form->size() + QSize(40, 30)); });
