@@ -202,7 +202,7 @@ struct TextCase {
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) {
-  *os << c.family << " '" << c.text << "' " << c.degrees << " deg at " << c.dpr;
+  *os << c.family << " '" << c.text << "' " << c.degrees << " deg at " << c.dpr << " from " << c.at;
 }
 
 class CanvasText : public ::testing::TestWithParam<TextCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <QStringList>
 #include <cmath>
 
 #include "calendar/calendar_round.h"
@@ -251,6 +253,34 @@ TEST_F(SceneFixture, ASubStepRedrawsOnlyWhereTheGearsTurnAndLooksAsIfDrawnAfresh
     EXPECT_TRUE(drawn == fresh) << "the new day";
     EXPECT_EQ(scene.LastChanged(), QRegion(QRect(QPoint(0, 0), part.size())));
   }
+}
+
+// The largest zoom of the largest window draws its part of the picture at
+// a scale of about 24: the far Haab' gear's centre lies more than 100000
+// device pixels away, yet the part shows the gears in their colours and Qt
+// warns of nothing.
+TEST_F(SceneFixture, APartAtTheLargestScaleIsDrawnWithoutWarnings) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
+      });
+  constexpr qreal kScale = 24.0;
+  const CalendarState s = StateOf(2012, 12, 21);
+  // About the mesh of the ring and the Haab' gear, a 1600 x 1200 view.
+  const PixelPoint mesh = MeshOf(layout);
+  const QRect part(qRound(mesh.x * kScale) - 800, qRound(mesh.y * kScale) - 600, 1600, 1200);
+  const QImage drawn = scene.Render(s, kW, kH, kScale, part);
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  ASSERT_EQ(drawn.size(), part.size());
+  QSet<QRgb> colours;
+  for (int y = 0; y < drawn.height(); y += 8)
+    for (int x = 0; x < drawn.width(); x += 8) colours.insert(drawn.pixel(x, y));
+  EXPECT_TRUE(colours.contains(kRing)) << "no ring";
+  EXPECT_TRUE(colours.contains(kCream)) << "no Haab' band";
+  EXPECT_TRUE(colours.contains(kWhite));
 }
 
 TEST_F(SceneFixture, HaabReadOutEndsSixtyPixelsShortOfTheRightEdge) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <chrono>
 #include <functional>
@@ -96,6 +97,14 @@ protected:
 
   QStringList Fields() const {
     return {form->Edit3->text(), form->Edit4->text(), form->Edit10->text()};
+  }
+
+  // What the screen shows of the picture's box.
+  QImage OnScreen() const {
+    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
+    return form->screen()
+        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
+        .toImage();
   }
 
   CivilDate Current() const { return {state.CurYear, state.CurMonth, state.CurDay}; }

@@ -104,46 +104,34 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
 // waits must not put a picture of the old size on the screen.
 TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
   Accept(21, 12, 2012);
-  const auto onScreen = [this] {
-    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
-    return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
-        .toImage();
-  };
   clock->whileWaiting = [this] {
     if (clock->sleeps == kSubSteps) form->aGroesser->trigger();  // before the last picture
   };
   form->btagplus->click();
   clock->whileWaiting = nullptr;
-  const QImage shown = onScreen();
+  const QImage shown = OnScreen();
   form->PaintBox1->repaint();
-  EXPECT_EQ(shown, onScreen()) << "the last picture of the step kept the size it was drawn at";
+  EXPECT_EQ(shown, OnScreen()) << "the last picture of the step kept the size it was drawn at";
 }
 
 // A sub-step sends the screen only where the gears turned; what the screen
 // then shows is the whole picture of the state, as a full repaint shows it.
 TEST_F(DayStep, WhatASubStepLeavesOnScreenIsTheWholePicture) {
   Accept(21, 12, 2012);
-  const auto onScreen = [this] {
-    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
-    return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
-        .toImage();
-  };
   for (const bool zoomed : {false, true}) {
     if (zoomed) form->aGroesser->trigger();
     QImage midStep;
     clock->whileWaiting = [&] {
-      if (clock->sleeps == 4) midStep = onScreen();  // the third sub-step is shown
+      if (clock->sleeps == 4) midStep = OnScreen();  // the third sub-step is shown
     };
     const int sleeps = clock->sleeps;
     clock->sleeps = 0;
     form->btagplus->click();
     clock->whileWaiting = nullptr;
     clock->sleeps += sleeps;
-    const QImage shown = onScreen();
+    const QImage shown = OnScreen();
     form->PaintBox1->repaint();
-    EXPECT_EQ(shown, onScreen()) << (zoomed ? "zoomed" : "unzoomed");
+    EXPECT_EQ(shown, OnScreen()) << (zoomed ? "zoomed" : "unzoomed");
     EXPECT_FALSE(midStep.isNull());
     EXPECT_NE(midStep, shown);
   }
