@@ -1,15 +1,21 @@
 // Frame cost of the gear-train picture at the main window's size, against
-// the bare frame: a white RGB32 image created and copied once.
+// the bare frame: a white RGB32 image created and copied once; the day step
+// at the pixel ratios and full-screen scales a window meets, zoomed in, and
+// the window's refresh when nothing has changed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "calendar/calendar_round.h"
 #include "calendar/day_step.h"
 #include "picture/glyph_font.h"
+#include "picture/picture_fit.h"
 #include "picture/scene.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -22,16 +28,26 @@ quoravel::CalendarState Day() {
   return s;
 }
 
-void Draw(quoravel::Scene& scene, const quoravel::CalendarState& s, qreal ratio = 1.0) {
-  QImage image = scene.Render(s, kW, kH, ratio);
+// The whole picture, or only the part `visible` of it (device pixels).
+void Draw(quoravel::Scene& scene, const quoravel::CalendarState& s, qreal ratio = 1.0,
+          std::optional<QRect> visible = std::nullopt) {
+  QImage image = visible ? scene.Render(s, kW, kH, ratio, *visible) : scene.Render(s, kW, kH, ratio);
   benchmark::DoNotOptimize(image.constBits());
 }
 
 // A day step forward as the window makes it: eight sub-steps, then the date
 // moves on (read-outs included) and the picture is drawn once more.
-void DrawDayStep(quoravel::Scene& scene, quoravel::CalendarState& s, qreal ratio = 1.0) {
-  quoravel::DayStep(s, quoravel::StepDirection::Forward, [&](int) { Draw(scene, s, ratio); });
-  Draw(scene, s, ratio);
+void DrawDayStep(quoravel::Scene& scene, quoravel::CalendarState& s, qreal ratio = 1.0,
+                 std::optional<QRect> visible = std::nullopt) {
+  quoravel::DayStep(s, quoravel::StepDirection::Forward, [&](int) { Draw(scene, s, ratio, visible); });
+  Draw(scene, s, ratio, visible);
+}
+
+// The picture's box in a full-screen window: the screen less the control
+// strip's 54 pixels.
+constexpr int kStripHeight = 54;
+double FullScreenScale(int width, int height) {
+  return quoravel::FitPicture(quoravel::kPictureSize, QSize(width, height - kStripHeight), 1.0).scale;
 }
 
 void BM_BareFrame(benchmark::State& state) {
@@ -55,10 +71,8 @@ BENCHMARK(BM_Scene)->Unit(benchmark::kMillisecond);
 
 // Nine warm frames: the same step from the same day, so every label is kept.
 // The argument is the pixel ratio in percent: the window on a screen of
-// ratio 2 (or at twice its size) draws four times the pixels; at a ratio
-// that is not whole the turned labels are drawn afresh every time.
-void BM_DayStep(benchmark::State& state) {
-  const qreal ratio = static_cast<qreal>(state.range(0)) / 100.0;
+// ratio 2 (or at twice its size) draws four times the pixels.
+void DayStepAt(benchmark::State& state, qreal ratio) {
   quoravel::Scene scene;
   const quoravel::CalendarState start = Day();
   quoravel::CalendarState s = start;
@@ -67,8 +81,53 @@ void BM_DayStep(benchmark::State& state) {
     s = start;
     DrawDayStep(scene, s, ratio);
   }
+  state.counters["scale"] = ratio;
 }
-BENCHMARK(BM_DayStep)->ArgName("ratio_percent")->Arg(100)->Arg(200)->Arg(150)->Unit(benchmark::kMillisecond);
+
+void BM_DayStep(benchmark::State& state) { DayStepAt(state, static_cast<qreal>(state.range(0)) / 100.0); }
+BENCHMARK(BM_DayStep)->ArgName("ratio_percent")->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Arg(300)
+    ->Unit(benchmark::kMillisecond);
+
+// The picture fitted to a full screen: a scale that is never whole.
+void BM_DayStepFullScreen(benchmark::State& state) {
+  DayStepAt(state, FullScreenScale(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_DayStepFullScreen)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+// Four zoom steps in (1.25 each) on a 1920 x 1080 full screen: only the
+// box's part of the picture is drawn, about the mesh of the gears.
+void BM_DayStepZoomed(benchmark::State& state) {
+  const QSize box(1920, 1080 - kStripHeight);
+  const quoravel::SceneLayout layout = quoravel::SceneLayoutOf(kW, kH);
+  const quoravel::PixelPoint mesh = quoravel::MeshOf(layout);
+  const quoravel::PictureFit fit =
+      quoravel::FitPicture(quoravel::kPictureSize, box, 1.0, 1.25 * 1.25 * 1.25 * 1.25, QPointF(mesh.x, mesh.y));
+  quoravel::Scene scene;
+  const quoravel::CalendarState start = Day();
+  quoravel::CalendarState s = start;
+  DrawDayStep(scene, s, fit.scale, fit.visible);
+  for (auto _ : state) {
+    s = start;
+    DrawDayStep(scene, s, fit.scale, fit.visible);
+  }
+  state.counters["scale"] = fit.scale;
+}
+BENCHMARK(BM_DayStepZoomed)->Unit(benchmark::kMillisecond);
+
+// The window's refresh tick when nothing has changed: the kept picture is
+// shown again, nothing is drawn anew.
+void BM_RefreshUnchanged(benchmark::State& state) {
+  quoravel::CalendarState calendar;
+  quoravel::Scene scene;
+  quoravel::TForm1 form(calendar, scene);
+  form.show();
+  QApplication::processEvents();
+  const int renders = form.Renders();
+  for (auto _ : state) form.Timer2Timer();
+  state.counters["renders"] = form.Renders() - renders;
+}
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 
 // The first day step of a fresh scene: every rotated label is rendered anew.
 void BM_DayStepCold(benchmark::State& state) {
@@ -95,7 +154,7 @@ BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   const quoravel::ScopedGlyphFont font;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -17,11 +17,11 @@ int PixelSizeOfPoints(int points) { return RoundEven(points * 96.0 / 72.0); }
 // The painter works on the image's device pixels and scales by the ratio
 // itself: QPainter would take a ratio below 1 as 1, and kept labels are
 // copied in device pixels.
-Canvas::Canvas(QImage& image, LabelCache& labels)
-    : image_(image), ratio_(image.devicePixelRatio()), labels_(labels) {
-  wholeDpr_ = (ratio_ >= 1.0 && ratio_ == std::floor(ratio_)) ? static_cast<int>(ratio_) : 0;
+Canvas::Canvas(QImage& image, LabelCache& labels, QPoint origin)
+    : image_(image), ratio_(image.devicePixelRatio()), labels_(labels), origin_(origin) {
   image_.setDevicePixelRatio(1.0);
   painter_.begin(&image_);
+  painter_.translate(-origin_);
   painter_.scale(ratio_, ratio_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -32,6 +32,13 @@ Canvas::Canvas(QImage& image, LabelCache& labels)
 Canvas::~Canvas() {
   painter_.end();
   image_.setDevicePixelRatio(ratio_);
+}
+
+void Canvas::ClipTo(const QRegion& region) {
+  const QTransform logical = painter_.transform();
+  painter_.resetTransform();
+  painter_.setClipRegion(region);
+  painter_.setTransform(logical);
 }
 
 void Canvas::SetBrushColor(QRgb rgb) {
@@ -131,20 +138,27 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   // they are kept like turned text.
   constexpr int kLargestCachedGlyph = 64;
   const bool upright = escapement_ % 3600 == 0;
-  if (wholeDpr_ == 0 || (upright && font_.pixelSize() * wholeDpr_ < kLargestCachedGlyph)) {
+  if (upright && font_.pixelSize() * ratio_ < kLargestCachedGlyph) {
     DrawLabelDirectly(painter_, x, y, font_, ascent, text, escapement_);
     return;
   }
-  const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, wholeDpr_);
-  // Copied pixel for pixel: a whole logical anchor is a whole device pixel.
-  // In bands of a few rows: Qt hands a taller copy to worker threads, whose
-  // start costs more than the copy.
-  const QPoint at(x * wholeDpr_ + label.offset.x(), y * wholeDpr_ + label.offset.y());
+  // The anchor in device pixels: a whole pixel and what lies beyond it.
+  const QPointF device = QPointF(x, y) * ratio_;
+  const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+  const QPoint at = whole - origin_;
+  // A label whose ink cannot reach the image is neither rendered nor kept:
+  // a zoomed picture draws only its visible part.
+  const qreal reach = (TextWidth(text) + ascent + Metrics().descent()) * ratio_ + 4.0;
+  if (!QRectF(image_.rect()).adjusted(-reach, -reach, reach, reach).contains(QPointF(at))) return;
+  const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, ratio_, device - QPointF(whole));
+  // Copied pixel for pixel, in bands of a few rows: Qt hands a taller copy
+  // to worker threads, whose start costs more than the copy.
+  const QPoint topLeft = at + label.offset;
   constexpr int kBandRows = 64;
   painter_.save();
   painter_.resetTransform();
   for (int top = 0; top < label.ink.height(); top += kBandRows) {
-    painter_.drawImage(at + QPoint(0, top), label.ink,
+    painter_.drawImage(topLeft + QPoint(0, top), label.ink,
                        QRect(0, top, label.ink.width(), std::min(kBandRows, label.ink.height() - top)));
   }
   painter_.restore();

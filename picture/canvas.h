@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
@@ -28,11 +29,16 @@ int PixelSizeOfPoints(int points);
 class Canvas {
  public:
   // Draws on `image` until destroyed, in logical pixels scaled by the
-  // image's device pixel ratio (any ratio above 0).
-  Canvas(QImage& image, LabelCache& labels);
+  // image's device pixel ratio (any ratio above 0). The image holds the
+  // part of the scaled drawing whose top-left device pixel is `origin`.
+  Canvas(QImage& image, LabelCache& labels, QPoint origin = {});
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
+
+  // From now on only the image's pixels in `region` (device pixels of the
+  // image) are drawn.
+  void ClipTo(const QRegion& region);
 
   // The brush starts solid: shapes are filled and text gets an opaque box in
   // the brush colour. Once clear, shapes are only outlined and text has a
@@ -75,7 +81,7 @@ class Canvas {
   qreal ratio_;  // device pixels per logical pixel
   QPainter painter_;
   LabelCache& labels_;
-  int wholeDpr_;  // the device pixel ratio when whole, else 0
+  QPoint origin_;  // device pixels
   QColor brushColor_ = Qt::white;
   bool brushSolid_ = true;
   QFont font_;

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
+#include "picture/gear_motion.h"
+
 namespace quoravel {
 
 std::int32_t HaabBaseSlot(double savedGearAngle) {
-  const double a = (-savedGearAngle / 18.0 - std::numbers::pi / 80.0) * (180.0 / std::numbers::pi);
+  const double a = GearMotionOf(savedGearAngle).haabPhase * (180.0 / std::numbers::pi);
   return static_cast<std::int32_t>(std::floor(a));
 }
 
 double HaabLabelAngle(double gearAngle, std::int32_t u) {
-  return gearAngle / 18.0 + u * (std::numbers::pi / 180.0) + std::numbers::pi / 80.0;
+  return GearMotionOf(gearAngle).haabTurn + u * (std::numbers::pi / 180.0) + std::numbers::pi / 80.0;
 }
 
 HaabAnchor HaabLabelAnchor(double phi, std::int32_t width, std::int32_t height) {

@@ -22,16 +22,21 @@ void DrawLabelDirectly(QPainter& painter, qreal x, qreal y, const QFont& font, q
 }
 
 const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QString& text,
-                                     std::int32_t escapement, int dpr) {
+                                     std::int32_t escapement, qreal dpr, QPointF phase) {
   const std::int32_t turn = ((escapement % 3600) + 3600) % 3600;
-  Key key{font.key(), text, turn, dpr};
+  // The budget for labels of this ratio; shrinking it lets the least
+  // recently used go.
+  const auto scaled = static_cast<qsizetype>(budgetAtRatio1_ * std::max(1.0, dpr * dpr));
+  const qsizetype budget = std::max(budgetAtRatio1_, std::min(kBudgetCapBytes, scaled));
+  if (cache_.maxCost() != budget) cache_.setMaxCost(budget);
+  Key key{font.key(), text, turn, dpr, phase.x(), phase.y()};
   if (const RenderedLabel* kept = cache_.object(key)) return *kept;
   ++rendered_;
-  cache_.setMaxCost(std::max(cache_.maxCost(), budgetAtRatio1_ * dpr * dpr));
 
   // The ink's box, with room for smoothing, turned as the label is turned.
   const QRectF ink = QFontMetricsF(font).boundingRect(text).translated(0, ascent);
   QTransform frame;
+  frame.translate(phase.x(), phase.y());
   frame.scale(dpr, dpr);
   frame.rotate(ScreenRotationOf(turn));
   const QRect box = frame.mapRect(ink).toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -41,6 +46,7 @@ const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QStr
   {
     QPainter painter(&image);
     painter.translate(-box.left(), -box.top());
+    painter.translate(phase.x(), phase.y());
     painter.scale(dpr, dpr);
     DrawLabelDirectly(painter, 0, 0, font, ascent, text, turn);
   }

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -26,16 +27,20 @@ class LabelCache {
  public:
   // Enough for every angle of both rings at pixel ratio 1 (they take about
   // 9 MB). A label at ratio r takes r * r times the bytes, so the budget
-  // grows by that much once labels of that ratio come.
+  // follows the ratio of the labels asked for, up to a cap: the least
+  // recently used labels go first.
   static constexpr qsizetype kDefaultBudgetBytes = 12 << 20;
+  static constexpr qsizetype kBudgetCapBytes = 128 << 20;
 
   explicit LabelCache(qsizetype budgetBytes = kDefaultBudgetBytes);
 
   // `text` in `font` (ascent in logical pixels) with the top-left of its
   // cell at the anchor, turned by the escapement (tenths of a degree,
-  // counterclockwise), at a whole-number device pixel ratio.
+  // counterclockwise), at a device pixel ratio above 0. The anchor lies
+  // `phase` (each part in 0..1) right of and below a whole device pixel,
+  // so the ink is rasterised as it would be there.
   const RenderedLabel& Get(const QFont& font, qreal ascent, const QString& text,
-                           std::int32_t escapement, int dpr);
+                           std::int32_t escapement, qreal dpr, QPointF phase = {});
 
   qsizetype bytes() const { return cache_.totalCost(); }
   qsizetype count() const { return cache_.count(); }
@@ -47,11 +52,13 @@ class LabelCache {
     QString font;  // QFont::key(): family, size, weight and the rest
     QString text;
     std::int32_t turn;  // escapement reduced to one turn, 0..3599
-    int dpr;
+    qreal dpr;
+    qreal phaseX;
+    qreal phaseY;
     bool operator==(const Key&) const = default;
   };
   friend size_t qHash(const Key& key, size_t seed) {
-    return qHashMulti(seed, key.font, key.text, key.turn, key.dpr);
+    return qHashMulti(seed, key.font, key.text, key.turn, key.dpr, key.phaseX, key.phaseY);
   }
 
   QCache<Key, RenderedLabel> cache_;

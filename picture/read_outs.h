@@ -22,6 +22,7 @@ struct ReadOuts {
   // The digits of the Long Count glyph line, Baktun to Kin, each drawn as
   // the glyph MayaDigitChar(digit).
   std::array<std::int32_t, kLongCountGlyphs> glyphDigits{};
+  bool operator==(const ReadOuts&) const = default;
 };
 
 ReadOuts ReadOutsOf(const CalendarState& state);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/calendar_round.h"
+#include "picture/gear_motion.h"
 
 namespace quoravel {
 
@@ -15,14 +16,16 @@ std::int32_t EscapementOf(double angleDegrees) {
 std::int32_t NumberLabelValue(int i) { return ((12 - i) % 13) + 1; }
 
 RingLabel NumberRingLabel(double gearAngle, int i) {
-  const double degrees = gearAngle * (20.0 / 13.0) * (180.0 / std::numbers::pi) - 360.0 * i / 13.0;
-  const double theta = 2.0 * std::numbers::pi * i / 13.0 - std::numbers::pi / 45.0 - gearAngle * 20.0 / 13.0;
+  const GearMotion motion = GearMotionOf(gearAngle);
+  const double degrees = motion.gearDegrees - 360.0 * i / kNumberLabels;
+  const double theta = 2.0 * std::numbers::pi * i / kNumberLabels - std::numbers::pi / 45.0 - motion.gearTurn;
   return {static_cast<float>(degrees), EscapementOf(degrees), theta};
 }
 
 RingLabel DaySignRingLabel(double gearAngle, int i) {
-  const double degrees = -18.0 * i + gearAngle * (180.0 / std::numbers::pi);
-  const double theta = std::numbers::pi * i / 10.0 - std::numbers::pi / 30.0 - gearAngle;
+  const GearMotion motion = GearMotionOf(gearAngle);
+  const double degrees = -18.0 * i + motion.ringTurn * (180.0 / std::numbers::pi);
+  const double theta = std::numbers::pi * i / 10.0 - std::numbers::pi / 30.0 - motion.ringTurn;
   return {static_cast<float>(degrees), EscapementOf(degrees), theta};
 }
 

@@ -1,9 +1,12 @@
 #include "picture/scene.h"
 
 #include <QChar>
+#include <algorithm>
+#include <cmath>
 
 #include "calendar/long_count.h"
 #include "picture/canvas.h"
+#include "picture/gear_motion.h"
 #include "picture/gear_outline.h"
 #include "picture/glyph_font.h"
 #include "picture/haab_labels.h"
@@ -24,19 +27,97 @@ Scene::Scene(AssetBytesSource glyphSource) : glyphs_(std::move(glyphSource)) {
 }
 
 QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr) {
+  return Render(state, width, height, dpr, QRect(0, 0, qRound(width * dpr), qRound(height * dpr)));
+}
+
+bool Scene::MakeWhiteFrame(QImage& frame, QSize pixels, qreal dpr) {
   // The last picture's pixels are drawn over when nobody holds them any more:
   // a fresh image of this size would cost more than all its white.
-  const QSize pixels(qRound(width * dpr), qRound(height * dpr));
-  if (frame_.size() != pixels || !frame_.isDetached()) frame_ = QImage(pixels, QImage::Format_RGB32);
-  frame_.setDevicePixelRatio(dpr);
-  frame_.fill(kWhite);
-  Draw(state, SceneLayoutOf(width, height));
+  if (frame.size() != pixels || !frame.isDetached()) {
+    frame = QImage();  // let go before the next is made
+    frame = QImage(pixels, QImage::Format_RGB32);
+  }
+  if (frame.isNull()) return false;
+  frame.setDevicePixelRatio(dpr);
+  frame.fill(kWhite);
+  return true;
+}
+
+namespace {
+
+// What a turn of the gears can change, in the picture's own pixels: the
+// square about the ring, which holds the 13-tooth gear, and the strip of
+// the Haab' gear's band with its labels down the picture. Empty when the
+// Haab' gear shows more of itself than an arc.
+QRegion TurningArea(const SceneLayout& layout) {
+  // The ring's teeth and the day signs that stand out over them.
+  constexpr int kRingReach = static_cast<int>(kRingOuterRadius) + 40;
+  const QRect ring(layout.ring.x - kRingReach, layout.ring.y - kRingReach, 2 * kRingReach + 1,
+                   2 * kRingReach + 1);
+  // The band's inner arc at the picture's top and bottom, and the labels'
+  // farthest reach: a day number and, 35 pixels on, its month glyph.
+  const double halfHeight = layout.height / 2.0 + 41.0;
+  if (halfHeight >= kHaabInnerRadius - 120.0) return {};
+  const double innerArc = layout.haab.x - std::sqrt(kHaabInnerRadius * kHaabInnerRadius - halfHeight * halfHeight);
+  const double labels = (layout.haab.x + 5) - std::sqrt(kHaabLabelRadius * kHaabLabelRadius - halfHeight * halfHeight) + 120.0;
+  const int left = layout.haab.x - static_cast<int>(kHaabOuterRadius) - 4;
+  const int right = static_cast<int>(std::ceil(std::max(innerArc, labels))) + 4;
+  return QRegion(ring) + QRegion(left, -1, right - left + 1, layout.height + 2);
+}
+
+}  // namespace
+
+QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
+  const ReadOuts texts = ReadOutsOf(state);
+  const SceneLayout layout = SceneLayoutOf(width, height);
+  const Ground ground{texts, width, height, dpr, visible};
+  const bool groundKept = ground_ == ground && frame_.isDetached();
+  ground_.reset();
+  lastChanged_ = QRegion(QRect(QPoint(0, 0), visible.size()));
+  QRegion clip;
+  if (groundKept) {
+    // Only where the gears turn, in the image's device pixels.
+    const QRegion turning = TurningArea(layout);
+    if (!turning.isEmpty()) {
+      QRegion device;
+      for (const QRect& r : turning) {
+        device += QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+      }
+      clip = device.translated(-visible.topLeft()).intersected(lastChanged_);
+      lastChanged_ = clip;
+      for (const QRect& r : clip) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+          std::fill_n(reinterpret_cast<QRgb*>(frame_.scanLine(y)) + r.left(), r.width(), kWhite);
+        }
+      }
+    }
+  }
+  if (clip.isEmpty()) {
+    // Too large for memory: nothing drawn, and no painter on a null image.
+    if (!MakeWhiteFrame(frame_, visible.size(), dpr)) return {};
+  }
+  Draw(state, texts, layout, visible.topLeft(), clip);
+  ground_ = ground;
   return frame_;
 }
 
-void Scene::Draw(const CalendarState& state, const SceneLayout& layout) {
+QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr) {
+  QImage frame;
+  if (!MakeWhiteFrame(frame, QSize(qRound(width * dpr), qRound(height * dpr)), dpr)) return {};
+  {
+    Canvas canvas(frame, labels_);
+    canvas.SetBrushClear();
+    SetTextStyle(canvas, kReadOutText);
+    DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
+  }
+  return frame;
+}
+
+void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,
+                 const QRegion& clip) {
   const double g = state.GearAngle;
-  Canvas canvas(frame_, labels_);
+  Canvas canvas(frame_, labels_, origin);
+  if (!clip.isEmpty()) canvas.ClipTo(clip);
   DrawGears(canvas, layout, g);
 
   canvas.SetBrushClear();
@@ -49,34 +130,35 @@ void Scene::Draw(const CalendarState& state, const SceneLayout& layout) {
 
   canvas.SetBrushClear();
   SetTextStyle(canvas, kReadOutText);
-  DrawReadOuts(canvas, state, layout);
+  DrawReadOuts(canvas, texts, layout);
 }
 
 void Scene::DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const {
   const PixelPoint a = layout.ring;
   const PixelPoint b = layout.gear;
-  const double ringPhase = g + std::numbers::pi / 40.0;
+  const GearMotion motion = GearMotionOf(g);
 
   // The ring's band, and its white inside left as the ground is.
   canvas.SetBrushColor(kRingColour);
-  canvas.Band(GearOutlineOf(20, a.x, a.y, kRingOuterRadius, ringPhase).View(),
-              GearOutlineOf(20, a.x, a.y, kRingInnerRadius, ringPhase).View());
+  canvas.Band(GearOutlineOf(kRingTeeth, a.x, a.y, kRingOuterRadius, motion.ringPhase).View(),
+              GearOutlineOf(kRingTeeth, a.x, a.y, kRingInnerRadius, motion.ringPhase).View());
   canvas.SetBrushColor(kGearColour);
-  canvas.Polygon(GearOutlineOf(13, b.x, b.y, kGearRadius, g * 20.0 / 13.0 + std::numbers::pi / 26.0).View());
+  canvas.Polygon(GearOutlineOf(kGearTeeth, b.x, b.y, kGearRadius, motion.gearPhase).View());
+  // Discs of 2r + 1 pixels across centred on the gear's centre pixel.
   canvas.SetBrushColor(kWhite);
-  canvas.Ellipse(b.x - 90, b.y - 90, b.x + 91, b.y + 91);
+  canvas.Ellipse(b.x - kGearDiscRadius, b.y - kGearDiscRadius, b.x + kGearDiscRadius + 1, b.y + kGearDiscRadius + 1);
   canvas.SetBrushColor(kGearColour);
-  canvas.Ellipse(b.x - 10, b.y - 10, b.x + 11, b.y + 11);
-  DrawHaabGear(canvas, layout, -g / 18.0 - std::numbers::pi / 80.0);
+  canvas.Ellipse(b.x - kGearHubRadius, b.y - kGearHubRadius, b.x + kGearHubRadius + 1, b.y + kGearHubRadius + 1);
+  DrawHaabGear(canvas, layout, motion.haabPhase);
 }
 
 void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const {
   const PixelPoint c = layout.haab;
   canvas.SetBrushColor(kHaabColour);
   const GearOutline outer =
-      GearArcOutlineOf(360, c.x, c.y, kHaabOuterRadius, phase, layout.width, layout.height);
+      GearArcOutlineOf(kHaabTeeth, c.x, c.y, kHaabOuterRadius, phase, layout.width, layout.height);
   const GearOutline inner =
-      GearArcOutlineOf(360, c.x, c.y, kHaabInnerRadius, phase, layout.width, layout.height);
+      GearArcOutlineOf(kHaabTeeth, c.x, c.y, kHaabInnerRadius, phase, layout.width, layout.height);
   if (ArcShowsHalfAtMost(c.x, layout.width) && outer.runsDownward && inner.runsDownward) {
     // The cream band between the arcs; beyond the inner arc the ground stays white.
     canvas.Band(outer.View(), inner.View());
@@ -84,8 +166,8 @@ void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase
   }
   // A picture this large shows more of the gear than an arc can: the whole
   // gear, of which it shows a part.
-  canvas.Band(GearOutlineOf(360, c.x, c.y, kHaabOuterRadius, phase).View(),
-              GearOutlineOf(360, c.x, c.y, kHaabInnerRadius, phase).View());
+  canvas.Band(GearOutlineOf(kHaabTeeth, c.x, c.y, kHaabOuterRadius, phase).View(),
+              GearOutlineOf(kHaabTeeth, c.x, c.y, kHaabInnerRadius, phase).View());
 }
 
 void Scene::DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g) {
@@ -122,8 +204,7 @@ void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g)
   }
 }
 
-void Scene::DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout) {
-  const ReadOuts texts = ReadOutsOf(state);
+void Scene::DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout) {
   QString glyphs[kLongCountGlyphs];
   for (int k = 0; k < kLongCountGlyphs; ++k) glyphs[k] = digitGlyphs_[texts.glyphDigits[k]];
 

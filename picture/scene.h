@@ -3,12 +3,16 @@
 // 13-tooth gear and the arc of the Haab' gear, their labels and the text
 // read-outs. Knows nothing of widgets: the window and the CLI both use it.
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "calendar/calendar_round.h"
 #include "picture/label_cache.h"
 #include "picture/month_glyphs.h"
+#include "picture/read_outs.h"
 #include "picture/scene_layout.h"
 
 namespace quoravel {
@@ -27,6 +31,21 @@ class Scene {
   // scaled, its devicePixelRatio set, the layout stays logical) and returns it.
   // Throws (std::runtime_error-derived) when a month glyph cannot be loaded.
   QImage Render(const CalendarState& state, int width, int height, qreal dpr = 1.0);
+  // The same picture, but only the part `visible` of it: device pixels of
+  // the whole picture at dpr, within it. The image is visible's size; its
+  // pixels are those the whole picture has there, a zoomed view's worth of
+  // memory instead of the whole zoomed picture's.
+  QImage Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible);
+
+  // Only the read-outs of the picture, on white, whole: what a zoomed view
+  // shows at the window's edges.
+  QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr);
+
+  // The device pixels of the last picture that may differ from the one
+  // before it: all of it, unless only the gears turned (a sub-step), when
+  // the read-outs and the white around the wheels stood still and were not
+  // drawn again.
+  QRegion LastChanged() const { return lastChanged_; }
 
   // The Haab' month (0..18) whose glyph is held; -1 before the first load.
   int LoadedMonthGlyph() const { return glyphs_.LoadedMonthGlyph(); }
@@ -35,15 +54,30 @@ class Scene {
 
  private:
   // Draws the whole picture on frame_, which holds the picture's pixels.
-  void Draw(const CalendarState& state, const SceneLayout& layout);
+  void Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,
+            const QRegion& clip);
   void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
   void DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const;
   void DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g);
   void DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
   void DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g);
-  void DrawReadOuts(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
+  void DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout);
+
+  // A fresh white image of `pixels` at dpr in `frame`, reusing its pixels
+  // when nobody else holds them; false when memory has no room for it.
+  static bool MakeWhiteFrame(QImage& frame, QSize pixels, qreal dpr);
 
   QImage frame_;  // the picture last drawn
+  // What stands still while the gears turn, as frame_ last showed it.
+  struct Ground {
+    ReadOuts texts;
+    int width, height;
+    qreal dpr;
+    QRect visible;
+    bool operator==(const Ground&) const = default;
+  };
+  std::optional<Ground> ground_;
+  QRegion lastChanged_;
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"

@@ -29,11 +29,22 @@ constexpr SceneLayout SceneLayoutOf(std::int32_t width, std::int32_t height) {
   return {width, height, {mx - 150, my}, {mx - 82, my}, {mx + 4162, my}};
 }
 
+// Where the ring's outer teeth meet the Haab' gear: beside it the day's
+// number, day sign and Haab' label are read.
+constexpr PixelPoint MeshOf(const SceneLayout& layout);
+
 // Radii of the picture's wheels.
 inline constexpr double kRingOuterRadius = 240.0;
 inline constexpr double kRingInnerRadius = 200.0;
 inline constexpr double kGearRadius = 130.0;
+// The white disc inside the 13-tooth gear and its hub, in whole pixels.
+inline constexpr std::int32_t kGearDiscRadius = 90;
+inline constexpr std::int32_t kGearHubRadius = 10;
 inline constexpr double kHaabOuterRadius = 4080.0;
 inline constexpr double kHaabInnerRadius = 3970.0;
+
+constexpr PixelPoint MeshOf(const SceneLayout& layout) {
+  return {layout.ring.x + static_cast<std::int32_t>(kRingOuterRadius), layout.ring.y};
+}
 
 }  // namespace quoravel

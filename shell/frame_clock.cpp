@@ -1,60 +1,70 @@
 #include "shell/frame_clock.h"
 
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <thread>
 
 namespace quoravel {
 namespace {
 
 class EventLoopClock final : public FrameClock {
  public:
-  explicit EventLoopClock(std::function<bool()> stop) : stop_(std::move(stop)) {}
+  EventLoopClock() {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      // Taken first: the call may ask for the next one.
+      const std::function<void()> due = std::move(due_);
+      due_ = nullptr;
+      if (due) due();
+    });
+  }
 
   TimePoint Now() override { return std::chrono::steady_clock::now(); }
 
-  void SleepUntil(TimePoint when) override {
+  void CallAt(TimePoint when, std::function<void()> due) override {
     using namespace std::chrono;
-    // The event loop's timer is good to a millisecond or two; the rest is slept.
-    const TimePoint wake = when - milliseconds(2);
-    if (Now() < wake && !stop_()) {
-      QEventLoop loop;
-      QTimer timer;
-      timer.setSingleShot(true);
-      timer.setTimerType(Qt::PreciseTimer);
-      QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-      timer.start(duration_cast<milliseconds>(wake - Now()));
-      loop.exec();
-    }
-    if (!stop_()) std::this_thread::sleep_until(when);
+    due_ = std::move(due);
+    // Whole milliseconds, rounded up: a picture never replaces the last early.
+    timer_.start(std::max(milliseconds(0), ceil<milliseconds>(when - Now())));
+  }
+
+  void Cancel() override {
+    timer_.stop();
+    due_ = nullptr;
   }
 
  private:
-  std::function<bool()> stop_;
+  QTimer timer_;
+  std::function<void()> due_;
 };
 
 }  // namespace
 
-std::unique_ptr<FrameClock> EventLoopFrameClock(std::function<bool()> stop) {
-  return std::make_unique<EventLoopClock>(std::move(stop));
-}
+std::unique_ptr<FrameClock> EventLoopFrameClock() { return std::make_unique<EventLoopClock>(); }
 
 void SubStepPacer::BeginStep(std::chrono::nanoseconds hold) {
   hold_ = hold;
   lastShown_.reset();
+  clock_->Cancel();
 }
 
-void SubStepPacer::Present(const std::function<void()>& draw) {
-  if (lastShown_) {
-    clock_->SleepUntil(*lastShown_ + hold_ - std::min(*shortestDrawing_, hold_));
+void SubStepPacer::Present(std::function<void()> draw, std::function<void()> shown) {
+  if (!lastShown_) {
+    DrawNow(draw, shown);
+    return;
   }
+  const FrameClock::TimePoint due = *lastShown_ + hold_ - std::min(*shortestDrawing_, hold_);
+  clock_->CallAt(due, [this, draw = std::move(draw), shown = std::move(shown)] { DrawNow(draw, shown); });
+}
+
+void SubStepPacer::DrawNow(const std::function<void()>& draw, const std::function<void()>& then) {
   const FrameClock::TimePoint start = clock_->Now();
   draw();
   const FrameClock::TimePoint shown = clock_->Now();
   const auto drawing = std::chrono::duration_cast<std::chrono::nanoseconds>(shown - start);
   shortestDrawing_ = std::min(shortestDrawing_.value_or(drawing), drawing);
   lastShown_ = shown;
+  if (then) then();
 }
 
 }  // namespace quoravel

@@ -1,8 +1,9 @@
 #pragma once
 // The clock that paces a day step, and the pacer that holds each drawn
 // sub-step on screen for one refresh of the display, so a viewer sees every
-// one of them. The window asks the clock for the time and to wait; tests
-// hand in a clock of their own.
+// one of them. Nothing waits on the GUI thread: the clock calls back from
+// the event loop when a picture's turn has come, and clicks, keys and ticks
+// are handled meanwhile. Tests hand in a clock of their own.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -15,14 +16,16 @@ class FrameClock {
   using TimePoint = std::chrono::steady_clock::time_point;
   virtual ~FrameClock() = default;
   virtual TimePoint Now() = 0;
-  // Returns at once when the time has passed.
-  virtual void SleepUntil(TimePoint when) = 0;
+  // Calls `due` once, at `when` or soon after it; a later call replaces a
+  // call not yet made.
+  virtual void CallAt(TimePoint when, std::function<void()> due) = 0;
+  // The call not yet made is never made.
+  virtual void Cancel() = 0;
 };
 
-// The machine's steady clock, waiting in the event loop: clicks, keys and
-// ticks that come while it waits are handled meanwhile. Once `stop` says so
-// it returns at once.
-std::unique_ptr<FrameClock> EventLoopFrameClock(std::function<bool()> stop);
+// The machine's steady clock with a precise single-shot timer of the event
+// loop; never calls early, by at most a millisecond late.
+std::unique_ptr<FrameClock> EventLoopFrameClock();
 
 // Paces the pictures of a day step by deadline. The first picture of a step
 // is drawn at once; each further one is due one hold after the previous one
@@ -37,11 +40,16 @@ class SubStepPacer {
 
   // Starts a step whose pictures are each held for `hold`.
   void BeginStep(std::chrono::nanoseconds hold);
-  // Waits for the picture's turn, then draws it; `draw` returns once the
-  // picture is on the screen.
-  void Present(const std::function<void()>& draw);
+  // Draws the picture when its turn comes: at once for the first of a
+  // step, else from the clock's call. `draw` returns once the picture is on
+  // the screen; then `shown` is called, which may present the next one.
+  void Present(std::function<void()> draw, std::function<void()> shown = nullptr);
+  // The picture waiting for its turn is not drawn.
+  void Cancel() { clock_->Cancel(); }
 
  private:
+  void DrawNow(const std::function<void()>& draw, const std::function<void()>& then);
+
   std::unique_ptr<FrameClock> clock_;
   std::chrono::nanoseconds hold_{};
   std::optional<FrameClock::TimePoint> lastShown_;

@@ -91,7 +91,7 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
       scene_(scene),
       reportError_(ShowErrorBox),
       askSaveTarget_(AskSaveTarget),
-      pacer_(EventLoopFrameClock([this] { return closing_; })),
+      pacer_(EventLoopFrameClock()),
       today_([] { return quoravel::Date(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quoravel"));
@@ -122,6 +122,10 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
     RunHandler([this, key, &handled] { handled = PaintBox1KeyDown(key); });
     return handled;
   });
+  PaintBox1->setWheelHandler([this](QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
+    RunHandler([&] { PaintBox1Wheel(at, eighths, modifiers); });
+  });
+  PaintBox1->setDragHandler([this](QPointF shift) { RunHandler([this, shift] { PanBy(shift); }); });
   PaintBox1->setHintHandler([this](QPointF at) {
     QString hint;
     RunHandler([this, at, &hint] { hint = PaintBox1Hint(at); });
@@ -187,14 +191,19 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::MakeActions() {
+  // In the picture's context menu, or (inMenu false) only on the window's keys.
   auto make = [this](QAction*& action, const char* name, const QString& text,
-                     QList<QKeySequence> keys, void (TForm1::*handler)()) {
+                     QList<QKeySequence> keys, void (TForm1::*handler)(), bool inMenu = true) {
     action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
-    PaintBox1->addAction(action);
+    if (inMenu) {
+      PaintBox1->addAction(action);
+    } else {
+      addAction(action);
+    }
   };
   auto separator = [this] {
     auto* line = new QAction(this);
@@ -213,6 +222,13 @@ void TForm1::MakeActions() {
   make(aKleiner, "aKleiner", tr("Verkleinern"), Shortcuts(QKeySequence::ZoomOut), &TForm1::aKleinerExecute);
   make(aNormal, "aNormal", tr("Passende Größe"), Shortcuts(std::nullopt, {Qt::CTRL | Qt::Key_0}),
        &TForm1::aNormalExecute);
+  // A zoomed picture moves with Ctrl and the arrow keys (an entry field
+  // keeps them for its own moves by word).
+  make(aNachLinks, "aNachLinks", tr("Nach links"), {Qt::CTRL | Qt::Key_Left}, &TForm1::aNachLinksExecute, false);
+  make(aNachRechts, "aNachRechts", tr("Nach rechts"), {Qt::CTRL | Qt::Key_Right}, &TForm1::aNachRechtsExecute,
+       false);
+  make(aNachOben, "aNachOben", tr("Nach oben"), {Qt::CTRL | Qt::Key_Up}, &TForm1::aNachObenExecute, false);
+  make(aNachUnten, "aNachUnten", tr("Nach unten"), {Qt::CTRL | Qt::Key_Down}, &TForm1::aNachUntenExecute, false);
   make(aVollbild, "aVollbild", tr("Vollbild"), Shortcuts(QKeySequence::FullScreen, {Qt::Key_F11}),
        &TForm1::aVollbildExecute);
   aVollbild->setCheckable(true);
@@ -373,6 +389,16 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  // The read-outs speak the window's language and the user's date format.
+  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+    keptKey_.reset();
+    readOutsKey_.reset();
+    if (activated_) PaintBox1->update();
+  }
+  QWidget::changeEvent(event);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   // The first activation comes while the window is being shown, before its
   // first paint, so the first picture already shows the start date.
@@ -390,6 +416,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   // A day step under way ends without drawing its remaining sub-steps.
   closing_ = true;
+  pacer_.Cancel();
   Timer1->stop();
   Timer2->stop();
   if (legend_) legend_->close();

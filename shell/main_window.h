@@ -10,15 +10,20 @@
 // date as text, the picture as a file, full screen and the about box.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QMargins>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/calendar_round.h"
 #include "calendar/civil_date.h"
+#include "calendar/day_step.h"
 #include "shell/frame_clock.h"
 
 class QAction;
@@ -84,9 +89,26 @@ public:
   void aGroesserExecute();
   void aKleinerExecute();
   void aNormalExecute();
+  void aNachLinksExecute();
+  void aNachRechtsExecute();
+  void aNachObenExecute();
+  void aNachUntenExecute();
+  // The wheel zooms about the pointer; with Shift it moves the picture.
+  void PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers);
 
   // The picture's zoom over the size that fits the window: 1 fits.
   double Zoom() const { return zoom_; }
+  // Zooms to `zoom` (clamped to the zooms there are), holding the picture
+  // point under `at` (logical pixels of the picture's box) where it is, or
+  // else putting the mesh of the gears in the middle.
+  void ZoomTo(double zoom, std::optional<QPointF> at = std::nullopt);
+  // Moves a zoomed picture by `shift` logical pixels, as far as it still
+  // covers the box.
+  void PanBy(QPointF shift);
+  // The point of the picture (its own pixels) in the middle of the box.
+  QPointF Focus() const;
+  // How many pictures have been drawn anew; showing a kept one counts not.
+  int Renders() const { return renders_; }
   // The text the "Copy date" action puts on the clipboard.
   QString DateAsText() const;
 
@@ -113,9 +135,14 @@ public:
   QAction* aGroesser;
   QAction* aKleiner;
   QAction* aNormal;
+  QAction* aNachLinks;
+  QAction* aNachRechts;
+  QAction* aNachOben;
+  QAction* aNachUnten;
 
 protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -151,15 +178,27 @@ private:
   void WriteDateFields();
   void DateChanged();
   void GoToToday();
+  // Shows the picture of the current state now, from the kept frame when
+  // nothing it shows has changed.
   void Redraw();
-  // Draws the picture of the current state now, to be shown by the next
-  // Redraw, so a day step's deadline waits only for the copy to the screen.
+  // Draws the picture of the current state now unless it is kept, to be
+  // shown by the next Redraw, so a day step's deadline waits only for the
+  // copy to the screen. A failure is left for the paint to report.
   void PrepareRedraw();
-  // The picture of the current state at the current fit, drawn anew.
-  QImage RenderPicture(const PictureFit& fit);
+  // The kept frame made to show the current state at the current fit.
+  void KeepCurrentPicture();
+  // Sub-step k (1..kSubSteps) of the step under way, or its new day after them.
+  void ShowStepPicture(int k);
+  void EndStep();
   void StopSimulation();
-  void SetZoom(double zoom);
+  // The picture's fit in the box at the ratio it is drawn at: the box's own,
+  // or less on a box so large its pixels would not fit in memory.
   PictureFit CurrentFit() const;
+  double DrawnRatio() const;
+  // The read-outs of an unzoomed picture over a zoomed one, where they stand
+  // in the box unzoomed.
+  void PaintReadOutsOver(QPainter& painter);
+  void PanByStep(int right, int down);
 
   CalendarState& state_;
   Scene& scene_;
@@ -170,9 +209,34 @@ private:
   std::optional<CivilDate> startDate_;
   std::unique_ptr<LegendWindow> legend_;
   std::array<bool, 3> typed_{};  // day, month, year typed into since written
-  QImage prepared_;  // drawn ahead by PrepareRedraw; used by the next paint
-  double preparedScale_ = 0.0;  // the scale it was drawn at
+  // The last picture drawn and what it shows; shown again while that holds.
+  struct FrameKey {
+    double gearAngle = 0.0;
+    double savedGearAngle = 0.0;
+    int year = 0, month = 0, day = 0;
+    double scale = 0.0;
+    QRect placed;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey CurrentFrameKey() const;
+  QImage kept_;
+  // The read-outs for a zoomed view: each one's pixels and where they
+  // stand (device pixels of the unzoomed picture), and what they show.
+  struct ReadOutPixels {
+    QImage pixels;
+    QPoint at;
+  };
+  std::vector<ReadOutPixels> readOuts_;
+  std::optional<FrameKey> readOutsKey_;
+  std::optional<FrameKey> keptKey_;
+  // The part of the box (logical pixels) whose picture changed since it was
+  // last shown; a redraw sends only that to the screen.
+  QRegion unshown_;
+  int renders_ = 0;
+  // The pictures of the day step under way: its sub-steps, then the new day.
+  std::array<CalendarState, kSubSteps + 1> stepPictures_{};
   double zoom_ = 1.0;
+  std::optional<QPointF> focus_;  // of the zoomed picture; none: its middle
   bool activated_ = false;
   bool failureShowing_ = false;
   std::optional<QString> waitingFailure_;

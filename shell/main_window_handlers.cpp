@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
@@ -23,6 +24,7 @@
 #include "picture/picture_map.h"
 #include "picture/png_file.h"
 #include "picture/scene.h"
+#include "picture/scene_layout.h"
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
 #include "shell/legend_window.h"
@@ -39,6 +41,15 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kMinZoom = 0.5;
 constexpr double kMaxZoom = 4.0;
+// A wheel's notch is 120 eighths of a degree: one zoom step, or this many
+// logical pixels of panning.
+constexpr int kWheelNotch = 120;
+constexpr double kPanPerNotch = 60.0;
+// A key moves the picture by this share of the box.
+constexpr double kPanKeyShare = 0.125;
+// The most device pixels a picture is drawn with: four times a 4K screen's.
+// A larger box shows the picture drawn with fewer pixels, scaled up.
+constexpr double kMostPicturePixels = 4.0 * 3840 * 2160;
 
 // A failure the window words itself, in the user's language.
 class WindowFailure : public std::runtime_error {
@@ -58,38 +69,96 @@ void TForm1::FormActivate() {
   Edit3->setFocus(Qt::OtherFocusReason);
 }
 
+double TForm1::DrawnRatio() const {
+  const double ratio = PaintBox1->devicePixelRatioF();
+  const double pixels = PaintBox1->width() * ratio * PaintBox1->height() * ratio;
+  return pixels > kMostPicturePixels ? ratio * std::sqrt(kMostPicturePixels / pixels) : ratio;
+}
+
 PictureFit TForm1::CurrentFit() const {
-  return FitPicture(kPictureSize, PaintBox1->size(), PaintBox1->devicePixelRatioF(), zoom_);
+  return FitPicture(kPictureSize, PaintBox1->size(), DrawnRatio(), zoom_, focus_);
+}
+
+TForm1::FrameKey TForm1::CurrentFrameKey() const {
+  const PictureFit fit = CurrentFit();
+  return {state_.GearAngle, state_.SavedGearAngle, state_.CurYear, state_.CurMonth, state_.CurDay,
+          fit.scale, fit.placed};
+}
+
+void TForm1::KeepCurrentPicture() {
+  const FrameKey key = CurrentFrameKey();
+  if (keptKey_ == key) return;
+  keptKey_.reset();
+  // Let go first, so the scene draws over the same pixels instead of new ones.
+  kept_ = QImage();
+  if (key.scale > 0.0) {
+    ++renders_;
+    // Only what the box shows: a zoomed picture costs the box's pixels.
+    const PictureFit fit = CurrentFit();
+    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale, fit.visible);
+    const double ratio = DrawnRatio();
+    const QPoint imageAt = fit.placed.topLeft() + fit.visible.topLeft();
+    for (const QRect& changed : scene_.LastChanged()) {
+      unshown_ += QRectF(QPointF(changed.translated(imageAt).topLeft()) / ratio, QSizeF(changed.size()) / ratio)
+                      .toAlignedRect();
+    }
+  } else {
+    unshown_ = PaintBox1->rect();
+  }
+  keptKey_ = key;
+}
+
+void TForm1::PaintReadOutsOver(QPainter& painter) {
+  const PictureFit unzoomed = FitPicture(kPictureSize, PaintBox1->size(), DrawnRatio());
+  if (!(unzoomed.scale > 0.0)) return;
+  // Drawn anew when the date, the size or the language changed; only the
+  // read-outs' own areas are kept, not a whole picture's worth of white.
+  const FrameKey key{0.0, 0.0, state_.CurYear, state_.CurMonth, state_.CurDay, unzoomed.scale, unzoomed.placed};
+  if (readOutsKey_ != key) {
+    readOutsKey_.reset();
+    readOuts_.clear();
+    const QImage whole =
+        scene_.RenderReadOuts(state_, kPictureSize.width(), kPictureSize.height(), unzoomed.scale);
+    for (const PictureItem& item : PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height())) {
+      if (item.kind != PictureItemKind::TzolkinReadOut && item.kind != PictureItemKind::HaabReadOut &&
+          item.kind != PictureItemKind::DateReadOut && item.kind != PictureItemKind::LongCountReadOut &&
+          item.kind != PictureItemKind::LongCountGlyph) {
+        continue;
+      }
+      // A margin of white around each, so it reads over the gears.
+      const QRectF area = item.area.boundingRect().adjusted(-6, -4, 6, 4);
+      const QRect pixels =
+          QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale).toAlignedRect().intersected(whole.rect());
+      readOuts_.push_back({whole.copy(pixels), pixels.topLeft()});
+    }
+    readOutsKey_ = key;
+  }
+  const double ratio = DrawnRatio();
+  for (auto& [pixels, at] : readOuts_) {
+    pixels.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(unzoomed.placed.topLeft() + at) / ratio, pixels);
+  }
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
-  // The whole picture, scaled to fit the paint box and drawn at that scale.
-  const PictureFit fit = CurrentFit();
-  // The picture drawn ahead, unless the box was resized or zoomed since.
-  QImage picture = std::exchange(prepared_, QImage());
-  if (preparedScale_ != fit.scale) picture = QImage();
+  // The whole picture, scaled to fit the paint box and drawn at that scale,
+  // drawn anew only when something it shows has changed.
   try {
-    if (picture.isNull()) picture = RenderPicture(fit);
+    KeepCurrentPicture();
   } catch (...) {
     painter.fillRect(PaintBox1->rect(), Qt::white);  // no stale pixels under the error box
     throw;
   }
-  PaintFitted(painter, picture, fit, PaintBox1->devicePixelRatioF(), PaintBox1->size());
-}
-
-QImage TForm1::RenderPicture(const PictureFit& fit) {
-  if (fit.scale <= 0.0) return {};
-  return scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), fit.scale);
+  PaintFitted(painter, kept_, CurrentFit(), DrawnRatio(), PaintBox1->size());
+  if (zoom_ > 1.0) PaintReadOutsOver(painter);
 }
 
 void TForm1::PrepareRedraw() {
   try {
-    const PictureFit fit = CurrentFit();
-    prepared_ = RenderPicture(fit);
-    preparedScale_ = fit.scale;
+    KeepCurrentPicture();
   } catch (...) {
     // The paint draws it again and reports the failure where paints do.
-    prepared_ = QImage();
+    keptKey_.reset();
   }
 }
 
@@ -121,7 +190,10 @@ void TForm1::btagplusClick(QObject* sender) {
   const StepDirection direction = sender == btagplus ? StepDirection::Forward : StepDirection::Back;
   // Clicks and keys while a step turns leave one step waiting, however many.
   if (WaitForStep(direction == StepDirection::Forward ? Waiting::StepForward : Waiting::StepBack)) return;
-  if (!DayStepAllowed(state_, direction)) return;
+  // The whole step is worked out first; then its pictures are shown in turn.
+  CalendarState turned = state_;
+  if (!DayStep(turned, direction, [&](int k) { stepPictures_[k - 1] = turned; })) return;
+  stepPictures_[kSubSteps] = turned;
   Timer2->stop();
   // Each picture of the step stays on screen for one refresh of the display
   // before the next one replaces it; meanwhile the window takes input. A
@@ -129,30 +201,39 @@ void TForm1::btagplusClick(QObject* sender) {
   const QScreen* screen = this->screen();
   pacer_.BeginStep(SubStepHold(screen != nullptr ? screen->refreshRate() : 0.0));
   stepping_ = true;
-  struct StepEnd {
-    TForm1* form;
-    ~StepEnd() {
-      form->stepping_ = false;
-      if (form->waitingFailure_) {
-        QMetaObject::invokeMethod(form, [f = form] { f->ShowWaitingFailure(); }, Qt::QueuedConnection);
-      }
-    }
-  } end{this};
-  DayStep(state_, direction, [this](int) {
-    if (closing_) return;
-    PrepareRedraw();
-    pacer_.Present([this] {
-      Redraw();
-      WaitForDisplay();
-    });
-  });
+  ShowStepPicture(1);
+}
+
+void TForm1::ShowStepPicture(int k) {
   if (closing_) return;
+  // Drawn while the previous picture is shown; its turn then waits only for
+  // the copy to the screen.
+  state_ = stepPictures_[k - 1];
   PrepareRedraw();
-  pacer_.Present([this] {
-    DateChanged();
-    Redraw();
-  });
+  const bool newDay = k > kSubSteps;
+  pacer_.Present(
+      [this, newDay] {
+        RunHandler([this, newDay] {
+          if (newDay) DateChanged();
+          Redraw();
+          if (!newDay) WaitForDisplay();
+        });
+      },
+      [this, newDay, k] {
+        if (newDay) {
+          EndStep();
+        } else {
+          ShowStepPicture(k + 1);
+        }
+      });
+}
+
+void TForm1::EndStep() {
+  stepping_ = false;
   Timer2->start();
+  if (waitingFailure_) {
+    QMetaObject::invokeMethod(this, [this] { ShowWaitingFailure(); }, Qt::QueuedConnection);
+  }
   RunWaiting();
 }
 
@@ -188,7 +269,9 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Timer2Timer() {
-  if (!Timer1->isActive()) Redraw();
+  // The screen keeps the picture it was sent: with nothing changed since,
+  // nothing is drawn and nothing sent again.
+  if (!Timer1->isActive() && (!unshown_.isEmpty() || keptKey_ != CurrentFrameKey())) Redraw();
 }
 
 bool TForm1::PaintBox1KeyDown(int key) {
@@ -211,7 +294,7 @@ bool TForm1::PaintBox1KeyDown(int key) {
 }
 
 QString TForm1::PaintBox1Hint(QPointF at) {
-  const QPointF point = PicturePointOf(CurrentFit(), at, PaintBox1->devicePixelRatioF());
+  const QPointF point = PicturePointOf(CurrentFit(), at, DrawnRatio());
   const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
   const PictureItem* item = PictureItemAt(items, point);
   return item != nullptr ? PictureNames::Of(*item) : QString();
@@ -271,19 +354,65 @@ void TForm1::aUeberExecute() {
                          .arg(QStringLiteral(QUORAVEL_VERSION)));
 }
 
-void TForm1::SetZoom(double zoom) {
-  zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+void TForm1::ZoomTo(double zoom, std::optional<QPointF> at) {
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (at) {
+    focus_ = FocusZoomedAt(kPictureSize, PaintBox1->size(), DrawnRatio(), CurrentFit(), zoom, *at);
+  } else {
+    const PixelPoint mesh = MeshOf(SceneLayoutOf(kPictureSize.width(), kPictureSize.height()));
+    focus_ = QPointF(mesh.x, mesh.y);
+  }
+  zoom_ = zoom;
   PaintBox1->update();
 }
 
-void TForm1::aGroesserExecute() { SetZoom(zoom_ * kZoomStep); }
-void TForm1::aKleinerExecute() { SetZoom(zoom_ / kZoomStep); }
-void TForm1::aNormalExecute() { SetZoom(1.0); }
+void TForm1::PanBy(QPointF shift) {
+  if (zoom_ <= 1.0) return;
+  focus_ = FocusPannedBy(CurrentFit(), PaintBox1->size(), DrawnRatio(), shift);
+  PaintBox1->update();
+}
+
+QPointF TForm1::Focus() const {
+  return PicturePointOf(CurrentFit(), QPointF(PaintBox1->width(), PaintBox1->height()) / 2, DrawnRatio());
+}
+
+void TForm1::aGroesserExecute() { ZoomTo(zoom_ * kZoomStep); }
+void TForm1::aKleinerExecute() { ZoomTo(zoom_ / kZoomStep); }
+void TForm1::aNormalExecute() {
+  ZoomTo(1.0);
+  focus_.reset();
+}
+
+void TForm1::PanByStep(int right, int down) {
+  // The picture moves the other way: the view goes right.
+  PanBy(QPointF(-right * PaintBox1->width(), -down * PaintBox1->height()) * kPanKeyShare);
+}
+
+void TForm1::aNachLinksExecute() { PanByStep(-1, 0); }
+void TForm1::aNachRechtsExecute() { PanByStep(1, 0); }
+void TForm1::aNachObenExecute() { PanByStep(0, -1); }
+void TForm1::aNachUntenExecute() { PanByStep(0, 1); }
+
+void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & Qt::ShiftModifier) {
+    // Some systems turn a wheel held with Shift into a sideways one.
+    PanBy(QPointF(eighths.x(), eighths.y()) * (kPanPerNotch / kWheelNotch));
+    return;
+  }
+  if (eighths.y() == 0) return;
+  ZoomTo(zoom_ * std::pow(kZoomStep, static_cast<double>(eighths.y()) / kWheelNotch), at);
+}
 
 void TForm1::Redraw() {
-  // Painted and on its way to the screen before this returns.
-  PaintBox1->repaint();
-  prepared_ = QImage();  // never shown later, over a newer state
+  // Painted and on its way to the screen before this returns: what changed
+  // since the picture was last shown, or all of it again.
+  PrepareRedraw();
+  const QRegion changed = std::exchange(unshown_, QRegion());
+  if (!changed.isEmpty() && keptKey_ == CurrentFrameKey()) {
+    PaintBox1->repaint(changed);
+  } else {
+    PaintBox1->repaint();
+  }
 }
 
 void TForm1::DateChanged() {

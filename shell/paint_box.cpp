@@ -2,6 +2,8 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -53,6 +55,31 @@ void PaintBox::focusInEvent(QFocusEvent* event) {
 void PaintBox::focusOutEvent(QFocusEvent* event) {
   update();
   QWidget::focusOutEvent(event);
+}
+
+void PaintBox::wheelEvent(QWheelEvent* event) {
+  if (!wheelHandler_) return QWidget::wheelEvent(event);
+  wheelHandler_(event->position(), event->angleDelta(), event->modifiers());
+  event->accept();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragFrom_ = event->position();
+  QWidget::mousePressEvent(event);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton) && dragHandler_) {
+    const QPointF shift = event->position() - *dragFrom_;
+    dragFrom_ = event->position();
+    dragHandler_(shift);
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragFrom_.reset();
+  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace quoravel

@@ -193,6 +193,22 @@
         <translation>Zoom in</translation>
     </message>
     <message>
+        <source>Nach links</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Nach rechts</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
         <source>Verkleinern</source>
         <translation>Zoom out</translation>
     </message>

@@ -193,6 +193,22 @@
         <translation>Acercar</translation>
     </message>
     <message>
+        <source>Nach links</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Nach rechts</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
         <source>Verkleinern</source>
         <translation>Alejar</translation>
     </message>

@@ -198,10 +198,11 @@ struct TextCase {
   bool bold;
   float degrees;
   qreal dpr;
+  int at = 60;  // the anchor, logical pixels: at a scale that is not whole, not a whole device pixel
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) {
-  *os << c.family << " '" << c.text << "' " << c.degrees << " deg at " << c.dpr;
+  *os << c.family << " '" << c.text << "' " << c.degrees << " deg at " << c.dpr << " from " << c.at;
 }
 
 class CanvasText : public ::testing::TestWithParam<TextCase> {};
@@ -223,12 +224,12 @@ TEST_P(CanvasText, EqualsQPainterTurnedAboutTheTopLeftOfTheCell) {
     canvas.SetFontSize(c.points);
     canvas.SetFontBold(c.bold);
     canvas.SetFontAngle(c.degrees);
-    canvas.TextOut(60, 60, text);
-    canvas.TextOut(60, 60, text);
+    canvas.TextOut(c.at, c.at, text);
+    canvas.TextOut(c.at, c.at, text);
   }
   {
     QPainter p(&plain);
-    p.translate(60, 60);
+    p.translate(c.at, c.at);
     p.rotate(-EscapementOf(c.degrees) / 10.0);
     p.setFont(font);
     p.setPen(Qt::black);
@@ -251,6 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Verdana", "Haab 8", 16, true, -332.3f, 1.0},
                       TextCase{"Verdana", "12", 12, true, -200.0f, 2.0},
                       TextCase{"Verdana", "5", 12, true, 61.7f, 1.5},
+                      TextCase{"Verdana", "5", 12, true, 61.7f, 1.5, 41},
+                      TextCase{"Verdana", "10", 12, true, -147.7f, 1576.0 / 984.0, 37},
+                      TextCase{"Vexlo04d", "v", 24, false, 33.0f, 3.25, 23},
                       TextCase{"Verdana", "9", 12, true, -3600.0f, 1.0},
                       TextCase{"Vexlo04d", "\u00a0", 24, false, -234.0f, 1.0},
                       TextCase{"Vexlo04d", "v", 24, false, 90.0f, 2.0}));

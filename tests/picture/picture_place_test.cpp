@@ -53,11 +53,59 @@ TEST(PictureFit, ScalesUniformlyAndCentres) {
   }
 }
 
+// A zoomed picture follows its focus but never leaves an edge of the box
+// bare; its visible part is the box's worth of it.
+TEST(PictureFit, AFocusMovesAZoomedPictureAsFarAsItCoversTheBox) {
+  const QSize box(984, 651);
+  const QRect deviceBox(0, 0, 984, 651);
+  const struct {
+    QPointF focus;
+    QPoint topLeft;
+  } cases[] = {
+      {{492, 325.5}, {-492, -326}},   // the middle
+      {{582, 325}, {-672, -325}},     // the mesh
+      {{0, 0}, {0, 0}},               // the top-left corner: no further
+      {{5000, -300}, {-984, 0}},      // far outside: the nearest edges
+  };
+  for (const auto& c : cases) {
+    const PictureFit fit = FitPicture(kPictureSize, box, 1.0, 2.0, c.focus);
+    EXPECT_EQ(fit.placed, QRect(c.topLeft, QSize(1968, 1302))) << c.focus.x() << "," << c.focus.y();
+    EXPECT_TRUE(fit.placed.contains(deviceBox));
+    EXPECT_EQ(fit.visible, deviceBox.translated(-c.topLeft));
+  }
+  // Unzoomed, a focus changes nothing: the picture stays in the middle.
+  EXPECT_EQ(FitPicture(kPictureSize, {1920, 1026}, 1.0, 1.0, QPointF(0, 0)).placed,
+            FitPicture(kPictureSize, {1920, 1026}, 1.0).placed);
+}
+
+// Zooming at a point keeps the picture point under it there; dragging moves
+// the picture with the pointer.
+TEST(PictureFit, ZoomAtAPointHoldsItAndPanFollowsTheDrag) {
+  for (const double ratio : {1.0, 1.5}) {
+    const QSize box(1200, 700);
+    const PictureFit before = FitPicture(kPictureSize, box, ratio, 1.5, QPointF(500, 330));
+    for (const QPointF at : {QPointF(100, 80), QPointF(900, 650)}) {
+      const double zoom = 2.5;
+      const PictureFit after =
+          FitPicture(kPictureSize, box, ratio, zoom, FocusZoomedAt(kPictureSize, box, ratio, before, zoom, at));
+      const QPointF held = PicturePointOf(before, at, ratio);
+      const QPointF now = PicturePointOf(after, at, ratio);
+      EXPECT_NEAR(now.x(), held.x(), 1.0) << ratio;
+      EXPECT_NEAR(now.y(), held.y(), 1.0) << ratio;
+    }
+    const QPointF shift(-35, 20);
+    const PictureFit dragged =
+        FitPicture(kPictureSize, box, ratio, 1.5, FocusPannedBy(before, box, ratio, shift));
+    EXPECT_NEAR(dragged.placed.left() - before.placed.left(), shift.x() * ratio, 1.0);
+    EXPECT_NEAR(dragged.placed.top() - before.placed.top(), shift.y() * ratio, 1.0);
+  }
+}
+
 TEST(PictureFit, PaintsThePictureWhereItIsPlacedAndWhiteAround) {
   QImage picture(100, 50, QImage::Format_RGB32);
   picture.fill(qRgb(200, 0, 0));
   picture.setDevicePixelRatio(0.5);  // as Render tags it: copied one for one all the same
-  const PictureFit fit{0.5, QRect(10, 25, 100, 50)};
+  const PictureFit fit{0.5, QRect(10, 25, 100, 50), QRect(0, 0, 100, 50)};
   QImage box(120, 100, QImage::Format_RGB32);
   box.fill(qRgb(0, 0, 255));
   {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <QStringList>
 #include <cmath>
 
 #include "calendar/calendar_round.h"
@@ -169,6 +171,116 @@ TEST_F(SceneFixture, ScaledRenderKeepsTheLogicalLayout) {
   EXPECT_EQ(image.pixel(2 * layout.gear.x, 2 * layout.gear.y), kGear);
   EXPECT_EQ(image.pixel(2 * (layout.gear.x + 50), 2 * layout.gear.y), kWhite);
   EXPECT_EQ(image.pixel(2 * 720, 2 * 360), kWhite);
+}
+
+// A part of the picture is the same pixels as the whole picture has there,
+// at whole scales and at the scales a full screen gives, turned labels and
+// all. Qt rounds a few pixels of an outline differently when it is moved by
+// the part's offset: a handful may differ, never a label or a band.
+TEST_F(SceneFixture, APartIsThePixelsOfTheWholeThere) {
+  CalendarState s = StateOf(2012, 12, 21);
+  TurnToSubStep(s, StepDirection::Forward, 3);
+  for (const qreal scale : {1.0, 2.0, 1.5, 1576.0 / 984.0, 3.25}) {
+    SCOPED_TRACE(scale);
+    testing::FixtureGlyphs wholeGlyphs;
+    Scene wholeScene(wholeGlyphs.Source());
+    const QImage whole = wholeScene.Render(s, kW, kH, scale).copy();
+    const QRect size(QPoint(0, 0), whole.size());
+    const QRect parts[] = {
+        QRect(size.center() - QPoint(300, 200), QSize(611, 401)),  // the gears' middle
+        QRect(QPoint(size.width() - 500, 0), QSize(500, 300)),    // the top-right corner
+    };
+    for (const QRect& part : parts) {
+      const QImage drawn = scene.Render(s, kW, kH, scale, part);
+      ASSERT_EQ(drawn.size(), part.size());
+      ASSERT_TRUE(size.contains(part));
+      int differing = 0;
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          differing += drawn.pixel(x, y) != whole.pixel(x + part.left(), y + part.top());
+      EXPECT_LE(differing, 8) << part.x() << "," << part.y();
+    }
+  }
+}
+
+// While only the gears turn, a picture draws only where they turn over the
+// last one, and comes out as the picture drawn afresh; a new day draws it
+// all. At the window's size and others, scaled, and in part.
+TEST_F(SceneFixture, ASubStepRedrawsOnlyWhereTheGearsTurnAndLooksAsIfDrawnAfresh) {
+  const struct {
+    QSize size;
+    qreal scale;
+    QRect part;  // empty: the whole picture
+  } cases[] = {
+      {{kW, kH}, 1.0, {}},
+      {{kW, kH}, 1576.0 / 984.0, {}},
+      {{kW, kH}, 3.25, {QPoint(900, 300), QSize(1500, 1200)}},
+      {{1500, 900}, 1.5, {}},
+      {{640, 500}, 1.0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + " at " +
+                 std::to_string(c.scale));
+    const QRect part = c.part.isEmpty() ? QRect(0, 0, qRound(c.size.width() * c.scale),
+                                                qRound(c.size.height() * c.scale))
+                                        : c.part;
+    const CalendarState start = StateOf(2024, 2, 28);
+    CalendarState s = start;
+    scene.Render(s, c.size.width(), c.size.height(), c.scale, part);
+    EXPECT_EQ(scene.LastChanged(), QRegion(QRect(QPoint(0, 0), part.size())));
+    const auto render = [&] {
+      const QImage drawn = scene.Render(s, c.size.width(), c.size.height(), c.scale, part).copy();
+      testing::FixtureGlyphs freshGlyphs;
+      Scene fresh(freshGlyphs.Source());
+      return std::pair(drawn, fresh.Render(s, c.size.width(), c.size.height(), c.scale, part));
+    };
+    for (int k = 1; k <= kSubSteps; ++k) {
+      s = start;
+      TurnToSubStep(s, StepDirection::Forward, k);
+      const auto [drawn, fresh] = render();
+      EXPECT_TRUE(drawn == fresh) << "sub-step " << k;
+      // A part among the gears turns whole; a whole picture turns less.
+      const QRect changed = scene.LastChanged().boundingRect();
+      EXPECT_TRUE(QRect(QPoint(0, 0), part.size()).contains(changed));
+      if (c.part.isEmpty()) {
+        EXPECT_LT(changed.width() * changed.height(), part.width() * part.height())
+            << "the whole picture drawn for a turn of the gears";
+      }
+    }
+    s = start;
+    DayStep(s, StepDirection::Forward, [](int) {});
+    const auto [drawn, fresh] = render();
+    EXPECT_TRUE(drawn == fresh) << "the new day";
+    EXPECT_EQ(scene.LastChanged(), QRegion(QRect(QPoint(0, 0), part.size())));
+  }
+}
+
+// The largest zoom of the largest window draws its part of the picture at
+// a scale of about 24: the far Haab' gear's centre lies more than 100000
+// device pixels away, yet the part shows the gears in their colours and Qt
+// warns of nothing.
+TEST_F(SceneFixture, APartAtTheLargestScaleIsDrawnWithoutWarnings) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
+      });
+  constexpr qreal kScale = 24.0;
+  const CalendarState s = StateOf(2012, 12, 21);
+  // About the mesh of the ring and the Haab' gear, a 1600 x 1200 view.
+  const PixelPoint mesh = MeshOf(layout);
+  const QRect part(qRound(mesh.x * kScale) - 800, qRound(mesh.y * kScale) - 600, 1600, 1200);
+  const QImage drawn = scene.Render(s, kW, kH, kScale, part);
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  ASSERT_EQ(drawn.size(), part.size());
+  QSet<QRgb> colours;
+  for (int y = 0; y < drawn.height(); y += 8)
+    for (int x = 0; x < drawn.width(); x += 8) colours.insert(drawn.pixel(x, y));
+  EXPECT_TRUE(colours.contains(kRing)) << "no ring";
+  EXPECT_TRUE(colours.contains(kCream)) << "no Haab' band";
+  EXPECT_TRUE(colours.contains(kWhite));
 }
 
 TEST_F(SceneFixture, HaabReadOutEndsSixtyPixelsShortOfTheRightEdge) {

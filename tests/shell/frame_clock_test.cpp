@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quoravel {
@@ -11,12 +12,26 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-// Time moves when the pacer sleeps and while a picture is drawn.
+// Time moves to each call the pacer asks for and while a picture is drawn;
+// the call is made when the test says.
 class ManualClock final : public FrameClock {
  public:
   TimePoint Now() override { return now; }
-  void SleepUntil(TimePoint when) override { now = std::max(now, when); }
+  void CallAt(TimePoint when, std::function<void()> call) override {
+    due = when;
+    pending = std::move(call);
+  }
+  void Cancel() override { pending = nullptr; }
+  // Makes the waiting call at its time; false when none waits.
+  bool Advance() {
+    if (!pending) return false;
+    now = std::max(now, due);
+    std::exchange(pending, nullptr)();
+    return true;
+  }
   TimePoint now{};
+  TimePoint due{};
+  std::function<void()> pending;
 };
 
 // Drawings that take 1 to 20 ms, in an order that makes every kind of
@@ -35,9 +50,10 @@ TEST(SubStepPacer, EachPictureIsDueOneHoldAfterThePrevious) {
     const FrameClock::TimePoint begun = clock.now;
     std::vector<FrameClock::TimePoint> shown;
     for (const nanoseconds drawing : drawings) {
-      pacer.Present([&] { clock.now += drawing; });
-      shown.push_back(clock.now);
+      pacer.Present([&clock, drawing] { clock.now += drawing; }, [&] { shown.push_back(clock.now); });
+      clock.Advance();
     }
+    EXPECT_FALSE(clock.Advance());
     EXPECT_EQ(shown.front() - begun, drawings.front()) << "the first picture waited";
     shortest = std::min(shortest, drawings.front());
     for (std::size_t k = 1; k < shown.size(); ++k) {
@@ -52,6 +68,23 @@ TEST(SubStepPacer, EachPictureIsDueOneHoldAfterThePrevious) {
       shortest = std::min(shortest, drawings[k]);
     }
   }
+}
+
+// A cancelled picture is never drawn, and the next step's first comes at once.
+TEST(SubStepPacer, ACancelledPictureIsNeverDrawn) {
+  auto owned = std::make_unique<ManualClock>();
+  ManualClock& clock = *owned;
+  SubStepPacer pacer(std::move(owned));
+  int drawn = 0;
+  pacer.BeginStep(milliseconds(16));
+  pacer.Present([&] { ++drawn; });
+  pacer.Present([&] { ++drawn; });
+  EXPECT_EQ(drawn, 1) << "the second picture came before its turn";
+  pacer.Cancel();
+  EXPECT_FALSE(clock.Advance());
+  pacer.BeginStep(milliseconds(16));
+  pacer.Present([&] { ++drawn; });
+  EXPECT_EQ(drawn, 2);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "calendar/calendar_round.h"
@@ -21,8 +23,10 @@
 
 namespace quoravel {
 
-// Time moves when the window sleeps, and every paint takes `drawing` to
-// reach the screen; the moment each paint was on screen is recorded.
+// Time moves when the window waits for a picture's turn, and every paint
+// takes `drawing` to reach the screen; the moment each paint was on screen
+// is recorded. The turn comes at once, after what the user does meanwhile,
+// so a whole day step has been shown when its click returns.
 class ScriptedClock final : public FrameClock {
  public:
   explicit ScriptedClock(const PaintBox* box) : box_(box) {}
@@ -31,13 +35,16 @@ class ScriptedClock final : public FrameClock {
     CountPaints();
     return now_;
   }
-  void SleepUntil(TimePoint when) override {
+  void CallAt(TimePoint when, std::function<void()> due) override {
     CountPaints();
     ++sleeps;
     now_ = std::max(now_, when);
+    due_ = std::move(due);
     // What the user does while the window waits for the next sub-step.
     if (whileWaiting) whileWaiting();
+    if (const std::function<void()> call = std::exchange(due_, nullptr)) call();
   }
+  void Cancel() override { due_ = nullptr; }
 
   std::chrono::nanoseconds drawing{std::chrono::milliseconds(3)};
   std::function<void()> whileWaiting;
@@ -53,6 +60,7 @@ class ScriptedClock final : public FrameClock {
   }
 
   const PaintBox* box_;
+  std::function<void()> due_;
   TimePoint now_{};
   int paints_ = 0;
 };
@@ -89,6 +97,14 @@ protected:
 
   QStringList Fields() const {
     return {form->Edit3->text(), form->Edit4->text(), form->Edit10->text()};
+  }
+
+  // What the screen shows of the picture's box.
+  QImage OnScreen() const {
+    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
+    return form->screen()
+        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
+        .toImage();
   }
 
   CivilDate Current() const { return {state.CurYear, state.CurMonth, state.CurDay}; }

@@ -104,20 +104,38 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
 // waits must not put a picture of the old size on the screen.
 TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
   Accept(21, 12, 2012);
-  const auto onScreen = [this] {
-    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
-    return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
-        .toImage();
-  };
   clock->whileWaiting = [this] {
     if (clock->sleeps == kSubSteps) form->aGroesser->trigger();  // before the last picture
   };
   form->btagplus->click();
   clock->whileWaiting = nullptr;
-  const QImage shown = onScreen();
+  const QImage shown = OnScreen();
   form->PaintBox1->repaint();
-  EXPECT_EQ(shown, onScreen()) << "the last picture of the step kept the size it was drawn at";
+  EXPECT_EQ(shown, OnScreen()) << "the last picture of the step kept the size it was drawn at";
+}
+
+// A sub-step sends the screen only where the gears turned; what the screen
+// then shows is the whole picture of the state, as a full repaint shows it.
+TEST_F(DayStep, WhatASubStepLeavesOnScreenIsTheWholePicture) {
+  Accept(21, 12, 2012);
+  for (const bool zoomed : {false, true}) {
+    if (zoomed) form->aGroesser->trigger();
+    QImage midStep;
+    clock->whileWaiting = [&] {
+      if (clock->sleeps == 4) midStep = OnScreen();  // the third sub-step is shown
+    };
+    const int sleeps = clock->sleeps;
+    clock->sleeps = 0;
+    form->btagplus->click();
+    clock->whileWaiting = nullptr;
+    clock->sleeps += sleeps;
+    const QImage shown = OnScreen();
+    form->PaintBox1->repaint();
+    EXPECT_EQ(shown, OnScreen()) << (zoomed ? "zoomed" : "unzoomed");
+    EXPECT_FALSE(midStep.isNull());
+    EXPECT_NE(midStep, shown);
+  }
+  form->aNormal->trigger();
 }
 
 TEST_F(DayStep, TwoQuickClicksGiveTwoWholeSteps) {
@@ -246,15 +264,51 @@ TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
   EXPECT_TRUE(Errors().isEmpty());
 }
 
+// The refresh shows a state the picture does not show yet (here the
+// calendar record changed behind the window's back), only while the
+// simulation is stopped.
 TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
-  int paints = Paints();
-  form->Timer2Timer();
-  EXPECT_EQ(Paints(), paints + 1);
+  Accept(21, 12, 2012);
   form->bsimula->click();
-  paints = Paints();
+  form->Timer1->setInterval(std::chrono::hours(1));  // no step of its own
+  state.GearAngle += std::numbers::pi / 80;
+  int paints = Paints();
   form->Timer2Timer();
   EXPECT_EQ(Paints(), paints);
   form->bsimula->click();
+  paints = Paints();
+  const int renders = form->Renders();
+  form->Timer2Timer();
+  EXPECT_EQ(Paints(), paints + 1);
+  EXPECT_EQ(form->Renders(), renders + 1);
+}
+
+// The refresh draws nothing anew and sends nothing to the screen, which
+// keeps the picture it was sent; a picture is drawn anew only when the day,
+// the sub-step, the size, the zoom or the language changed.
+TEST_F(Simulation, ARefreshWithNothingChangedDrawsNothingAnew) {
+  Accept(21, 12, 2012);
+  const auto drawsAnew = [this](const char* what, int expected, const std::function<void()>& change) {
+    const int renders = form->Renders();
+    change();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Renders() - renders, expected) << what;
+  };
+  QApplication::processEvents();  // the paints the date asked for
+  const int paints = Paints();
+  drawsAnew("two refresh ticks", 0, [this] {
+    form->Timer2Timer();
+    form->Timer2Timer();
+  });
+  EXPECT_EQ(Paints(), paints) << "the refresh sent the same picture again";
+  drawsAnew("a day step", 9, [this] { form->btagplus->click(); });
+  drawsAnew("a zoom", 1, [this] { form->aGroesser->trigger(); });
+  drawsAnew("a resize", 1, [this] { form->resize(form->size() + QSize(40, 30)); });
+  drawsAnew("a language change", 1, [this] {
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(form.get(), &change);
+  });
+  drawsAnew("a refresh after them", 0, [this] { form->Timer2Timer(); });
 }
 
 // A failure that comes again while its box is still open (a tick that fails

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include "calendar/date_serial.h"
 #include "picture/date_text.h"
@@ -205,7 +207,7 @@ TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
   form->resize(984, 705);
 }
 
-TEST_F(MainWindow, ZoomStepsTheScaleAboutTheMiddleAndComesBack) {
+TEST_F(MainWindow, ZoomStepsTheScaleAboutTheMeshAndComesBack) {
   Accept(21, 12, 2012);
   form->aGroesser->trigger();
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
@@ -218,17 +220,83 @@ TEST_F(MainWindow, ZoomStepsTheScaleAboutTheMiddleAndComesBack) {
   EXPECT_DOUBLE_EQ(form->Zoom(), 4.0) << "zoom stops at four times";
   form->aNormal->trigger();
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
-  // Zoomed twice, the hub of the 13-tooth gear (82 pixels left of the
-  // middle) moves 82 pixels further left.
+  // Zoomed thrice, the mesh of the ring and the Haab' gear (240 pixels
+  // right of the ring's centre) stands in the middle, and the hub of the
+  // 13-tooth gear (172 pixels left of the mesh) that much times the zoom
+  // left of it.
   form->aGroesser->trigger();
   form->aGroesser->trigger();
   form->aGroesser->trigger();
   const double zoom = form->Zoom();
+  EXPECT_NEAR(form->Focus().x(), 582, 1.0);
+  EXPECT_NEAR(form->Focus().y(), 325, 1.0);
   QApplication::processEvents();
   const QImage shown = form->PaintBox1->grab().toImage();
   const qreal dpr = form->PaintBox1->devicePixelRatioF();
-  const QPoint hub(qRound((492 - 82 * zoom) * dpr), qRound(325.5 * dpr));
+  const QPoint hub(qRound((492 - 172 * zoom) * dpr), qRound(325.5 * dpr));
   EXPECT_EQ(shown.pixel(hub), qRgb(255, 255, 160));
+  form->aNormal->trigger();
+}
+
+// The wheel zooms about the pointer, and a zoomed picture moves with a
+// drag, the wheel held with Shift and Ctrl with the arrow keys, never off
+// its edges; the read-outs stay where they stand unzoomed.
+TEST_F(MainWindow, ZoomAtThePointerAndPan) {
+  Accept(21, 12, 2012);
+  QApplication::processEvents();
+  const auto shown = [this] {
+    QApplication::processEvents();
+    return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage unzoomed = shown();
+  // Logical pixels of the box per picture pixel.
+  const double fits = FitPicture(kPictureSize, form->PaintBox1->size(), 1.0).scale;
+  const auto perPixel = [&] { return form->Zoom() * fits; };
+  const QPointF pointer(300, 200);
+  const auto turnWheel = [this](QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(at, form->PaintBox1->mapToGlobal(at), QPoint(), eighths, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->PaintBox1, &wheel);
+  };
+  const QPointF middle = QPointF(form->PaintBox1->width(), form->PaintBox1->height()) / 2;
+  const QPointF under = form->Focus() + (pointer - middle) / perPixel();
+  turnWheel(pointer, QPoint(0, 2 * 120), Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25 * 1.25);
+  // The picture point under the pointer stayed under it.
+  const QPointF now = form->Focus() + (pointer - middle) / perPixel();
+  EXPECT_NEAR(now.x(), under.x(), 1.0);
+  EXPECT_NEAR(now.y(), under.y(), 1.0);
+
+  const QImage zoomed = shown();
+  EXPECT_NE(zoomed, unzoomed);
+  // The Tzolk'in read-out, top left, reads as it does unzoomed.
+  const qreal dpr = form->PaintBox1->devicePixelRatioF();
+  const QRect tzolkin(QPointF(40 * dpr, 22 * dpr).toPoint(), QSize(qRound(100 * dpr), qRound(15 * dpr)));
+  EXPECT_EQ(zoomed.copy(tzolkin), unzoomed.copy(tzolkin));
+
+  const QPointF focus = form->Focus();
+  QTest::mousePress(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+  QTest::mouseMove(form->PaintBox1, QPoint(440, 320));
+  QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(440, 320));
+  EXPECT_NEAR(form->Focus().x(), focus.x() - 40 / perPixel(), 1.0) << "dragged right, the view goes left";
+  EXPECT_NEAR(form->Focus().y(), focus.y() - 20 / perPixel(), 1.0);
+
+  const QPointF dragged = form->Focus();
+  turnWheel(pointer, QPoint(0, -120), Qt::ShiftModifier);
+  EXPECT_NEAR(form->Focus().y(), dragged.y() + 60 / perPixel(), 1.0);
+
+  for (int i = 0; i < 40; ++i) form->aNachRechts->trigger();
+  for (int i = 0; i < 40; ++i) form->aNachUnten->trigger();
+  // At the picture's bottom-right corner, and no further.
+  const QPointF corner = form->Focus() + middle / perPixel();
+  EXPECT_NEAR(corner.x(), 984, 1.0);
+  EXPECT_NEAR(corner.y(), 651, 1.0);
+  const QImage atCorner = shown();
+  const QRgb white = qRgb(255, 255, 255);
+  int inked = 0;
+  for (int y = 0; y < atCorner.height(); y += 4)
+    for (int x = 0; x < atCorner.width(); x += 4) inked += atCorner.pixel(x, y) != white;
+  EXPECT_GT(inked, 100) << "a blank picture";
   form->aNormal->trigger();
 }
 
