@@ -21,7 +21,7 @@
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/picture_map.h"
-#include "picture/png_file.h"
+#include "file_output/png_file.h"
 #include "picture/scene.h"
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
