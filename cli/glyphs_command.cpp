@@ -26,6 +26,7 @@ int RunGlyphs(const CommandLine& line, Output& out) {
   QImage sheet;
   {
     const ScopedGlyphFont font;
+    if (!ReadOutFontAvailable()) throw CliError(kNoReadOutFont);
     sheet = DrawGlyphSheet();
   }
   // The name is printed unless it is where standard output goes: after the

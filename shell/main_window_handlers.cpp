@@ -51,6 +51,11 @@ class WindowFailure : public std::runtime_error {
 void TForm1::FormActivate() {
   activated_ = true;
   EnsureGlyphFont();
+  // Said once; the window goes on with what it can draw.
+  if (!ReadOutFontAvailable()) {
+    ReportFailure(tr("Keine installierte Schrift zeichnet die Ziffern und Buchstaben der "
+                     "Anzeigen; installieren Sie eine, etwa DejaVu Sans"));
+  }
   state_.JulianOffset = ComputeJulianOffset();
   const CivilDate start = startDate_ ? *startDate_ : DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, start.year, start.month, start.day);
