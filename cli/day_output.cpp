@@ -5,7 +5,7 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/iso_date.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/output.h"
 

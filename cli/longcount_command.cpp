@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calendar/maya_date_pattern.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"

@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "cli/command_line.h"
 #include "cli/command_list.h"
 #include "cli/commands.h"

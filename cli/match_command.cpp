@@ -6,7 +6,7 @@
 
 #include "calendar/day_walk.h"
 #include "calendar/maya_date_pattern.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "cli/commands.h"
 #include "file_output/leftovers.h"
 

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <string_view>
 
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "file_output/png_file.h"
 
 namespace quoravel::cli {

@@ -11,7 +11,7 @@
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/offscreen_gui.h"

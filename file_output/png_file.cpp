@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 #include "file_output/extended_attributes.h"
 #include "file_output/leftovers.h"
 

@@ -16,7 +16,7 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
-#include "calendar/echoed_text.h"
+#include "messages/echoed_text.h"
 #include "calendar/entry_conversion.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"

@@ -477,6 +477,23 @@ long=$(printf 'x%.0s' {1..60})
 refused 2 "quoravel-cli date: '$(printf 'x%.0s' {1..40})…' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" \
   date "$long"
 
+# Controls of both sets, bidirectional overrides and endless bytes come back
+# escaped and short.
+refused 2 "quoravel-cli date: '\\x9b31m\\u202eevil' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" \
+  date $'\x9b31m\xe2\x80\xaeevil'
+refused 2 "quoravel-cli: unknown command '\\u0085x\\u2067' (see quoravel-cli --help)" $'\xc2\x85x\xe2\x81\xa7'
+huge=$(head -c 100000 /dev/zero | tr '\0' '\200')
+run date "$huge"
+check "a 100 KB argument: status" "2" "$rc"
+check "a 100 KB argument: one line of at most 300 bytes" "yes" \
+  "$([ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [ "$(printf '%s' "$err" | wc -c)" -le 300 ] && echo yes || echo "no: $(printf '%s' "$err" | wc -c) bytes")"
+# glyphs prints the name of the file it wrote, escaped.
+glyph_dir=$(mktemp -d)
+named="$glyph_dir/"$'\x1b[2Jsheet\xe2\x80\xae.png'
+check "glyphs prints an escaped file name" "$glyph_dir/\\x1b[2Jsheet\\u202e.png" "$("$CLI" glyphs --png "$named")"
+check "glyphs wrote the file under its own name" "yes" "$([ -s "$named" ] && echo yes || echo no)"
+rm -rf "$glyph_dir"
+
 # --- standard output that cannot be written ------------------------------------
 # One line naming the command (the program itself for its own options), exit 1.
 for args in "date 2012-12-21" "table 0001-01-01 9999-12-31" "longcount 13.0.0.0.0" \
