@@ -52,10 +52,19 @@ bool IsInstalled(const QString& wanted) {
   return false;
 }
 
+// The font file that the font matching resolves `font` to. Where no font is
+// installed at all Qt draws boxes from a stand-in without any font tables,
+// which counts as none.
+QRawFont ResolvedFontFile(const QFont& font) {
+  QRawFont raw = QRawFont::fromFont(font);
+  if (raw.isValid() && raw.fontTable("cmap").isEmpty()) return QRawFont();
+  return raw;
+}
+
 // Whether `font`, as the font matching resolves it, has a glyph for every
 // character of `text`.
 bool DrawsEveryCharacter(const QFont& font, const QString& text) {
-  const QRawFont raw = QRawFont::fromFont(font);
+  const QRawFont raw = ResolvedFontFile(font);
   if (!raw.isValid()) return false;
   for (const QChar c : text) {
     if (!raw.supportsCharacter(c)) return false;
@@ -66,7 +75,7 @@ bool DrawsEveryCharacter(const QFont& font, const QString& text) {
 }  // namespace
 
 bool IsOurGlyphFont(const QFont& font) {
-  QRawFont raw = QRawFont::fromFont(font);
+  QRawFont raw = ResolvedFontFile(font);
   if (!raw.isValid() || raw.unitsPerEm() <= 0) return false;
   // At one pixel per font unit the advances read in font units.
   raw.setPixelSize(raw.unitsPerEm());

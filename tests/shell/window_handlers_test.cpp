@@ -544,6 +544,25 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   EXPECT_EQ(roots.readAll(), "root's own");
 }
 
+using NoFonts = WindowTest;
+
+// Run as window_no_fonts, with fontconfig given no fonts at all: the window
+// says once that nothing draws its read-outs and goes on.
+TEST_F(NoFonts, TheWindowSaysSoOnceAndGoesOn) {
+  if (qEnvironmentVariableIsEmpty("QUORAVEL_EXPECT_NO_FONTS")) {
+    GTEST_SKIP() << "runs as window_no_fonts, where no font is installed";
+  }
+  EXPECT_EQ(Errors(), QStringList{QStringLiteral(
+                          "Keine installierte Schrift zeichnet die Ziffern und Buchstaben der "
+                          "Anzeigen; installieren Sie eine, etwa DejaVu Sans")});
+  const CivilDate before = Current();
+  const int paints = Paints();
+  form->btagplus->click();
+  EXPECT_EQ(Errors().size(), 1);
+  EXPECT_NE(Current(), before);
+  EXPECT_GT(Paints(), paints);
+}
+
 TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
   form->aLegende->trigger();
   auto* legend = form->findChild<LegendWindow*>();
