@@ -8,13 +8,13 @@
 #include <exception>
 #include <string>
 
-#include "messages/typed_text.h"
 #include "cli/command_line.h"
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/notes.h"
 #include "cli/output.h"
+#include "messages/typed_text.h"
 #include "quoravel_version.h"
 
 namespace quoravel::cli {

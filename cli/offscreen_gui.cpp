@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "messages/typed_text.h"
 #include "cli/commands.h"
 #include "file_output/leftovers.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 namespace {

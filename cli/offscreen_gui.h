@@ -4,11 +4,11 @@
 // QT_QPA_PLATFORM or the scaling variables say, the same pixels are drawn,
 // in a private runtime folder of the command's own.
 #include <QGuiApplication>
-
-#include "file_output/leftovers.h"
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "file_output/leftovers.h"
 
 namespace quoravel::cli {
 

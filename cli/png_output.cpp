@@ -3,14 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <cerrno>
 #include <cstring>
-
-#include <QByteArray>
 #include <string_view>
 
-#include "messages/typed_text.h"
 #include "file_output/png_file.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 

@@ -18,9 +18,9 @@
 #include <optional>
 #include <string_view>
 
-#include "messages/typed_text.h"
 #include "file_output/extended_attributes.h"
 #include "file_output/leftovers.h"
+#include "messages/typed_text.h"
 
 namespace quoravel {
 namespace {
