@@ -536,7 +536,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   if (setting.open(QIODevice::WriteOnly)) setting.write(before + "\n");
   ::unlink(QFile::encodeName(planted).constData());
   ::rmdir(sticky);
-  ASSERT_EQ(linked, 0) << "su nobody could not plant the link";
+  if (linked != 0) GTEST_SKIP() << "su could not plant the link as the user nobody";
   ASSERT_EQ(Errors().size(), 2);
   EXPECT_EQ(errors.last(),
             "Das Bild wurde nicht gespeichert: cannot write '" + planted + "': Permission denied");
