@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calendar/maya_date_pattern.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 
 namespace quoravel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/echoed_text.h"
+#include "messages/echoed_text.h"
 
 namespace quoravel {
 

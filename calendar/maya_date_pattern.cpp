@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/decimal_number.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 
 namespace quoravel {
 

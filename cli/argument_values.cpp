@@ -8,8 +8,8 @@
 #include "calendar/iso_date.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/today.h"
-#include "calendar/typed_text.h"
 #include "cli/notes.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 

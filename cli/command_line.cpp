@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 

@@ -5,9 +5,9 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/iso_date.h"
-#include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/output.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 

@@ -7,6 +7,7 @@
 #include "cli/offscreen_gui.h"
 #include "cli/output.h"
 #include "cli/png_output.h"
+#include "messages/typed_text.h"
 #include "picture/glyph_font.h"
 #include "picture/glyph_sheet.h"
 
@@ -26,6 +27,7 @@ int RunGlyphs(const CommandLine& line, Output& out) {
   QImage sheet;
   {
     const ScopedGlyphFont font;
+    if (!ReadOutFontAvailable()) throw CliError(kNoReadOutFont);
     sheet = DrawGlyphSheet();
   }
   // The name is printed unless it is where standard output goes: after the
@@ -33,7 +35,7 @@ int RunGlyphs(const CommandLine& line, Output& out) {
   const bool toStandardOutput = IsStandardOutput(path);
   WritePng(sheet, path, out);
   if (!toStandardOutput) {
-    out.Put(path);
+    out.Put(EscapedText(path));
     out.Put('\n');
   }
   return 0;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "calendar/maya_date_pattern.h"
-#include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 

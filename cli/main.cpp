@@ -3,17 +3,18 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
 
-#include "calendar/typed_text.h"
 #include "cli/command_line.h"
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/notes.h"
 #include "cli/output.h"
+#include "messages/typed_text.h"
 #include "quoravel_version.h"
 
 namespace quoravel::cli {
@@ -88,11 +89,19 @@ void Report(const std::string& commandName, const char* message) {
   std::fprintf(stderr, "%s%s\n", prefix.c_str(), message);
 }
 
+void ReportWriteError(const std::string& commandName, const WriteError& error) {
+  Report(commandName, ("write error: " + std::string(error.what())).c_str());
+}
+
 }  // namespace
 }  // namespace quoravel::cli
 
 int main(int argc, char** argv) {
   using namespace quoravel::cli;
+  // A closed pipe or a file size limit is a failed write, reported in one
+  // line with exit status 1, not a silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   Output out(STDOUT_FILENO);
   std::string commandName;
   try {
@@ -103,14 +112,14 @@ int main(int argc, char** argv) {
     Report(commandName, e.what());
     return 2;
   } catch (const WriteError& e) {
-    std::fprintf(stderr, "quoravel-cli: write error: %s\n", e.what());
+    ReportWriteError(commandName, e);
     return 1;
   } catch (const std::exception& e) {
     // What the command printed before it failed still goes out first.
     try {
       out.Flush();
     } catch (const WriteError& w) {
-      std::fprintf(stderr, "quoravel-cli: write error: %s\n", w.what());
+      ReportWriteError(commandName, w);
       return 1;
     }
     Report(commandName, e.what());

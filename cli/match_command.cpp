@@ -6,11 +6,11 @@
 
 #include "calendar/day_walk.h"
 #include "calendar/maya_date_pattern.h"
-#include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 

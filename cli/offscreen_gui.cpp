@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "calendar/typed_text.h"
 #include "cli/commands.h"
+#include "file_output/leftovers.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 namespace {
@@ -37,40 +38,45 @@ void KeepStandardDescriptorsTaken() {
   }
 }
 
+}  // namespace
+
 // A new folder only this user can enter, made where temporary files go
-// (TMPDIR, else /tmp); nothing that was there is touched.
-std::string MakeRuntimeFolder() {
-  std::string folder;
+// (TMPDIR, else /tmp); nothing that was there is touched. It is on record
+// from the moment it exists, so a signal that ends the program removes it.
+OffscreenGui::RuntimeFolder::RuntimeFolder() {
   int error = 0;
   for (const char* base : {static_cast<const char*>(std::getenv("TMPDIR")), "/tmp"}) {
     if (base == nullptr || *base == '\0') continue;
-    folder = std::string(base) + "/quoravel-cli-XXXXXX";
-    if (::mkdtemp(folder.data()) != nullptr) return folder;
+    path = std::string(base) + "/quoravel-cli-XXXXXX";
+    const EndingSignalsHeld held;
+    if (::mkdtemp(path.data()) != nullptr) {
+      record.emplace(path, RemovedOnEndingSignal::Kind::Folder);
+      return;
+    }
     error = errno;
   }
   throw CliError("cannot make a private runtime folder in " + Quoted("/tmp") + ": " +
                  std::strerror(error));
 }
 
-}  // namespace
+OffscreenGui::RuntimeFolder::~RuntimeFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
 
-OffscreenGui::OffscreenGui() : runtimeFolder_(MakeRuntimeFolder()) {
+OffscreenGui::OffscreenGui() {
   KeepStandardDescriptorsTaken();
   // Always off screen: an inherited platform (xcb without a display, or a
   // name Qt does not know) would otherwise abort the start-up.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   for (const char* name : kScalingVariables) qunsetenv(name);
-  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeFolder_));
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeFolder_.path));
   static int argc = 1;
   static char name[] = "quoravel-cli";
   static char* argv[] = {name, nullptr};
   app_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-OffscreenGui::~OffscreenGui() {
-  app_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(runtimeFolder_, ignored);
-}
+OffscreenGui::~OffscreenGui() = default;
 
 }  // namespace quoravel::cli

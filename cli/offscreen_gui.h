@@ -5,7 +5,10 @@
 // in a private runtime folder of the command's own.
 #include <QGuiApplication>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "file_output/leftovers.h"
 
 namespace quoravel::cli {
 
@@ -19,7 +22,13 @@ class OffscreenGui {
   OffscreenGui& operator=(const OffscreenGui&) = delete;
 
  private:
-  std::string runtimeFolder_;
+  struct RuntimeFolder {
+    RuntimeFolder();  // throws CliError
+    ~RuntimeFolder();
+    std::string path;
+    std::optional<RemovedOnEndingSignal> record;
+  };
+  RuntimeFolder runtimeFolder_;
   std::unique_ptr<QGuiApplication> app_;
 };
 

@@ -1,11 +1,15 @@
 #include "cli/png_output.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
-#include "picture/png_file.h"
+#include "file_output/png_file.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 
@@ -27,7 +31,18 @@ void WritePng(const QImage& image, const std::string& target, Output& out) {
     return;
   }
   out.Flush();  // anything printed before goes out before the file is written
-  WritePngFile(image, target);
+  // Standard output open only for reading (a closed one is held by a
+  // read-only /dev/null) cannot take the picture through any of its names.
+  const int mode = ::fcntl(STDOUT_FILENO, F_GETFL);
+  if (mode >= 0 && (mode & O_ACCMODE) == O_RDONLY && NamesOpenFile(target, STDOUT_FILENO)) {
+    throw PngWriteError("cannot write " + Quoted(target) + ": " + std::strerror(EBADF));
+  }
+  try {
+    WritePngFile(image, target);
+  } catch (const PngTargetIsTerminal&) {
+    throw UsageError("--png " + Quoted(target) + " is a terminal, which takes no PNG data; " +
+                     "give a file name, or redirect --png - to a file or a program");
+  }
 }
 
 bool IsStandardOutput(const std::string& target) {

@@ -1,6 +1,6 @@
 #pragma once
 // The --png option of the drawing commands: "-" writes the PNG to standard
-// output, any other text names a file, written by picture/png_file.h.
+// output, any other text names a file, written by file_output/png_file.h.
 #include <QImage>
 #include <string>
 
@@ -16,7 +16,7 @@ inline constexpr const char* kPngToStandardOutput = "-";
 std::string PngTargetOf(const CommandLine& line);
 
 // Throws on failure: "cannot write 'NAME': <reason>" for a file, WriteError
-// for standard output.
+// for standard output, UsageError for a file name that leads to a terminal.
 void WritePng(const QImage& image, const std::string& target, Output& out);
 
 // Whether the target is where standard output goes, by name or by file.

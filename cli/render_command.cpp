@@ -11,12 +11,12 @@
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
-#include "calendar/typed_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/offscreen_gui.h"
 #include "cli/output.h"
 #include "cli/png_output.h"
+#include "messages/typed_text.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/read_outs.h"
@@ -133,9 +133,13 @@ int RunRender(const CommandLine& line, Output& out) {
   QImage image;
   {
     const ScopedGlyphFont font;
+    if (!ReadOutFontAvailable()) throw CliError(kNoReadOutFont);
     // Only where the read-outs stand clear is the picture laid out at a size
     // of its own; any size at all takes the whole picture scaled.
     if (!ReadOutsStandClear(options.width, options.height)) {
+      if (!line.Value("size")) {
+        throw CliError("the fonts at hand put the read-outs on the gears or on each other");
+      }
       const std::string size = SizeText(options.width, options.height);
       throw UsageError("--size " + size +
                        " would put the read-outs on the gears or on each other; --fit " + size +

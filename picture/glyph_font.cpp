@@ -2,14 +2,27 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <cmath>
+
+#include "calendar/long_count.h"
 
 namespace quoravel {
 
 bool FontAdded = false;
 int FontHandle = kNullFontHandle;
+
+namespace {
+// The family as the picture asks for it; see GlyphFontFamily().
+QString gGlyphFamily = QString::fromLatin1(kGlyphFontFamily);
+}  // namespace
+
+QString GlyphFontFamily() { return gGlyphFamily; }
 
 namespace {
 
@@ -39,14 +52,72 @@ bool IsInstalled(const QString& wanted) {
   return false;
 }
 
+// The font file that the font matching resolves `font` to. Where no font is
+// installed at all Qt draws boxes from a stand-in without any font tables,
+// which counts as none.
+QRawFont ResolvedFontFile(const QFont& font) {
+  QRawFont raw = QRawFont::fromFont(font);
+  if (raw.isValid() && raw.fontTable("cmap").isEmpty()) return QRawFont();
+  return raw;
+}
+
+// Whether `font`, as the font matching resolves it, has a glyph for every
+// character of `text`.
+bool DrawsEveryCharacter(const QFont& font, const QString& text) {
+  const QRawFont raw = ResolvedFontFile(font);
+  if (!raw.isValid()) return false;
+  for (const QChar c : text) {
+    if (!raw.supportsCharacter(c)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
+bool IsOurGlyphFont(const QFont& font) {
+  QRawFont raw = ResolvedFontFile(font);
+  if (!raw.isValid() || raw.unitsPerEm() <= 0) return false;
+  // At one pixel per font unit the advances read in font units.
+  raw.setPixelSize(raw.unitsPerEm());
+  for (int d = 0; d < 20; ++d) {
+    const QString sign(QChar(MayaDigitChar(d)));
+    const QList<quint32> glyphs = raw.glyphIndexesForString(sign);
+    if (glyphs.size() != 1 || glyphs[0] == 0) return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    if (advances.size() != 1 || std::abs(advances[0].x() - kGlyphAdvance) > 0.5) return false;
+    // A file cut short keeps its tables of names and widths but loses outlines.
+    if (raw.pathForGlyph(glyphs[0]).isEmpty()) return false;
+  }
+  return true;
+}
+
+bool ReadOutFontAvailable() {
+  QFont font(QStringLiteral("Verdana"));
+  font.setBold(true);
+  return DrawsEveryCharacter(font, QStringLiteral("0123456789"
+                                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                  "abcdefghijklmnopqrstuvwxyz"));
+}
+
 void EnsureGlyphFont() {
-  const bool installed = IsInstalled(GlyphFontFamily());
+  const QString name = QString::fromLatin1(kGlyphFontFamily);
+  gGlyphFamily = name;
+  const bool installed = IsInstalled(name) && IsOurGlyphFont(QFont(name));
   FontAdded = false;
   if (!installed) {
     LoadEmbeddedFont();
     FontAdded = true;
+    // An installed font of that name that is not ours may still win the
+    // match by name alone; the added copy is then asked for with its foundry.
+    if (!IsOurGlyphFont(QFont(name))) {
+      for (const QString& family : QFontDatabase::families()) {
+        if (WithoutFoundry(family).compare(name, Qt::CaseInsensitive) == 0 &&
+            IsOurGlyphFont(QFont(family))) {
+          gGlyphFamily = family;
+          break;
+        }
+      }
+    }
   }
 }
 
@@ -63,6 +134,7 @@ void RemoveGlyphFont() {
   }
   FontAdded = false;
   FontHandle = kNullFontHandle;
+  gGlyphFamily = QString::fromLatin1(kGlyphFontFamily);
 }
 
 }  // namespace quoravel

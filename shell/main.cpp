@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "calendar/calendar_round.h"
+#include "messages/typed_text.h"
 #include "picture/scene.h"
 #include "quoravel_version.h"
 #include "shell/main_window.h"
@@ -46,7 +47,8 @@ QByteArray WhatFailed(const QString& fatal) {
   for (const QString& message : heldMessages) {
     const QRegularExpressionMatch match = unknownPlatform.match(message);
     if (!match.hasMatch()) continue;
-    QByteArray what = "there is no windowing platform '" + match.captured(1).toUtf8() + "'";
+    QByteArray what = "there is no windowing platform " +
+                      QByteArray::fromStdString(quoravel::Quoted(match.captured(1).toStdString()));
     static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
     if (const QRegularExpressionMatch list = available.match(fatal); list.hasMatch()) {
       what += "; QT_QPA_PLATFORM takes one of " + list.captured(1).toUtf8();
@@ -55,7 +57,9 @@ QByteArray WhatFailed(const QString& fatal) {
   }
   QByteArrayList settings;
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
-    if (const QByteArray value = qgetenv(name); !value.isEmpty()) settings << name + ("=" + value);
+    if (const QByteArray value = qgetenv(name); !value.isEmpty()) {
+      settings << name + ("=" + QByteArray::fromStdString(quoravel::EchoedEscaped(value.toStdString())));
+    }
   }
   return settings.isEmpty() ? "no display found" : "cannot use the display (" + settings.join(", ") + ")";
 }

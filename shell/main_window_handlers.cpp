@@ -17,12 +17,12 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
-#include "calendar/echoed_text.h"
 #include "calendar/entry_conversion.h"
+#include "file_output/png_file.h"
+#include "messages/echoed_text.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/picture_map.h"
-#include "picture/png_file.h"
 #include "picture/scene.h"
 #include "picture/scene_layout.h"
 #include "quoravel_version.h"
@@ -62,6 +62,11 @@ class WindowFailure : public std::runtime_error {
 void TForm1::FormActivate() {
   activated_ = true;
   EnsureGlyphFont();
+  // Said once; the window goes on with what it can draw.
+  if (!ReadOutFontAvailable()) {
+    ReportFailure(tr("Keine installierte Schrift zeichnet die Ziffern und Buchstaben der "
+                     "Anzeigen; installieren Sie eine, etwa DejaVu Sans"));
+  }
   state_.JulianOffset = ComputeJulianOffset();
   const CivilDate start = startDate_ ? *startDate_ : DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, start.year, start.month, start.day);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calendar/iso_date.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 
 namespace quoravel {
 namespace {
@@ -26,28 +26,39 @@ std::string ReadDate(std::string_view text, CivilDate& date) {
   return "date " + Quoted(text) + " must be written YYYY-MM-DD";
 }
 
+void ReadDateArgument(std::string_view arg, ProgramArguments& arguments) {
+  if (arguments.date) {
+    if (arguments.error.empty()) arguments.error = "one date at most, not also " + Quoted(arg);
+    return;
+  }
+  CivilDate date;
+  const std::string problem = ReadDate(arg, date);
+  if (problem.empty()) {
+    arguments.date = date;
+  } else if (arguments.error.empty()) {
+    arguments.error = problem;
+  }
+}
+
 }  // namespace
 
 ProgramArguments ReadProgramArguments(int argc, const char* const* argv) {
   ProgramArguments arguments;
+  bool options = true;  // until "--", after which every argument is a date
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") {
+    if (options && arg == "--") {
+      options = false;
+    } else if (!options) {
+      ReadDateArgument(arg, arguments);
+    } else if (arg == "-h" || arg == "--help") {
       arguments.help = true;
     } else if (arg == "-v" || arg == "--version") {
       arguments.version = true;
     } else if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]))) {
       if (arguments.error.empty()) arguments.error = "unknown option " + Quoted(arg) + " (see quoravel --help)";
-    } else if (arguments.date) {
-      if (arguments.error.empty()) arguments.error = "one date at most, not also " + Quoted(arg);
     } else {
-      CivilDate date;
-      const std::string problem = ReadDate(arg, date);
-      if (problem.empty()) {
-        arguments.date = date;
-      } else if (arguments.error.empty()) {
-        arguments.error = problem;
-      }
+      ReadDateArgument(arg, arguments);
     }
   }
   return arguments;

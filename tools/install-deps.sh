@@ -15,7 +15,7 @@ PACKAGE=(dpkg-dev file fakeroot)
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
-  xvfb xauth xdotool imagemagick x11-utils xclip openbox
+  xvfb xauth xdotool imagemagick x11-utils xclip openbox acl attr
   at-spi2-core python3-pyatspi dbus-daemon
   lintian desktop-file-utils appstream man-db
 )

@@ -237,6 +237,10 @@
         <translation>Years run from 1 to 9999; the date stays as it was</translation>
     </message>
     <message>
+        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
+        <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
+    </message>
+    <message>
         <source>Das Bild wurde nicht gespeichert: %1</source>
         <translation>The picture was not saved: %1</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>Los años van del 1 al 9999; la fecha queda como estaba</translation>
     </message>
     <message>
+        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
+        <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
+    </message>
+    <message>
         <source>Das Bild wurde nicht gespeichert: %1</source>
         <translation>La imagen no se guardó: %1</translation>
     </message>

@@ -10,7 +10,7 @@
 #include "calendar/civil_date.h"
 #include "calendar/correlation.h"
 #include "calendar/maya_names.h"
-#include "calendar/typed_text.h"
+#include "messages/typed_text.h"
 
 namespace quoravel {
 namespace {

@@ -477,24 +477,46 @@ long=$(printf 'x%.0s' {1..60})
 refused 2 "quoravel-cli date: '$(printf 'x%.0s' {1..40})…' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" \
   date "$long"
 
+# Controls of both sets, bidirectional overrides and endless bytes come back
+# escaped and short.
+refused 2 "quoravel-cli date: '\\x9b31m\\u202eevil' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" \
+  date $'\x9b31m\xe2\x80\xaeevil'
+refused 2 "quoravel-cli: unknown command '\\u0085x\\u2067' (see quoravel-cli --help)" $'\xc2\x85x\xe2\x81\xa7'
+huge=$(head -c 100000 /dev/zero | tr '\0' '\200')
+run date "$huge"
+check "a 100 KB argument: status" "2" "$rc"
+check "a 100 KB argument: one line of at most 300 bytes" "yes" \
+  "$([ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [ "$(printf '%s' "$err" | wc -c)" -le 300 ] && echo yes || echo "no: $(printf '%s' "$err" | wc -c) bytes")"
+# glyphs prints the name of the file it wrote, escaped.
+glyph_dir=$(mktemp -d)
+named="$glyph_dir/"$'\x1b[2Jsheet\xe2\x80\xae.png'
+check "glyphs prints an escaped file name" "$glyph_dir/\\x1b[2Jsheet\\u202e.png" "$("$CLI" glyphs --png "$named")"
+check "glyphs wrote the file under its own name" "yes" "$([ -s "$named" ] && echo yes || echo no)"
+rm -rf "$glyph_dir"
+
 # --- standard output that cannot be written ------------------------------------
+# One line naming the command (the program itself for its own options), exit 1.
 for args in "date 2012-12-21" "table 0001-01-01 9999-12-31" "longcount 13.0.0.0.0" \
             "next 4 Ahau --after 2012-12-21" "--help" "help date" "--version"; do
+  case $args in
+    -* | help*) who="quoravel-cli" ;;
+    *) who="quoravel-cli ${args%% *}" ;;
+  esac
   # shellcheck disable=SC2086
   "$CLI" $args >/dev/full 2>"$work/stderr"; rc=$?
   check "$args > /dev/full: status" "1" "$rc"
-  check "$args > /dev/full: message" "quoravel-cli: write error: No space left on device" \
+  check "$args > /dev/full: message" "$who: write error: No space left on device" \
     "$(cat "$work/stderr")"
 done
-# A closed pipe: with SIGPIPE ignored the write fails and is reported; with
-# the default action the signal ends the program. Either way it stops.
-statuses=$( (trap '' PIPE; "$CLI" table 0001-01-01 9999-12-31 2>"$work/stderr" | head -n 1 >/dev/null
-            echo "${PIPESTATUS[0]}") )
-check "closed pipe, SIGPIPE ignored: status" "1" "$statuses"
-check "closed pipe, SIGPIPE ignored: message" "quoravel-cli: write error: Broken pipe" "$(cat "$work/stderr")"
-# (141: ended by SIGPIPE; 1 where the test itself was started with SIGPIPE ignored.)
-statuses=$("$CLI" table 0001-01-01 9999-12-31 | head -n 1 >/dev/null; echo "${PIPESTATUS[0]}")
-check "closed pipe: stopped" "yes" "$([[ $statuses == 141 || $statuses == 1 ]] && echo yes || echo "no: $statuses")"
+# A closed pipe is a failed write, whether SIGPIPE is ignored or not.
+for ignored in yes no; do
+  statuses=$( ([ $ignored = yes ] && trap '' PIPE
+              "$CLI" table 0001-01-01 9999-12-31 2>"$work/stderr" | head -n 1 >/dev/null
+              echo "${PIPESTATUS[0]}") )
+  check "closed pipe, SIGPIPE ignored $ignored: status" "1" "$statuses"
+  check "closed pipe, SIGPIPE ignored $ignored: message" \
+    "quoravel-cli table: write error: Broken pipe" "$(cat "$work/stderr")"
+done
 
 # --- pictures -------------------------------------------------------------------
 pictures="$work/pictures"

@@ -45,6 +45,16 @@ TEST_F(ProvisioningWithoutInstalledFont, AddsTheEmbeddedFontAndRemovesItOnClose)
   EXPECT_NE(ResolvedFamily(), QStringLiteral("Vexlo04d"));
 }
 
+// Only a font that draws the twenty day signs passes as ours.
+TEST_F(ProvisioningWithoutInstalledFont, OnlyTheGlyphFontPassesAsOurs) {
+  EXPECT_FALSE(IsOurGlyphFont(QFont(QStringLiteral("DejaVu Sans"))));
+  EXPECT_FALSE(IsOurGlyphFont(QFont(GlyphFontFamily()))) << "not added yet";
+  EnsureGlyphFont();
+  EXPECT_TRUE(IsOurGlyphFont(QFont(GlyphFontFamily())));
+  EXPECT_TRUE(ReadOutFontAvailable());
+  RemoveGlyphFont();
+}
+
 // What a drawing command does: the font lives exactly as long as its owner.
 TEST_F(ProvisioningWithoutInstalledFont, ScopedOwnerAddsAndRemovesTheFont) {
   {

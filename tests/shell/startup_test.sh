@@ -62,6 +62,14 @@ expect "a date that does not exist" 2 '' "quoravel: date '2012-13-01' does not e
 expect "a date outside the window's years" 2 '' \
   "quoravel: date '10000-01-01' is outside 0001-01-01..9999-12-31, the years the window shows" \
   "${clean[@]}" "$APP" 10000-01-01
+# What the environment holds is escaped: no escape sequence reaches the terminal.
+expect "display settings are escaped" 1 '' \
+  "quoravel: cannot use the display (DISPLAY=\\x1b[31m:4711\\u202e); $tip" \
+  "${clean[@]}" DISPLAY=$'\e[31m:4711\xe2\x80\xae' "$APP"
+# "--" ends the options: what follows is the date.
+expect "-- before the date" 1 '' "quoravel: no display found; $tip" "${clean[@]}" "$APP" -- 2012-12-21
+expect "-- makes what follows a date" 2 '' "quoravel: '--help' is not a date of the form YYYY-MM-DD" \
+  "${clean[@]}" "$APP" -- --help
 expect "a good date and no display" 1 '' "quoravel: no display found; $tip" "${clean[@]}" "$APP" 2012-12-21
 # Wayland: its display is named where Qt has the platform, else the platform.
 if "${clean[@]}" QT_QPA_PLATFORM=nowhere "$APP" 2>&1 | grep -q 'one of .*\bwayland\b'; then

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cmath>
+#include <cstdlib>
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
@@ -547,6 +551,70 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
   form->setSaveTargetAsker([](QWidget*, const QString&) { return QString(); });
   form->aSpeichern->trigger();
   EXPECT_EQ(Errors().size(), 1);
+}
+
+// Save picture… opens its file as the command-line writer does: a pipe no
+// program reads is refused at once instead of freezing the window, and a
+// link another user planted in a sticky folder is not followed to root's file.
+TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  form->setSaveTargetAsker([&](QWidget*, const QString&) { return fifo; });
+  form->aSpeichern->trigger();
+  ASSERT_EQ(Errors().size(), 1);
+  EXPECT_EQ(errors.first(), "Das Bild wurde nicht gespeichert: cannot write '" + fifo +
+                                "': no program reads from this pipe");
+
+  if (::geteuid() != 0) GTEST_SKIP() << "the planted link needs root and a second user";
+  QFile setting("/proc/sys/fs/protected_symlinks");
+  if (!setting.open(QIODevice::ReadWrite)) GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
+  const QByteArray before = setting.readAll().trimmed();
+  if (!setting.seek(0) || setting.write("1\n") < 0) {
+    GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
+  }
+  setting.close();
+  QFile roots(folder.filePath("roots.txt"));
+  ASSERT_TRUE(roots.open(QIODevice::WriteOnly));
+  roots.write("root's own");
+  roots.close();
+  char sticky[] = "/tmp/quoravel-sticky-XXXXXX";
+  ASSERT_NE(::mkdtemp(sticky), nullptr);
+  ::chmod(sticky, 01777);
+  ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+  const QString planted = QString::fromLocal8Bit(sticky) + "/planted";
+  const int linked = std::system(("su nobody -s /bin/sh -c 'ln -s " + roots.fileName().toStdString() +
+                                  " " + planted.toStdString() + "'").c_str());
+  form->setSaveTargetAsker([&](QWidget*, const QString&) { return planted; });
+  if (linked == 0) form->aSpeichern->trigger();
+  if (setting.open(QIODevice::WriteOnly)) setting.write(before + "\n");
+  ::unlink(QFile::encodeName(planted).constData());
+  ::rmdir(sticky);
+  if (linked != 0) GTEST_SKIP() << "su could not plant the link as the user nobody";
+  ASSERT_EQ(Errors().size(), 2);
+  EXPECT_EQ(errors.last(),
+            "Das Bild wurde nicht gespeichert: cannot write '" + planted + "': Permission denied");
+  ASSERT_TRUE(roots.open(QIODevice::ReadOnly));
+  EXPECT_EQ(roots.readAll(), "root's own");
+}
+
+using NoFonts = WindowTest;
+
+// Run as window_no_fonts, with fontconfig given no fonts at all: the window
+// says once that nothing draws its read-outs and goes on.
+TEST_F(NoFonts, TheWindowSaysSoOnceAndGoesOn) {
+  if (qEnvironmentVariableIsEmpty("QUORAVEL_EXPECT_NO_FONTS")) {
+    GTEST_SKIP() << "runs as window_no_fonts, where no font is installed";
+  }
+  EXPECT_EQ(Errors(), QStringList{QStringLiteral(
+                          "Keine installierte Schrift zeichnet die Ziffern und Buchstaben der "
+                          "Anzeigen; installieren Sie eine, etwa DejaVu Sans")});
+  const CivilDate before = Current();
+  const int paints = Paints();
+  form->btagplus->click();
+  EXPECT_EQ(Errors().size(), 1);
+  EXPECT_NE(Current(), before);
+  EXPECT_GT(Paints(), paints);
 }
 
 TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {

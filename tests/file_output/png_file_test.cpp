@@ -1,9 +1,10 @@
 // The PNG file writer against real files, links, descriptors and signals in
 // a temporary folder. Cases that need a second user run in a child process
 // as "nobody" and only when the test runs as root (as CI does).
-#include "picture/png_file.h"
+#include "file_output/png_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,10 +233,27 @@ TEST_F(PngFile, DescriptorNamesAreWrittenIntoTheDescriptor) {
 
 TEST_F(PngFile, PipesAndDevicesAreWrittenIntoNotReplaced) {
   ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  // With no program reading, the pipe is refused at once, not waited on.
+  EXPECT_EQ(WriteOutcome(dir_ / "fifo"),
+            "cannot write '" + (dir_ / "fifo").string() + "': no program reads from this pipe");
+  const int reading = ::open((dir_ / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reading, 0);
+  ::fcntl(reading, F_SETFL, 0);
+  // A writer of the test's own keeps the reads waiting for the data.
+  const int holding = ::open((dir_ / "fifo").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(holding, 0);
   std::string received;
-  std::thread reader([&] { received = Contents(dir_ / "fifo"); });
+  std::thread reader([&] {
+    char buffer[4096];
+    ssize_t n = 0;
+    while (received.size() < png_.size() && (n = ::read(reading, buffer, sizeof buffer)) > 0) {
+      received.append(buffer, static_cast<std::size_t>(n));
+    }
+  });
   EXPECT_EQ(WriteOutcome(dir_ / "fifo"), "");
   reader.join();
+  ::close(holding);
+  ::close(reading);
   EXPECT_EQ(received, png_);
   EXPECT_TRUE(S_ISFIFO(StatOf(dir_ / "fifo").st_mode));
 
@@ -250,7 +270,7 @@ TEST_F(PngFile, PipesAndDevicesAreWrittenIntoNotReplaced) {
 // Interrupted between writing the temporary file and renaming it: the old
 // file stays whole and no temporary file is left behind.
 TEST_F(PngFile, SignalDuringTheWriteLeavesNoTemporaryFile) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(signal);
     WriteText(dir_ / "old.png", "an older picture");
     const int ended = InChild(false, [&] {
@@ -279,8 +299,8 @@ TEST_F(PngFile, IgnoredSignalStaysIgnored) {
 TEST_F(PngFile, FailedWriteLeavesTheOldFileWhole) {
   WriteText(dir_ / "old.png", "an older picture");
   const int ended = InChild(false, [&] {
-    // Files may grow to 16 bytes only; the write fails instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Files may grow to 16 bytes only; the write fails instead of ending
+    // the program, whether SIGXFSZ is ignored or not.
     const rlimit limit{16, 16};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     return WriteOutcome(dir_ / "old.png") ==
@@ -346,6 +366,124 @@ TEST_F(PngFile, PermissionIsJudgedByTheFile) {
   EXPECT_EQ(Listing(dir_ / "closed"), std::vector<std::string>{"mine.png"});
   EXPECT_EQ(Listing(dir_),
             (std::vector<std::string>{"closed", "rootfile.png", "rootonly.png"}));
+}
+
+// A link another user planted in a sticky folder open to all is not followed
+// to a file of root's, as the kernel refuses it to a shell's `>`.
+TEST_F(PngFile, KernelLinkProtectionHolds) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "needs root to plant a link as a second user";
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  std::string before;
+  setting >> before;
+  std::ofstream("/proc/sys/fs/protected_symlinks") << "1";
+  std::string now;
+  std::ifstream("/proc/sys/fs/protected_symlinks") >> now;
+  if (now != "1") GTEST_SKIP() << "the kernel does not let fs.protected_symlinks be set here";
+  fs::create_directory(dir_ / "sticky");
+  fs::permissions(dir_ / "sticky", fs::perms::all | fs::perms::sticky_bit);
+  WriteText(dir_ / "roots.txt", "root's own");
+  EXPECT_EQ(InChild(true, [&] {
+              return ::symlink((dir_ / "roots.txt").c_str(), (dir_ / "sticky/planted").c_str());
+            }),
+            0);
+  const std::string outcome = WriteOutcome(dir_ / "sticky/planted");
+  std::ofstream("/proc/sys/fs/protected_symlinks") << before;
+  EXPECT_EQ(outcome, "cannot write '" + (dir_ / "sticky/planted").string() + "': Permission denied");
+  EXPECT_EQ(Contents(dir_ / "roots.txt"), "root's own");
+  EXPECT_EQ(Listing(dir_ / "sticky"), std::vector<std::string>{"planted"});
+}
+
+// Another process's descriptor named through /proc: its file is replaced by
+// name, never cut or overwritten under that process; where it cannot be
+// replaced it is refused.
+TEST_F(PngFile, AnotherProcesssDescriptorIsNeverWrittenInPlace) {
+  for (const bool otherName : {false, true}) {
+    SCOPED_TRACE(otherName ? "with a second name" : "alone");
+    WriteText(dir_ / "log", "head;");
+    if (otherName) fs::create_hard_link(dir_ / "log", dir_ / "log2");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+      const int fd = ::open((dir_ / "log").c_str(), O_WRONLY | O_APPEND);
+      ::dprintf(ready[1], "%d\n", fd);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char number[16] = {};
+    ASSERT_GT(::read(ready[0], number, sizeof number - 1), 0);
+    ::close(ready[0]);
+    const std::string target = "/proc/" + std::to_string(holder) + "/fd/" + std::to_string(std::atoi(number));
+    const std::string outcome = WriteOutcome(target);
+    // What the holder's descriptor shows now.
+    const std::string held = Contents(target);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(held, "head;");
+    if (otherName) {
+      EXPECT_EQ(outcome, "cannot write '" + target + "': it is another program's open file");
+      EXPECT_EQ(Contents(dir_ / "log"), "head;");
+      fs::remove(dir_ / "log2");
+    } else {
+      EXPECT_EQ(outcome, "");
+      EXPECT_EQ(Contents(dir_ / "log"), png_);
+    }
+    EXPECT_EQ(Listing(dir_), std::vector<std::string>{"log"});
+  }
+}
+
+// A colleague's ACL entry and a user attribute survive the replacement.
+TEST_F(PngFile, ReplacementKeepsAclAndExtendedAttributes) {
+  const fs::path file = dir_ / "shared.png";
+  WriteText(file, "old");
+  if (::setxattr(file.c_str(), "user.origin", "camera", 6, 0) != 0) {
+    GTEST_SKIP() << "this file system takes no user attributes: " << std::strerror(errno);
+  }
+  if (std::system(("setfacl -m u:nobody:rw " + file.string() + " 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "setfacl (package acl) is missing or this file system takes no ACL";
+  }
+  const auto acl = [&] {
+    std::string text;
+    if (FILE* p = ::popen(("getfacl -cp " + file.string() + " 2>/dev/null").c_str(), "r")) {
+      char line[256];
+      while (std::fgets(line, sizeof line, p)) text += line;
+      ::pclose(p);
+    }
+    return text;
+  };
+  const std::string aclBefore = acl();
+  ASSERT_NE(aclBefore.find("user:nobody:rw-"), std::string::npos) << aclBefore;
+  const ino_t before = StatOf(file).st_ino;
+  EXPECT_EQ(WriteOutcome(file), "");
+  EXPECT_EQ(Contents(file), png_);
+  EXPECT_NE(StatOf(file).st_ino, before) << "not replaced but overwritten";
+  EXPECT_EQ(acl(), aclBefore);
+  char value[16] = {};
+  EXPECT_EQ(::getxattr(file.c_str(), "user.origin", value, sizeof value), 6);
+  EXPECT_STREQ(value, "camera");
+}
+
+TEST_F(PngFile, TerminalIsRefused) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal here";
+  }
+  const std::string terminal = ::ptsname(master);
+  // Held open, so that the master shows data only if bytes were written.
+  const int slave = ::open(terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(slave, 0);
+  bool refused = false;
+  try {
+    WritePngFile(Picture(), terminal);
+  } catch (const PngTargetIsTerminal& e) {
+    refused = std::string(e.what()) == "cannot write '" + terminal + "': it is a terminal";
+  }
+  EXPECT_TRUE(refused);
+  pollfd waiting{master, POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "bytes reached the terminal";
+  ::close(slave);
+  ::close(master);
 }
 
 }  // namespace
