@@ -22,7 +22,7 @@ const OptionDescription kOptions[] = {
     {"json", nullptr, "the same as --format json"},
     kSpellingOption,
     kCalendarOption,
-    kCorrelationOption,
+    kCorrelationOption, kEraOption,
     kBearerOption,
 };
 

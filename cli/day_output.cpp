@@ -40,6 +40,11 @@ char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
   return Put(p, TzolkinName(tzolkin.sign, spelling));
 }
 
+// "julian" or "gregorian": the calendar the day's date is written in.
+std::string_view CalendarFieldOf(const DayFields& day) {
+  return day.calendar == CivilCalendar::Julian ? "julian" : "gregorian";
+}
+
 // The text a small writer made in a buffer of its own.
 template <typename Writer>
 std::string Written(Writer write) {
@@ -128,7 +133,14 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
   p = Put(p, maya.dayCount);
   p = Put(p, std::string_view(station_, stationLength_));
   p = Put(p, cycles.station.daysSince);
-  p = Put(p, std::string_view(tail_, tailLength_));
+  p = Put(p, std::string_view(tail_, tailLength_ - 1));  // its line end comes last
+  *p++ = ',';
+  p = Put(p, CalendarFieldOf(day));
+  *p++ = ',';
+  p = Put(p, maya.tzolkin.sign + 1);
+  *p++ = ',';
+  p = Put(p, maya.haab.month + 1);
+  *p++ = '\n';
   return {row_, static_cast<std::size_t>(p - row_)};
 }
 
@@ -164,13 +176,16 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
   const std::int64_t jdn = day.julianDayNumber;
   return JsonFields()
       .Text("date", Written([&](char* p) { return p + FormatIsoDate(day.date, p); }))
+      .Text("calendar", CalendarFieldOf(day))
       .Number("serial", SerialOfJulianDayNumber(jdn))
       .Raw("julian_date", Written([&](char* p) { return PutJulianDate(p, jdn); }))
       .Number("tzolkin_number", maya.tzolkin.number)
       .Number("tzolkin_sign", maya.tzolkin.sign)
+      .Number("tzolkin_sign_number", maya.tzolkin.sign + 1)
       .Text("tzolkin_sign_name", TzolkinName(maya.tzolkin.sign, spelling))
       .Number("haab_day", maya.haab.day)
       .Number("haab_month", maya.haab.month)
+      .Number("haab_month_number", maya.haab.month + 1)
       .Text("haab_month_name", HaabName(maya.haab.month, spelling))
       .Number("baktun", lc.Baktun)
       .Number("katun", lc.Katun)

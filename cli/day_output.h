@@ -24,8 +24,11 @@ inline constexpr OptionDescription kFormatOption = {
 Format FormatOf(const CommandLine& line);
 
 // The columns of a day's CSV row, in order. The nested fields of the JSON
-// object are flattened with underscores.
-inline constexpr std::array<std::string_view, 17> kCsvColumns = {
+// object are flattened with underscores. Indexes count from 0, as the
+// program's tables do (tzolkin_sign 19 is Ahau, haab_month 18 is Uayeb);
+// the numbers count from 1, as the help and the window do (Ahau is day
+// sign 20, Uayeb month 19).
+inline constexpr std::array<std::string_view, 20> kCsvColumns = {
     "date",
     "serial",
     "julian_date",
@@ -43,6 +46,9 @@ inline constexpr std::array<std::string_view, 17> kCsvColumns = {
     "katun_ending_day_number",
     "katun_ending_long_count",
     "katun_ending_tzolkin",
+    "calendar",
+    "tzolkin_sign_number",
+    "haab_month_number",
 };
 
 // The header line, each column name after `prefix` ("from_date,...").

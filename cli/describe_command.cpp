@@ -18,7 +18,7 @@ constexpr ArgumentDescription kArguments[] = {
     {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today)"},
 };
 
-const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
+const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption, kEraOption,
                                       kBearerOption};
 
 // "the current era", "the era that ended at the creation", ...

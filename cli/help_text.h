@@ -45,10 +45,12 @@ inline constexpr ExitStatus kExitStatuses[] = {
         "can never fit"},
 };
 
-// Every command's own --help.
+// Every command's own --help, and its -q or --quiet.
 inline constexpr OptionDescription kHelpOption = {"help", nullptr, "show this help"};
+inline constexpr OptionDescription kQuietOption = {
+    "quiet", nullptr, "write no notes (such as which era a Long Count was read in)"};
 
-// "--name VALUE", or "-h, --help".
+// "--name VALUE", or "-h, --help" and "-q, --quiet".
 std::string OptionLabel(const OptionDescription& option);
 
 std::string ProgramHelp(std::span<const CommandDescription* const> commands);

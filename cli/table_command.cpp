@@ -1,6 +1,6 @@
-// quoravel-cli table FROM TO: one CSV row per day. The days are walked one
-// at a time, each field moved on by one, and each row is written with
-// std::to_chars into one buffer that goes out whole (CsvRowWriter).
+// quoravel-cli table FROM TO: one CSV row per day. Each day is converted
+// from its Julian day number, and each row is written with std::to_chars
+// into one buffer that goes out whole (CsvRowWriter).
 #include "calendar/day_walk.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
@@ -16,7 +16,7 @@ constexpr ArgumentDescription kArguments[] = {
     {"TO", "the last day, not before FROM, up to 9999-12-31"},
 };
 
-const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
+const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption, kEraOption,
                                       kBearerOption};
 
 int RunTable(const CommandLine& line, Output& out) {
@@ -26,15 +26,10 @@ int RunTable(const CommandLine& line, Output& out) {
   const std::int64_t last = ParseDayArgument(line.arguments[1], reckoning);
   if (first > last) throw UsageError("FROM must not be later than TO");
 
-  DayFields day = DayFieldsOf(first, reckoning);
   out.Put(CsvHeader());
   out.Put('\n');
   CsvRowWriter rows(spelling);
-  while (true) {
-    out.Put(rows.Row(day));
-    if (day.julianDayNumber == last) break;
-    StepOneDay(day, reckoning);
-  }
+  for (std::int64_t day = first; day <= last; ++day) out.Put(rows.Row(DayFieldsOf(day, reckoning)));
   return 0;
 }
 

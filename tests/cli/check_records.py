@@ -14,8 +14,9 @@ import csv
 import json
 import sys
 
-DAY_FIELDS = ["date", "serial", "julian_date", "tzolkin_number", "tzolkin_sign",
-              "tzolkin_sign_name", "haab_day", "haab_month", "haab_month_name", "baktun", "katun",
+DAY_FIELDS = ["date", "calendar", "serial", "julian_date", "tzolkin_number", "tzolkin_sign",
+              "tzolkin_sign_number", "tzolkin_sign_name", "haab_day", "haab_month",
+              "haab_month_number", "haab_month_name", "baktun", "katun",
               "tun", "uinal", "kin", "lord_of_the_night", "julian_day_number", "gregorian",
               "julian", "day_number", "station_819", "year_bearer", "katun_ending"]
 
@@ -37,6 +38,8 @@ def csv_of_day(day):
         "year_bearer_tzolkin": bearer["tzolkin"],
         "katun_ending_day_number": str(katun["day_number"]),
         "katun_ending_long_count": katun["long_count"], "katun_ending_tzolkin": katun["tzolkin"],
+        "calendar": day["calendar"], "tzolkin_sign_number": str(day["tzolkin_sign_number"]),
+        "haab_month_number": str(day["haab_month_number"]),
     }
 
 
