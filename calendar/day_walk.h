@@ -7,15 +7,18 @@
 #include "calendar/civil_date.h"
 #include "calendar/day_cycles.h"
 #include "calendar/maya_date.h"
+#include "calendar/moon.h"
 
 namespace quoravel {
 
 struct DayFields {
-  CivilDate date;
-  CivilCalendar calendar = CivilCalendar::Gregorian;  // of `date`: Julian or Gregorian
+  CivilDate date;  // in the reckoning's calendar
+  CivilCalendar calendar = CivilCalendar::Gregorian;  // the reckoning's
   std::int64_t julianDayNumber = 0;
   MayaDate maya;
   DayCycles cycles;
+  MoonAge moon;  // lunations counted from the Long Count's day zero
+  MinuteOfDay newMoon;  // moon.newMoonUt to the minute
   friend bool operator==(const DayFields&, const DayFields&) = default;
 };
 

@@ -82,6 +82,9 @@ static_assert(DayCountInEra(LongCountValueOf(-2440), LongCountEraOf(-2440)) == -
 LongCountDigits LongCountDigitsOf(std::int64_t value);  // value 0..2879999
 std::int64_t LongCountValue(const LongCountDigits& digits);
 
+// The Tzolk'in date of day n alone.
+Tzolkin TzolkinOf(std::int64_t dayCount);
+
 // Day zero is 0.0.0.0.0 (13.0.0.0.0 as the inscriptions write it),
 // 4 Ahau 8 Cumku, G9.
 MayaDate MayaDateOf(std::int64_t dayCount);

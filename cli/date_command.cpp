@@ -62,7 +62,7 @@ const CommandDescription kDateCommand = {
     "as the window shows them, and its Lord of the Night (G1 to G9). With\n"
     "--format json or csv, prints the day's whole record instead: the fields\n"
     "of table, both calendars' dates, the day number, the 819-day station,\n"
-    "the year bearer and the k'atun ending.\n",
+    "the year bearer, the k'atun ending and the Moon's age.\n",
     kArguments,
     kOptions,
     0,

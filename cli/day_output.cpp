@@ -42,7 +42,30 @@ char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
 
 // "julian" or "gregorian": the calendar the day's date is written in.
 std::string_view CalendarFieldOf(const DayFields& day) {
-  return day.calendar == CivilCalendar::Julian ? "julian" : "gregorian";
+  return CalendarOfDay(day.julianDayNumber, day.calendar) == CivilCalendar::Julian ? "julian"
+                                                                                    : "gregorian";
+}
+
+// "18:14".
+char* PutMinute(char* p, std::int32_t minute) {
+  const std::int32_t hour = minute / 60;
+  minute %= 60;
+  *p++ = static_cast<char>('0' + hour / 10);
+  *p++ = static_cast<char>('0' + hour % 10);
+  *p++ = ':';
+  *p++ = static_cast<char>('0' + minute / 10);
+  *p++ = static_cast<char>('0' + minute % 10);
+  return p;
+}
+
+// ",<new moon's date>,<its UT time>,<lunation>".
+char* PutNewMoon(char* p, const DayFields& day) {
+  *p++ = ',';
+  p += FormatIsoDate(DateOfJulianDayNumber(day.newMoon.julianDayNumber, day.calendar), p);
+  *p++ = ',';
+  p = PutMinute(p, day.newMoon.minute);
+  *p++ = ',';
+  return Put(p, day.moon.lunation);
 }
 
 // The text a small writer made in a buffer of its own.
@@ -73,6 +96,14 @@ std::string CsvHeader(std::string_view prefix) {
 
 std::string LongCountDigitsText(const LongCountDigits& digits) {
   return Written([&](char* p) { return PutLongCount(p, digits); });
+}
+
+std::string NewMoonDateText(const DayFields& day) {
+  return DayText(day.newMoon.julianDayNumber, day.calendar);
+}
+
+std::string NewMoonTimeText(const DayFields& day) {
+  return Written([&](char* p) { return PutMinute(p, day.newMoon.minute); });
 }
 
 std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
@@ -140,7 +171,16 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
   p = Put(p, maya.tzolkin.sign + 1);
   *p++ = ',';
   p = Put(p, maya.haab.month + 1);
-  *p++ = '\n';
+  *p++ = ',';
+  p = Put(p, day.moon.age);
+  if (!moonMade_ || day.moon.lunation != moonMadeFor_) {
+    char* m = PutNewMoon(moon_, day);
+    *m++ = '\n';
+    moonLength_ = static_cast<std::size_t>(m - moon_);
+    moonMadeFor_ = day.moon.lunation;
+    moonMade_ = true;
+  }
+  p = Put(p, std::string_view(moon_, moonLength_));
   return {row_, static_cast<std::size_t>(p - row_)};
 }
 
@@ -212,6 +252,12 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
                                .Text("long_count", LongCountDigitsText(cycles.katun.longCount))
                                .Text("tzolkin", TzolkinDayText(cycles.katun.tzolkin, spelling))
                                .Object())
+      .Raw("moon", JsonFields()
+                       .Number("age", day.moon.age)
+                       .Text("new_moon_date", NewMoonDateText(day))
+                       .Text("new_moon_time", NewMoonTimeText(day))
+                       .Number("lunation", day.moon.lunation)
+                       .Object())
       .Object();
 }
 

@@ -80,13 +80,14 @@ check "date defaults to today" "$(date +%F)" "$("$CLI" date | sed -n 3p)"
 header="date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night,day_number,\
 station_819_day_number,station_819_days_since,station_819_direction,station_819_colour,\
 year_bearer_day_number,year_bearer_tzolkin,katun_ending_day_number,katun_ending_long_count,\
-katun_ending_tzolkin,calendar,tzolkin_sign_number,haab_month_number"
+katun_ending_tzolkin,calendar,tzolkin_sign_number,haab_month_number,moon_age,\
+moon_new_moon_date,moon_new_moon_time,moon_lunation"
 prints "$header
-2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau,gregorian,20,14
-2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau,gregorian,1,14" \
+2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau,gregorian,20,14,8,2012-12-13,08:42,63392
+2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau,gregorian,1,14,9,2012-12-13,08:42,63392" \
   table 2012-12-21 2012-12-22
 prints "$header
-2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw,gregorian,20,14" \
+2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw,gregorian,20,14,8,2012-12-13,08:42,63392" \
   table --spelling modern 2012-12-21 2012-12-21
 
 table="$work/table.csv"
@@ -451,7 +452,8 @@ Haab               11 Yax
 Lord of the Night  G1
 819-day station    east, red: 1 Chicchan 8 Yax on 0681-08-26, 733 days before
 Year bearer        10 Manik, on 0 Pop 0683-02-19 (tikal)
-K'atun             K'atun 8 Ahau, ending 9.13.0.0.0 on 0692-03-16, 3122 days after" 1 describe 9.12.11.5.18
+K'atun             K'atun 8 Ahau, ending 9.13.0.0.0 on 0692-03-16, 3122 days after
+Moon               28 days old at 18:00 UT; new moon 0683-08-01 13:56 UT, lunation 46950 from the creation" 1 describe 9.12.11.5.18
 run describe -3113-08-10 --bearer mayapan
 check "describe before the creation" "Long Count         12.19.19.17.19 (the era that ended at the creation); day -1 from the creation
 819-day station    east, red: 1 Caban 5 Cumku on -3113-08-08, 2 days before
@@ -470,7 +472,8 @@ refused 2 "quoravel-cli date: --bearer takes one of tikal, campeche, mayapan, no
 for command in "date 2012-12-21" "date -3113-08-10 --calendar julian --spelling modern" \
                "next 4 Ahau --count 3 --after 2000-01-01" "previous 4 Ahau 8 Cumku --count 2 --before 2000-01-01" \
                "longcount 12.19.13.4.0" "match 12.19.13.4.* --bearer campeche" "add 9.8.9.13.0 +12.9.8" \
-               "distance 9.8.9.13.0 9.9.2.4.8"; do
+               "distance 9.8.9.13.0 9.9.2.4.8" "table 1582-10-01 1582-10-20 --calendar auto" \
+               "add 9.12.11.5.18 -4.1.10.18 +12.9.8"; do
   prefixes=""
   [[ $command == distance* ]] && prefixes="from to"
   # shellcheck disable=SC2086
@@ -481,6 +484,14 @@ for command in "date 2012-12-21" "date -3113-08-10 --calendar julian --spelling 
   check "$command: JSON and CSV records" "yes" \
     "$("$PYTHON" "$HERE/check_records.py" "$work/records.jsonl" "$work/records.csv" $prefixes >/dev/null && echo yes || echo no)"
 done
+check "table --format json is date's JSON" "$("$CLI" date 2012-12-21 --format json)" \
+  "$("$CLI" table 2012-12-21 2012-12-21 --format json)"
+refused 2 "quoravel-cli table: --format takes csv or json, not 'text'" table 2012-12-21 2012-12-21 --format text
+# The Moon on the day after the new moon of 2000-01-06 18:14 UT.
+run describe 2000-01-07
+check "describe: the Moon" \
+  "Moon               0 days old at 18:00 UT; new moon 2000-01-06 18:14 UT, lunation 63232 from the creation" \
+  "$(grep '^Moon' <<<"$out")"
 check "CSV rows are table's rows" "$("$CLI" table 2012-12-21 2012-12-21)" "$("$CLI" date 2012-12-21 --format csv)"
 refused 2 "quoravel-cli date: --format takes text, json or csv, not 'xml'" date --format xml
 refused 2 "quoravel-cli date: --json is --format json and cannot go with --format csv" date --json --format csv
