@@ -167,7 +167,8 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
     return false;
   }
   if ((parts & kLordPart) && !Matches(p.lord, d.lord)) return false;
-  return lowDigitsOnly || !(parts & kLongCountPart) || !p.era || *p.era == LongCountEraOf(d.dayCount);
+  return lowDigitsOnly || !(parts & kLongCountPart) || !p.era ||
+         *p.era == LongCountEraOf(d.dayCount);
 }
 
 

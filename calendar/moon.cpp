@@ -15,7 +15,9 @@ constexpr double kEveningInMayaArea = 0.25;
 
 // Arguments grow by hundreds of degrees a lunation; brought into one turn
 // first, their sines stay exact and quick.
-double Sin(double degrees) { return std::sin(std::fmod(degrees, 360.0) * std::numbers::pi / 180.0); }
+double Sin(double degrees) {
+  return std::sin(std::fmod(degrees, 360.0) * std::numbers::pi / 180.0);
+}
 
 double Polynomial(double x, std::initializer_list<double> coefficients) {
   double value = 0;

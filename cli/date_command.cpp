@@ -56,7 +56,8 @@ int RunDate(const CommandLine& line, Output& out) {
 
 const CommandDescription kDateCommand = {
     "date",
-    "date [DAY] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
+    "date [DAY] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
+    "[--bearer B]",
     "the read-outs of a day (default: today)",
     "Prints the Tzolkin and Haab dates, the date and the Long Count of a day,\n"
     "as the window shows them, and its Lord of the Night (G1 to G9). With\n"

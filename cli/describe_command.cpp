@@ -18,8 +18,8 @@ constexpr ArgumentDescription kArguments[] = {
     {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today)"},
 };
 
-const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption, kEraOption,
-                                      kBearerOption};
+const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
+                                      kEraOption, kBearerOption};
 
 // "the current era", "the era that ended at the creation", ...
 std::string EraText(std::int64_t era) {
@@ -98,7 +98,7 @@ int RunDescribe(const CommandLine& line, Output& out) {
 
 const CommandDescription kDescribeCommand = {
     "describe",
-    "describe [DAY] [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
+    "describe [DAY] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] [--bearer B]",
     "everything about a day on one card (default: today)",
     "Prints all of a day on one card for people: its Gregorian and Julian\n"
     "dates and Julian day number, its Long Count with its era and its day\n"

@@ -98,7 +98,8 @@ int RunDistance(const CommandLine& line, Output& out) {
 
 const CommandDescription kAddCommand = {
     "add",
-    "add DAY DISTANCE [DISTANCE ...] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] "
+    "add DAY DISTANCE [DISTANCE ...] [--format F] [--spelling S] [--calendar C] "
+    "[--correlation VALUE] [--era N] "
     "[--bearer B]",
     "the days a chain of distance numbers reaches from a day",
     "Counts distance numbers forward or back from a day, each from the day\n"
@@ -116,7 +117,7 @@ const CommandDescription kAddCommand = {
 
 const CommandDescription kDistanceCommand = {
     "distance",
-    "distance DAY DAY [--format F] [--spelling S] [--calendar C] [--correlation VALUE] "
+    "distance DAY DAY [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
     "[--bearer B]",
     "the distance number from one day to another",
     "Prints the distance number from the first day to the second, negative\n"

@@ -23,8 +23,8 @@ constexpr ArgumentDescription kArguments[] = {
 };
 
 const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
-                                      kSpellingOption, kCalendarOption, kCorrelationOption, kEraOption,
-                                      kBearerOption};
+                                      kSpellingOption, kCalendarOption, kCorrelationOption,
+                                      kEraOption, kBearerOption};
 
 int RunLongCount(const CommandLine& line, Output& out) {
   const Format format = FormatOf(line);
@@ -61,7 +61,7 @@ int RunLongCount(const CommandLine& line, Output& out) {
 const CommandDescription kLongCountCommand = {
     "longcount",
     "longcount B.K.T.U.K [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "every date of years -9999..9999 with a Long Count",
     "Prints every date from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
     "whose Long Count has these five digits, earliest first. From the creation\n"

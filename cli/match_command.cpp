@@ -31,8 +31,8 @@ constexpr ArgumentDescription kArguments[] = {
 };
 
 const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
-                                      kSpellingOption, kCalendarOption, kCorrelationOption, kEraOption,
-                                      kBearerOption};
+                                      kSpellingOption, kCalendarOption, kCorrelationOption,
+                                      kEraOption, kBearerOption};
 
 // Why a pattern without wildcards fits no day of the span: the Calendar
 // Round of every day of the span with its Long Count ("9.12.11.5.18 is
@@ -98,7 +98,7 @@ int RunMatch(const CommandLine& line, Output& out) {
 const CommandDescription kMatchCommand = {
     "match",
     "match PATTERN [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "every day whose Maya date fits a pattern, gaps as *",
     "Prints every day from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
     "whose Long Count, Tzolkin and Haab dates and Lord of the Night fit\n"

@@ -94,7 +94,7 @@ int RunPrevious(const CommandLine& line, Output& out) {
 const CommandDescription kNextCommand = {
     "next",
     "next ROUND [--after DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "the days after a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the first N days strictly after a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, earliest first, each as match prints it:\n"
@@ -111,7 +111,7 @@ const CommandDescription kNextCommand = {
 const CommandDescription kPreviousCommand = {
     "previous",
     "previous ROUND [--before DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "the days before a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the last N days strictly before a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, latest first, each as match prints it.\n"

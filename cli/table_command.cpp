@@ -20,8 +20,8 @@ constexpr ArgumentDescription kArguments[] = {
 constexpr OptionDescription kTableFormatOption = {
     "format", "csv|json", "csv, a header and one row per day (the default), or json, JSON Lines"};
 
-const OptionDescription kOptions[] = {kTableFormatOption, kSpellingOption, kCalendarOption, kCorrelationOption, kEraOption,
-                                      kBearerOption};
+const OptionDescription kOptions[] = {kTableFormatOption, kSpellingOption, kCalendarOption,
+                                      kCorrelationOption, kEraOption, kBearerOption};
 
 int RunTable(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
@@ -43,7 +43,8 @@ int RunTable(const CommandLine& line, Output& out) {
 
 const CommandDescription kTableCommand = {
     "table",
-    "table FROM TO [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
+    "table FROM TO [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
+    "[--bearer B]",
     "one record per day from FROM to TO, CSV or JSON",
     "Prints one CSV row per day from FROM to TO inclusive, with a header:\n"
     "the date, its serial (days from 1899-12-30), its Julian date at 0 h,\n"

@@ -59,6 +59,23 @@ TEST(Moon, NewMoonsAgreeWithPublishedTimes) {
   }
 }
 
+// A solar eclipse falls at a new moon: for eclipses of antiquity and the
+// Middle Ages, dated in the Julian calendar, the new moon falls on the
+// eclipse's day (UT), Delta T of hours included.
+TEST(Moon, AncientEclipsesFallOnTheirNewMoons) {
+  constexpr CivilDate kEclipses[] = {
+      {-584, 5, 28},  // foretold by Thales
+      {-135, 4, 15},  // seen at Babylon
+      {29, 11, 24},
+      {1133, 8, 2},   // over England as Henry I left it for the last time
+  };
+  for (const CivilDate& eclipse : kEclipses) {
+    const std::int64_t day = JulianDayNumberOf(eclipse, CivilCalendar::Julian);
+    const double newMoon = NewMoonUniversal(LastNewMoonBefore(static_cast<double>(day) + 0.5));
+    EXPECT_EQ(static_cast<std::int64_t>(std::floor(newMoon + 0.5)), day) << eclipse.year;
+  }
+}
+
 // The age is the whole days from the new moon to 18:00 UT of the day; the
 // lunations are counted from day zero's and go up by one at each new moon.
 TEST(Moon, AgesAndLunationsAlongTheDays) {
