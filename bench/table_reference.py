@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A plain table writer in Python, a yardstick for `quoravel-cli table`.
 
-Writes the same CSV as `quoravel-cli table 0001-01-01 9999-12-31` (the
+Writes the first seventeen columns of the CSV of
+`quoravel-cli table 0001-01-01 9999-12-31` (the
 default Gregorian calendar, gmt correlation and tikal year bearers,
 colonial names), each row worked out from its day as a straightforward
 script would. Not part of the

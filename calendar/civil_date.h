@@ -3,6 +3,11 @@
 // numbers: the one date type, leap-year rule, month length and date check
 // that every other date operation of the program builds on. Years are
 // astronomical (year 0 is 1 BCE).
+//
+// Historians write days before the Gregorian reform in the Julian calendar
+// and days from it on in the Gregorian one; CivilCalendar::Reform reads and
+// writes dates that way: Julian up to 1582-10-04, Gregorian from the next
+// day, 1582-10-15. The ten days between do not exist in it.
 #include <chrono>
 #include <cstdint>
 
@@ -10,7 +15,7 @@
 
 namespace quoravel {
 
-enum class CivilCalendar { Gregorian, Julian };
+enum class CivilCalendar { Gregorian, Julian, Reform };
 
 struct CivilDate {
   std::int32_t year = 0;
@@ -19,11 +24,32 @@ struct CivilDate {
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
+// The first day of the Gregorian calendar, 1582-10-15, in either calendar's
+// date and as a Julian day number.
+inline constexpr CivilDate kGregorianReformDate{1582, 10, 15};
+inline constexpr std::int64_t kGregorianReformDay = 2299161;
+
+// Whether a date lies before the reform day, compared as written.
+constexpr bool IsBeforeReform(const CivilDate& date) {
+  if (date.year != kGregorianReformDate.year) return date.year < kGregorianReformDate.year;
+  if (date.month != kGregorianReformDate.month) return date.month < kGregorianReformDate.month;
+  return date.day < kGregorianReformDate.day;
+}
+
+// The calendar, Julian or Gregorian, a day's date is written in.
+constexpr CivilCalendar CalendarOfDay(std::int64_t julianDayNumber, CivilCalendar calendar) {
+  if (calendar != CivilCalendar::Reform) return calendar;
+  return julianDayNumber < kGregorianReformDay ? CivilCalendar::Julian : CivilCalendar::Gregorian;
+}
+
 // Plain arithmetic rather than std::chrono::year::is_leap: a typed year can
 // reach 65535, beyond std::chrono::year's range.
 constexpr bool IsLeapYear(std::int64_t year, CivilCalendar calendar = CivilCalendar::Gregorian) {
   const bool fourth = year % 4 == 0;  // also for negative years: -4 % 4 == 0
-  if (calendar == CivilCalendar::Julian) return fourth;
+  if (calendar == CivilCalendar::Julian ||
+      (calendar == CivilCalendar::Reform && year < kGregorianReformDate.year)) {
+    return fourth;
+  }
   return fourth && (year % 100 != 0 || year % 400 == 0);
 }
 
@@ -38,7 +64,10 @@ constexpr std::uint32_t MonthLength(std::int64_t year, std::uint32_t month,
 // the caller's: the window's is 1..9999, the command line's -9999..9999.
 constexpr bool IsValidDate(std::int64_t year, std::int64_t month, std::int64_t day,
                            CivilCalendar calendar = CivilCalendar::Gregorian) {
-  return month >= 1 && month <= 12 && day >= 1 &&
+  const bool dropped = calendar == CivilCalendar::Reform && year == kGregorianReformDate.year &&
+                       month == kGregorianReformDate.month && day > 4 &&
+                       day < kGregorianReformDate.day;
+  return month >= 1 && month <= 12 && day >= 1 && !dropped &&
          day <= MonthLength(year, static_cast<std::uint32_t>(month), calendar);
 }
 
@@ -81,7 +110,10 @@ constexpr CivilDate JulianCalendarDate(std::int64_t julianDayNumber) {
 // Gregorian year must lie in std::chrono::year's -32767..32767.
 constexpr std::int64_t JulianDayNumberOf(const CivilDate& date,
                                          CivilCalendar calendar = CivilCalendar::Gregorian) {
-  if (calendar == CivilCalendar::Julian) return civil_detail::JulianCalendarDayNumber(date);
+  if (calendar == CivilCalendar::Julian ||
+      (calendar == CivilCalendar::Reform && IsBeforeReform(date))) {
+    return civil_detail::JulianCalendarDayNumber(date);
+  }
   namespace chr = std::chrono;
   const chr::sys_days days{chr::year(date.year) / chr::month(date.month) / chr::day(date.day)};
   return days.time_since_epoch().count() + civil_detail::kJulianDayNumberOfUnixEpoch;
@@ -89,7 +121,9 @@ constexpr std::int64_t JulianDayNumberOf(const CivilDate& date,
 
 constexpr CivilDate DateOfJulianDayNumber(std::int64_t julianDayNumber,
                                           CivilCalendar calendar = CivilCalendar::Gregorian) {
-  if (calendar == CivilCalendar::Julian) return civil_detail::JulianCalendarDate(julianDayNumber);
+  if (CalendarOfDay(julianDayNumber, calendar) == CivilCalendar::Julian) {
+    return civil_detail::JulianCalendarDate(julianDayNumber);
+  }
   namespace chr = std::chrono;
   const chr::year_month_day ymd{
       chr::sys_days{chr::days{julianDayNumber - civil_detail::kJulianDayNumberOfUnixEpoch}}};
@@ -116,6 +150,9 @@ static_assert(JulianDayNumberOf({-4713, 11, 24}) == 0);
 static_assert(JulianDayNumberOf({-4712, 1, 1}, CivilCalendar::Julian) == 0);
 static_assert(JulianDayNumberOf({1582, 10, 4}, CivilCalendar::Julian) + 1 ==
               JulianDayNumberOf({1582, 10, 15}));  // the Gregorian reform
+static_assert(JulianDayNumberOf(kGregorianReformDate) == kGregorianReformDay);
+static_assert(DateOfJulianDayNumber(kGregorianReformDay - 1, CivilCalendar::Reform) ==
+              CivilDate{1582, 10, 4});
 static_assert(DateOfJulianDayNumber(2440588) == CivilDate{1970, 1, 1});
 static_assert(DateOfJulianDayNumber(2451558, CivilCalendar::Julian) == CivilDate{2000, 1, 1});
 

@@ -18,13 +18,12 @@ Station819 Station819Of(std::int64_t n) {
 YearBearer YearBearerOf(const MayaDate& day, const YearBearerSystem& system) {
   const std::int64_t dayOfYear = day.haab.month * 20 + day.haab.day;
   const std::int64_t start = day.dayCount - FloorMod(dayOfYear - system.yearStart, 365);
-  return {start, MayaDateOf(start).tzolkin};
+  return {start, TzolkinOf(start)};
 }
 
 KatunEnding KatunEndingOf(const MayaDate& day) {
   const std::int64_t ending = day.dayCount + FloorMod(-day.dayCount, kDaysPerKatun);
-  const MayaDate date = MayaDateOf(ending);
-  return {ending, date.longCount, date.tzolkin};
+  return {ending, LongCountDigitsOf(LongCountValueOf(ending)), TzolkinOf(ending)};
 }
 
 DayCycles DayCyclesOf(const MayaDate& day, const YearBearerSystem& system) {

@@ -80,18 +80,4 @@ KatunEnding KatunEndingOf(const MayaDate& day);
 
 DayCycles DayCyclesOf(const MayaDate& day, const YearBearerSystem& system);
 
-// Moves the cycles of the day before `day` on to `day` itself. Inline: a
-// walk over millions of days calls it once a day; only a new station, a
-// new year and a passed k'atun ending cost more than a comparison.
-inline void StepDayCycles(DayCycles& cycles, const MayaDate& day, const YearBearerSystem& system) {
-  Station819& station = cycles.station;
-  if (++station.daysSince == kDaysOf819Count) {
-    station = {day.dayCount, 0, (station.direction + 1) % 4};
-  }
-  if (day.haab.month == 0 && day.haab.day == system.yearStart) {
-    cycles.bearer = {day.dayCount, day.tzolkin};
-  }
-  if (day.dayCount > cycles.katun.dayCount) cycles.katun = KatunEndingOf(day);
-}
-
 }  // namespace quoravel

@@ -32,12 +32,17 @@ std::vector<std::int64_t> DayCountsWithLongCount(std::int64_t value, std::int64_
   return days;
 }
 
+Tzolkin TzolkinOf(std::int64_t n) {
+  // Day zero is 4 Ahau: number 4, sign 19.
+  return {static_cast<std::int32_t>(FloorMod(n + 3, 13)) + 1,
+          static_cast<std::int32_t>(FloorMod(n + 19, 20))};
+}
+
 MayaDate MayaDateOf(std::int64_t n) {
   MayaDate date;
   date.longCount = LongCountDigitsOf(LongCountValueOf(n));
-  // Day zero is 4 Ahau (number 4, sign 19) 8 Cumku (day 348 of the Haab' year) G9.
-  date.tzolkin = {static_cast<std::int32_t>(FloorMod(n + 3, 13)) + 1,
-                  static_cast<std::int32_t>(FloorMod(n + 19, 20))};
+  // Day zero is 4 Ahau 8 Cumku (day 348 of the Haab' year) G9.
+  date.tzolkin = TzolkinOf(n);
   const auto h = static_cast<std::int32_t>(FloorMod(n + 348, 365));
   date.haab = {h % 20, h / 20};
   date.lord = static_cast<std::int32_t>(FloorMod(n - 1, 9)) + 1;

@@ -82,31 +82,11 @@ static_assert(DayCountInEra(LongCountValueOf(-2440), LongCountEraOf(-2440)) == -
 LongCountDigits LongCountDigitsOf(std::int64_t value);  // value 0..2879999
 std::int64_t LongCountValue(const LongCountDigits& digits);
 
+// The Tzolk'in date of day n alone.
+Tzolkin TzolkinOf(std::int64_t dayCount);
+
 // Day zero is 0.0.0.0.0 (13.0.0.0.0 as the inscriptions write it),
 // 4 Ahau 8 Cumku, G9.
 MayaDate MayaDateOf(std::int64_t dayCount);
-
-// Moves every position on to the next day. Inline: a walk over millions of
-// days calls it once a day.
-inline void StepMayaDate(MayaDate& date) {
-  date.tzolkin = {date.tzolkin.number % 13 + 1, (date.tzolkin.sign + 1) % 20};
-  const std::int32_t monthLength = date.haab.month == 18 ? 5 : 20;
-  if (++date.haab.day == monthLength) date.haab = {0, (date.haab.month + 1) % 19};
-  date.lord = date.lord % 9 + 1;
-  ++date.dayCount;
-
-  LongCountDigits& lc = date.longCount;
-  if (++lc.Kin < 20) return;
-  lc.Kin = 0;
-  if (++lc.Uinal < 18) return;
-  lc.Uinal = 0;
-  if (++lc.Tun < 20) return;
-  lc.Tun = 0;
-  if (++lc.Katun < 20) return;
-  lc.Katun = 0;
-  // An era before the creation, and the last of them at the creation, ends
-  // after 13 Baktun.
-  lc.Baktun = (lc.Baktun + 1) % (date.dayCount <= 0 ? 13 : 20);
-}
 
 }  // namespace quoravel

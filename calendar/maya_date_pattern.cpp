@@ -108,6 +108,12 @@ bool ParseHaab(std::string_view number, std::string_view name, Spelling spelling
   const std::string what = pattern.haabMonth
                                ? "a day of " + std::string(HaabName(*pattern.haabMonth, spelling))
                                : std::string("a Haab day");
+  // "20 Ceh", the seating of Mac, is 0 Mac: the last day of a month is 19.
+  if (number == "20" && pattern.haabMonth && !shortMonth) {
+    pattern.haabDay = 0;
+    pattern.haabMonth = *pattern.haabMonth + 1;
+    return true;
+  }
   return ParseNumber(number, 0, shortMonth ? 4 : 19, what, pattern.haabDay, error);
 }
 
@@ -142,10 +148,8 @@ bool IsLordWord(std::string_view word) {
 
 bool Matches(PatternValue wanted, std::int32_t value) { return !wanted || *wanted == value; }
 
-enum Part : unsigned { kLongCountPart = 1, kTzolkinPart = 2, kHaabPart = 4, kLordPart = 8 };
+}  // namespace
 
-// Whether `date` fits the chosen parts of the pattern; `lowDigitsOnly`
-// leaves the Tun, Katun and Baktun digits out.
 bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool lowDigitsOnly) {
   if (parts & kLongCountPart) {
     const LongCountDigits& lc = d.longCount;
@@ -162,142 +166,47 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
       !(Matches(p.haabDay, d.haab.day) && Matches(p.haabMonth, d.haab.month))) {
     return false;
   }
-  return !(parts & kLordPart) || Matches(p.lord, d.lord);
+  if ((parts & kLordPart) && !Matches(p.lord, d.lord)) return false;
+  return lowDigitsOnly || !(parts & kLongCountPart) || !p.era ||
+         *p.era == LongCountEraOf(d.dayCount);
 }
 
-// Whether some day fits the chosen parts. The Tzolk'in number repeats every
-// 13 days, the Haab' date every 365 = 5 x 73, the day sign every 20, the
-// Lord every 9, the Uinal and Kin every 360; so everything but the three
-// highest Long Count digits repeats every 360 x 13 x 73 = 341640 days. Those
-// digits count whole 360-day Tuns, and since 360, 8000 (the Tuns of 20
-// Baktuns) and 13 x 73 share no factor, any Tun, Katun and Baktun go with
-// any day of that cycle. So one cycle without those digits decides.
-bool SomeDayFits(const MayaDatePattern& pattern, unsigned parts) {
-  MayaDate date = MayaDateOf(0);
-  for (std::int32_t n = 0; n < 341640; ++n, StepMayaDate(date)) {
-    if (FitsParts(pattern, date, parts, true)) return true;
-  }
-  return false;
-}
 
-std::string TzolkinText(PatternValue number, PatternValue sign, Spelling spelling) {
-  return (number ? std::to_string(*number) : "*") + " " +
-         (sign ? std::string(TzolkinName(*sign, spelling)) : "*");
-}
-
-std::string HaabText(PatternValue day, PatternValue month, Spelling spelling) {
-  return (day ? std::to_string(*day) : "*") + " " +
-         (month ? std::string(HaabName(*month, spelling)) : "*");
-}
-
-std::string LordText(PatternValue lord) {
-  std::string text(1, 'G');
-  text += lord ? std::to_string(*lord) : "*";
-  return text;
-}
-
-std::string PartText(const MayaDatePattern& p, unsigned part, Spelling spelling) {
-  switch (part) {
-    case kLongCountPart:
-      return LongCountPatternText(p.longCount);
-    case kTzolkinPart:
-      return TzolkinText(p.tzolkinNumber, p.tzolkinSign, spelling);
-    case kHaabPart:
-      return HaabText(p.haabDay, p.haabMonth, spelling);
-    default:
-      return LordText(p.lord);
-  }
-}
-
-bool Contains(const std::vector<std::int32_t>& values, std::int32_t value) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// "3, 8, 13 or 18".
-std::string OrList(const std::vector<std::int32_t>& values) {
-  std::string text;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + std::to_string(values[i]);
-  }
-  return text;
-}
-
-// The values that a field of the day takes on the days that fit one part
-// of the pattern, over a span of day counts in which every pair of the two
-// cycles involved meets.
-template <typename Field>
-std::vector<std::int32_t> ValuesWith(const MayaDatePattern& pattern, unsigned part,
-                                     std::int32_t span, Field field) {
-  std::vector<std::int32_t> values;
-  MayaDate date = MayaDateOf(0);
-  for (std::int32_t n = 0; n < span; ++n, StepMayaDate(date)) {
-    if (!FitsParts(pattern, date, part, true)) continue;
-    const std::int32_t value = field(date);
-    if (!Contains(values, value)) values.push_back(value);
-  }
-  std::sort(values.begin(), values.end());
-  return values;
-}
-
-// Where two parts clash over a field that one of them fixes to a few
-// values, those values: "Ahau days fall on days 3, 8, 13 or 18 of a Haab
-// month only". The day sign and the Kin repeat every 20 days, the Haab'
-// day's place among them every 1460 = lcm(20, 365) days, the Lord with the
-// Uinal and Kin every 360.
-std::optional<std::string> ShortListOfWhatFits(const MayaDatePattern& p, unsigned parts,
-                                               Spelling spelling) {
-  const PatternValue uinal = p.longCount[3], kin = p.longCount[4];
-  const auto haabDay = [](const MayaDate& d) { return d.haab.day; };
-  MayaDatePattern only;  // the part that fixes the values, alone
-  if (parts == (kTzolkinPart | kHaabPart) && p.tzolkinSign && p.haabDay) {
-    only.tzolkinSign = p.tzolkinSign;
-    const auto days = ValuesWith(only, kTzolkinPart, 1460, haabDay);
-    if (Contains(days, *p.haabDay)) return std::nullopt;
-    return std::string(TzolkinName(*p.tzolkinSign, spelling)) + " days fall on days " +
-           OrList(days) + " of a Haab month only";
-  }
-  if (parts == (kLongCountPart | kHaabPart) && kin && p.haabDay) {
-    only.longCount[4] = kin;
-    const auto days = ValuesWith(only, kLongCountPart, 1460, haabDay);
-    if (Contains(days, *p.haabDay)) return std::nullopt;
-    return "a Long Count with Kin " + std::to_string(*kin) + " falls on days " + OrList(days) +
-           " of a Haab month only";
-  }
-  if (parts == (kLongCountPart | kTzolkinPart) && kin && p.tzolkinSign) {
-    only.longCount[4] = kin;
-    const auto signs =
-        ValuesWith(only, kLongCountPart, 20, [](const MayaDate& d) { return d.tzolkin.sign; });
-    if (signs.size() != 1 || Contains(signs, *p.tzolkinSign)) return std::nullopt;
-    return "a Long Count with Kin " + std::to_string(*kin) + " falls on " +
-           std::string(TzolkinName(signs[0], spelling)) + " days only";
-  }
-  if (parts == (kLongCountPart | kLordPart) && uinal && kin && p.lord) {
-    only.longCount[3] = uinal;
-    only.longCount[4] = kin;
-    const auto lords =
-        ValuesWith(only, kLongCountPart, 360, [](const MayaDate& d) { return d.lord; });
-    if (Contains(lords, *p.lord)) return std::nullopt;
-    return "a Long Count with Uinal " + std::to_string(*uinal) + " and Kin " +
-           std::to_string(*kin) + " falls on G" + OrList(lords) + " only";
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text, std::string& error) {
+std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
+                                                      std::optional<std::int64_t>& era,
+                                                      std::string& error) {
   const std::vector<std::string_view> parts = Split(text, '.');
-  if (parts.size() != 5) {
+  const auto notALongCount = [&] {
     error = Quoted(text) + " is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18";
     return std::nullopt;
+  };
+  if (parts.size() < 5) return notALongCount();
+  const std::size_t higher = parts.size() - 5;
+  era.reset();
+  if (higher > 0) {
+    // Any era past the first few names no day of the years reckoned; the
+    // count stops growing there so that no number of places overflows it.
+    constexpr std::int64_t kEraCap = std::int64_t{1} << 40;
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < higher; ++i) {
+      PatternValue digit;
+      const std::string place = "a place above the Baktun";
+      if (parts[i] == kWildcard) {
+        error = Quoted(text) + ": the places above the Baktun take digits only, not *";
+        return std::nullopt;
+      }
+      if (!ParseNumber(parts[i], 0, 19, place, digit, error)) {
+        return parts[i].empty() ? notALongCount() : std::nullopt;
+      }
+      value = std::min(value * 20 + *digit, kEraCap);
+    }
+    era = value;
   }
   LongCountPattern pattern;
   for (std::size_t i = 0; i < 5; ++i) {
-    if (!ParseNumber(parts[i], 0, kDigitLimits[i], kUnits[i], pattern[i], error)) {
-      if (parts[i].empty()) {
-        error = Quoted(text) + " is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18";
-      }
-      return std::nullopt;
+    // Above five places the Baktun is a digit like any other, 0..19.
+    if (!ParseNumber(parts[higher + i], 0, kDigitLimits[i], kUnits[i], pattern[i], error)) {
+      return parts[higher + i].empty() ? notALongCount() : std::nullopt;
     }
   }
   return pattern;
@@ -311,10 +220,15 @@ std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spell
     return std::nullopt;
   }
   MayaDatePattern pattern;
-  const auto longCount = ParseLongCountPattern(words[0], error);
-  if (!longCount) return std::nullopt;
-  pattern.longCount = *longCount;
-  words.erase(words.begin());
+  if (words[0].find('.') != std::string_view::npos) {
+    const auto longCount = ParseLongCountPattern(words[0], pattern.era, error);
+    if (!longCount) return std::nullopt;
+    pattern.longCount = *longCount;
+    words.erase(words.begin());
+  } else if (words.size() != 2 && words.size() != 4 && !IsLordWord(words.back())) {
+    error = "expected " + kShape + ", or a Calendar Round alone, not " + Quoted(text);
+    return std::nullopt;
+  }
 
   if (!words.empty() && IsLordWord(words.back())) {
     pattern.hasLord = true;
@@ -358,46 +272,6 @@ bool Fits(const MayaDatePattern& pattern, const MayaDate& date) {
   return FitsParts(pattern, date, kLongCountPart | kTzolkinPart | kHaabPart | kLordPart, false);
 }
 
-std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelling spelling) {
-  std::vector<unsigned> given = {kLongCountPart};
-  if (pattern.hasTzolkin) given.push_back(kTzolkinPart);
-  if (pattern.hasHaab) given.push_back(kHaabPart);
-  if (pattern.hasLord) given.push_back(kLordPart);
-  unsigned all = 0;
-  for (const unsigned part : given) all |= part;
-  if (SomeDayFits(pattern, all)) return std::nullopt;
-
-  // The smallest group of parts that cannot go together, in reading order.
-  const auto count = static_cast<unsigned>(given.size());
-  for (unsigned size = 2; size <= count; ++size) {
-    for (unsigned mask = 0; mask < (1u << count); ++mask) {
-      if (static_cast<unsigned>(std::popcount(mask)) != size) continue;
-      unsigned parts = 0;
-      std::vector<std::string> texts;
-      for (unsigned i = 0; i < count; ++i) {
-        if (!(mask & (1u << i))) continue;
-        parts |= given[i];
-        texts.push_back(PartText(pattern, given[i], spelling));
-      }
-      if (SomeDayFits(pattern, parts)) continue;
-      if (auto list = ShortListOfWhatFits(pattern, parts, spelling)) return list;
-      std::string why = "no day has ";
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        why += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
-      }
-      return why;
-    }
-  }
-  return std::string();  // not reached: all the parts together are such a group
-}
-
-std::optional<std::string> NeverFitsMessage(std::string_view typed, const MayaDatePattern& pattern,
-                                            Spelling spelling) {
-  const auto why = WhyItNeverFits(pattern, spelling);
-  if (!why) return std::nullopt;
-  return Quoted(typed) + " can never fit: " + *why;
-}
-
 std::int64_t ValueOfLongCount(const LongCountPattern& lc) {
   return LongCountValue({lc[0].value_or(0), lc[1].value_or(0), lc[2].value_or(0),
                          lc[3].value_or(0), lc[4].value_or(0)});
@@ -416,32 +290,6 @@ MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& patte
   p.hasLord = pattern.hasLord;
   p.lord = date.lord;
   return p;
-}
-
-std::string LongCountPatternText(const LongCountPattern& longCount) {
-  std::string text;
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (i > 0) text += '.';
-    text += longCount[i] ? std::to_string(*longCount[i]) : "*";
-  }
-  return text;
-}
-
-std::string PatternText(const MayaDatePattern& p, Spelling spelling, bool withLongCount) {
-  std::vector<std::string> parts;
-  if (withLongCount) parts.push_back(LongCountPatternText(p.longCount));
-  if (p.hasTzolkin) parts.push_back(TzolkinText(p.tzolkinNumber, p.tzolkinSign, spelling));
-  if (p.hasHaab) parts.push_back(HaabText(p.haabDay, p.haabMonth, spelling));
-  if (p.hasLord) parts.push_back(LordText(p.lord));
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
-}
-
-std::string MayaDateText(const MayaDate& date, Spelling spelling) {
-  MayaDatePattern everything;
-  everything.hasTzolkin = everything.hasHaab = everything.hasLord = true;
-  return PatternText(PatternOfDate(date, everything), spelling);
 }
 
 }  // namespace quoravel

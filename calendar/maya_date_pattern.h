@@ -1,9 +1,15 @@
 #pragma once
-// Whole Maya dates as an inscription gives them: a Long Count, then
-// optionally a Tzolk'in date, a Haab' date and a Lord of the Night, in that
-// order ("9.12.11.5.18 6 Etznab 11 Yax G1"). Any Long Count digit, number,
-// name or the Lord may be "*" where the stone cannot be read. A Calendar
-// Round alone is read by the same rules.
+// The grammar of whole Maya dates as an inscription gives them: a Long
+// Count, then optionally a Tzolk'in date, a Haab' date and a Lord of the
+// Night, in that order ("9.12.11.5.18 6 Etznab 11 Yax G1"). Any Long Count
+// digit, number, name or the Lord may be "*" where the stone cannot be
+// read. A Calendar Round alone is read by the same rules.
+//
+// A Long Count may have places above the Baktun (Pictun, Calabtun, ...,
+// each 20 of the one below): "1.0.0.0.0.8" is 2,880,008 days after the
+// creation. Such a count is counted from the creation, so its higher places
+// name the era of its day (LongCountEraOf). A Haab' day may be written as
+// the seating of the next month, "20 Ceh", which is read as 0 Mac.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,6 +29,8 @@ using LongCountPattern = std::array<PatternValue, 5>;
 
 struct MayaDatePattern {
   LongCountPattern longCount;
+  // The era that places above the Baktun name; nullopt for five places.
+  std::optional<std::int64_t> era;
   bool hasTzolkin = false;
   PatternValue tzolkinNumber, tzolkinSign;
   bool hasHaab = false;
@@ -40,12 +48,17 @@ bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
                      std::string& error);
 
 // "B.K.T.U.K" with digits in range (Baktun, Katun, Tun and Kin 0..19, Uinal
-// 0..17) or "*". On failure returns nullopt with a one-line error.
-std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text, std::string& error);
+// 0..17) or "*", or a longer count whose places above the Baktun are digits
+// 0..19; their era goes to `era` (nullopt for five places). On failure
+// returns nullopt with a one-line error.
+std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
+                                                      std::optional<std::int64_t>& era,
+                                                      std::string& error);
 
 // The whole pattern; a lone pair whose name is "*" is read as the Tzolk'in
-// date, which comes first. Names in either spelling; errors name them in
-// the given one.
+// date, which comes first. Without a Long Count (the first word has no
+// dot) the Long Count is all "*". Names in either spelling; errors name
+// them in the given one.
 std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spelling spelling,
                                                     std::string& error);
 
@@ -58,18 +71,6 @@ std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, Spelling
 bool HasWildcard(const MayaDatePattern& pattern);
 bool Fits(const MayaDatePattern& pattern, const MayaDate& date);
 
-// nullopt when some day fits the pattern (whether or not in any range of
-// years); else why none can. Where two parts clash over a field that one
-// of them allows only a few values of, those values ("Ahau days fall on
-// days 3, 8, 13 or 18 of a Haab month only"); otherwise the smallest group
-// of its parts that no day has together, written as the pattern writes them
-// ("no day has 9.12.11.5.*, * Ahau and G3").
-std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelling spelling);
-// The same as a whole message: "'<typed>' can never fit: Ahau days fall on
-// days 3, 8, 13 or 18 of a Haab month only".
-std::optional<std::string> NeverFitsMessage(std::string_view typed, const MayaDatePattern& pattern,
-                                            Spelling spelling);
-
 // The value, 0..2879999, that a Long Count without wildcards writes (the
 // days since the start of its era, LongCountValueOf).
 std::int64_t ValueOfLongCount(const LongCountPattern& longCount);
@@ -77,13 +78,18 @@ std::int64_t ValueOfLongCount(const LongCountPattern& longCount);
 // The parts of `date` that `pattern` has, as a pattern without wildcards.
 MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern);
 
-// "9.12.11.5.* 6 Etznab * * G*"; without the Long Count when withLongCount
-// is false ("6 Etznab * *").
-std::string PatternText(const MayaDatePattern& pattern, Spelling spelling,
-                        bool withLongCount = true);
-std::string LongCountPatternText(const LongCountPattern& longCount);
+// Which parts of a pattern a day is checked against.
+enum PatternPart : unsigned {
+  kLongCountPart = 1,
+  kTzolkinPart = 2,
+  kHaabPart = 4,
+  kLordPart = 8,
+  kEveryPart = 15
+};
 
-// "9.12.11.5.18 6 Etznab 11 Yax G1".
-std::string MayaDateText(const MayaDate& date, Spelling spelling);
+// Whether `date` fits the chosen parts of the pattern; `lowDigitsOnly`
+// leaves the Tun, Katun and Baktun digits and the era out.
+bool FitsParts(const MayaDatePattern& pattern, const MayaDate& date, unsigned parts,
+               bool lowDigitsOnly);
 
 }  // namespace quoravel

@@ -7,7 +7,9 @@
 #include "calendar/decimal_number.h"
 #include "calendar/iso_date.h"
 #include "calendar/maya_date_pattern.h"
+#include "calendar/maya_date_text.h"
 #include "calendar/today.h"
+#include "cli/long_count_days.h"
 #include "cli/notes.h"
 #include "messages/typed_text.h"
 
@@ -17,6 +19,19 @@ namespace {
 
 constexpr std::int64_t kMaxCorrelation = 2147483647;
 constexpr std::string_view kJulianDayPrefix = "jdn:";
+
+// "Julian", "Gregorian", or both, as the reform joins them.
+std::string CalendarName(CivilCalendar calendar) {
+  switch (calendar) {
+    case CivilCalendar::Julian:
+      return "Julian";
+    case CivilCalendar::Reform:
+      return "Julian-then-Gregorian (the Julian up to 1582-10-04, the Gregorian from 1582-10-15)";
+    case CivilCalendar::Gregorian:
+      break;
+  }
+  return "Gregorian";
+}
 
 // The date of a text, checked against the years firstYear..lastYear and the
 // calendar; `range` names those years in the message. `otherForms` names
@@ -36,7 +51,7 @@ CivilDate ParseDate(std::string_view text, CivilCalendar calendar, std::int32_t 
       throw UsageError("date " + Quoted(text) + " is outside " + range);
     case IsoDateProblem::DoesNotExist:
       throw UsageError("date " + Quoted(text) + " does not exist in the " +
-                       (calendar == CivilCalendar::Julian ? "Julian" : "Gregorian") + " calendar");
+                       CalendarName(calendar) + " calendar");
     case IsoDateProblem::NotCanonical:
       break;
   }
@@ -68,36 +83,50 @@ std::int64_t ParseJulianDayNumber(std::string_view text, CivilCalendar calendar)
   return value;
 }
 
+// A day written as a Long Count, alone or followed by its Calendar Round
+// and Lord of the Night: "9.9.2.4.8" or "9.9.2.4.8 5 Lamat 1 Mol G7".
 std::int64_t ParseLongCountDay(std::string_view text, const Reckoning& reckoning) {
   std::string error;
-  const auto pattern = ParseLongCountPattern(text, error);
+  const auto pattern = ParseMayaDatePattern(text, Spelling::Colonial, error);
   if (!pattern) throw UsageError(error);
-  for (const PatternValue& digit : *pattern) {
-    if (!digit) throw UsageError(Quoted(text) + " has a *, but a day needs every digit");
+  if (HasWildcard(*pattern)) {
+    throw UsageError(Quoted(text) + " has a *, but a day needs every digit and name (match " +
+                     "lists the days that fit)");
   }
-  const std::int64_t value = ValueOfLongCount(*pattern);
   const DayRange range = WholeRange(reckoning.calendar);
-  const std::vector<std::int64_t> days =
-      DayCountsWithLongCount(value, MayaDayCount(range.first, reckoning.correlation),
-                             MayaDayCount(range.last, reckoning.correlation));
-  const std::string longCount = LongCountPatternText(*pattern);
+  const std::vector<std::int64_t> days = DaysOfLongCount(*pattern, range, reckoning);
+  const std::string longCount = LongCountPatternText(pattern->longCount, pattern->era);
   if (days.empty()) {
+    const bool eraChosen = !pattern->era && reckoning.era;
     throw UsageError(longCount + " names no day from " + RangeText(reckoning.calendar) +
+                     (eraChosen ? " in era " + std::to_string(*reckoning.era) : "") +
                      " by this correlation");
+  }
+  std::vector<std::int64_t> fitting;
+  for (const std::int64_t n : days) {
+    if (Fits(*pattern, MayaDateOf(n))) fitting.push_back(n);
+  }
+  if (fitting.empty()) {
+    throw UsageError(Quoted(text) + " names no day: " +
+                     WhatTheDaysAre(*pattern, days, reckoning, Spelling::Colonial));
   }
   // The current era's day (its day count is the value itself), or the day
   // nearest to it.
-  std::int64_t chosen = days.front();
-  for (const std::int64_t n : days) {
+  const std::int64_t value = ValueOfLongCount(pattern->longCount);
+  std::int64_t chosen = fitting.front();
+  for (const std::int64_t n : fitting) {
     if (std::abs(n - value) < std::abs(chosen - value)) chosen = n;
   }
   const std::int64_t day = chosen + reckoning.correlation;
-  if (days.size() > 1) {
-    Note(longCount + " is read " + (chosen == value ? "in the current era, as " : "as ") +
-         DayText(day, reckoning.calendar) + "; " + std::to_string(days.size() - 1) +
-         " more day" + (days.size() > 2 ? "s" : "") + " of the range " +
-         (days.size() > 2 ? "have" : "has") + " it (see quoravel-cli longcount " + longCount +
-         "): give another as YYYY-MM-DD or jdn:N");
+  if (fitting.size() > 1) {
+    const std::size_t more = fitting.size() - 1;
+    NoteOnce("era", longCount + " is read " +
+                        (chosen == value ? "in the current era, as " : "as ") +
+                        DayText(day, reckoning.calendar) + "; " + std::to_string(more) +
+                        " more day" + (more > 1 ? "s" : "") + " of the range " +
+                        (more > 1 ? "have" : "has") + " it (see quoravel-cli longcount " +
+                        longCount + "): give its Calendar Round, --era N, or the day as " +
+                        "YYYY-MM-DD or jdn:N");
   }
   return day;
 }
@@ -171,8 +200,10 @@ Reckoning ReckoningOf(const CommandLine& line) {
   if (const auto calendar = line.Value(kCalendarOption.name)) {
     if (*calendar == "julian") {
       reckoning.calendar = CivilCalendar::Julian;
+    } else if (*calendar == "auto") {
+      reckoning.calendar = CivilCalendar::Reform;
     } else if (*calendar != "gregorian") {
-      throw UsageError("--calendar takes gregorian or julian, not " + Quoted(*calendar));
+      throw UsageError("--calendar takes gregorian, julian or auto, not " + Quoted(*calendar));
     }
   }
   reckoning.correlation = kNamedCorrelations.front().julianDayNumber;
@@ -202,6 +233,11 @@ Reckoning ReckoningOf(const CommandLine& line) {
       throw UsageError("--bearer takes one of " + names + ", not " + Quoted(*bearer));
     }
     reckoning.bearers = *system;
+  }
+  if (const auto era = line.Value(kEraOption.name)) {
+    // The range of years reaches from the era -4 (before 13 Baktun x 3)
+    // into era 1; a few more either way still say "no day" plainly.
+    reckoning.era = ParseIntegerArgument(*era, "--era", -9, 9);
   }
   return reckoning;
 }

@@ -27,9 +27,17 @@ Spelling SpellingOf(const CommandLine& line);
 // dates as scholars do read and write days, tie them to the Long Count and
 // find their year bearers.
 inline constexpr OptionDescription kCalendarOption = {
-    "calendar", "gregorian|julian",
-    "the calendar of the dates read and written, both proleptic:\n"
-    "gregorian (the default) or julian"};
+    "calendar", "gregorian|julian|auto",
+    "the calendar of the dates read and written: gregorian (the default)\n"
+    "or julian, both proleptic, or auto, the Julian before 1582-10-15 and\n"
+    "the Gregorian from then on"};
+// --era N: the era a Long Count of five places is read in.
+inline constexpr OptionDescription kEraOption = {
+    "era", "N",
+    "the era a Long Count of five places is read in: 0, the current one\n"
+    "(20 Baktun from the creation), 1 the next; -1 the 13 Baktun that ended\n"
+    "at the creation, -2 the 13 before those (default: the day nearest the\n"
+    "current era's)"};
 // "the Julian day number of the Long Count's day zero: a whole number, or
 // gmt (..., the default), ...": every entry of the correlation table, the
 // lines broken as the other option texts are, at 72 characters at most.
@@ -49,10 +57,15 @@ inline const OptionDescription kBearerOption = {"bearer", "tikal|campeche|mayapa
 Reckoning ReckoningOf(const CommandLine& line);
 
 // A day in any of its forms: YYYY-MM-DD of years -9999..9999 in the
-// calendar, a Long Count read by the correlation ("9.12.11.5.18"), or a
-// Julian day number ("jdn:2000000"); its Julian day number. A Long Count
-// that names more than one day of the range is read in the current era,
-// with a note on standard error that says how to give another.
+// calendar, a Long Count read by the correlation ("9.12.11.5.18", or with
+// places above the Baktun, "1.0.0.0.0.8"), optionally followed by its
+// Calendar Round and Lord of the Night ("9.9.2.4.8 5 Lamat 1 Mol G7"), or
+// a Julian day number ("jdn:2000000"); its Julian day number. A Long Count
+// names the day of its era whose Calendar Round it gives, and is refused
+// with the Calendar Rounds it does have when none has it. One that names
+// more than one day of the range, no era nor Calendar Round telling them
+// apart, is read in the current era, with a note on standard error (once a
+// command) that says how to give another.
 std::int64_t ParseDayArgument(std::string_view text, const Reckoning& reckoning);
 
 // The command's one optional DAY argument, today when it is not given.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/notes.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -87,6 +88,8 @@ std::optional<CommandLine> ParseCommandLine(const CommandDescription& command,
   }
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   parser.addOption(help);
+  const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+  parser.addOption(quiet);
 
   const bool parsed = parser.parse(QStringList{QStringLiteral("quoravel-cli")} + args);
   if (parser.isSet(help)) return std::nullopt;
@@ -95,6 +98,7 @@ std::optional<CommandLine> ParseCommandLine(const CommandDescription& command,
                                                            : UnknownOptionMessage(parser, command));
   }
 
+  if (parser.isSet(quiet)) SilenceNotes();
   CommandLine line;
   for (const QString& a : parser.positionalArguments()) line.arguments.push_back(ArgumentBytes(a));
   for (const OptionDescription& o : command.options) {

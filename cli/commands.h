@@ -69,7 +69,7 @@ struct CommandDescription {
   std::span<const ArgumentDescription> arguments;
   std::span<const OptionDescription> options;
   std::size_t minArguments;
-  std::size_t maxArguments;  // kAnyNumber: the words are read as one text
+  std::size_t maxArguments;  // kAnyNumber: no limit
   const char* example;       // one example command line, after "quoravel-cli "
   int (*run)(const CommandLine& line, Output& out);
 };

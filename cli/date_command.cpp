@@ -22,7 +22,7 @@ const OptionDescription kOptions[] = {
     {"json", nullptr, "the same as --format json"},
     kSpellingOption,
     kCalendarOption,
-    kCorrelationOption,
+    kCorrelationOption, kEraOption,
     kBearerOption,
 };
 
@@ -56,13 +56,14 @@ int RunDate(const CommandLine& line, Output& out) {
 
 const CommandDescription kDateCommand = {
     "date",
-    "date [DAY] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
+    "date [DAY] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
+    "[--bearer B]",
     "the read-outs of a day (default: today)",
     "Prints the Tzolkin and Haab dates, the date and the Long Count of a day,\n"
     "as the window shows them, and its Lord of the Night (G1 to G9). With\n"
     "--format json or csv, prints the day's whole record instead: the fields\n"
     "of table, both calendars' dates, the day number, the 819-day station,\n"
-    "the year bearer and the k'atun ending.\n",
+    "the year bearer, the k'atun ending and the Moon's age.\n",
     kArguments,
     kOptions,
     0,

@@ -40,6 +40,34 @@ char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
   return Put(p, TzolkinName(tzolkin.sign, spelling));
 }
 
+// "julian" or "gregorian": the calendar the day's date is written in.
+std::string_view CalendarFieldOf(const DayFields& day) {
+  return CalendarOfDay(day.julianDayNumber, day.calendar) == CivilCalendar::Julian ? "julian"
+                                                                                    : "gregorian";
+}
+
+// "18:14".
+char* PutMinute(char* p, std::int32_t minute) {
+  const std::int32_t hour = minute / 60;
+  minute %= 60;
+  *p++ = static_cast<char>('0' + hour / 10);
+  *p++ = static_cast<char>('0' + hour % 10);
+  *p++ = ':';
+  *p++ = static_cast<char>('0' + minute / 10);
+  *p++ = static_cast<char>('0' + minute % 10);
+  return p;
+}
+
+// ",<new moon's date>,<its UT time>,<lunation>".
+char* PutNewMoon(char* p, const DayFields& day) {
+  *p++ = ',';
+  p += FormatIsoDate(DateOfJulianDayNumber(day.newMoon.julianDayNumber, day.calendar), p);
+  *p++ = ',';
+  p = PutMinute(p, day.newMoon.minute);
+  *p++ = ',';
+  return Put(p, day.moon.lunation);
+}
+
 // The text a small writer made in a buffer of its own.
 template <typename Writer>
 std::string Written(Writer write) {
@@ -68,6 +96,14 @@ std::string CsvHeader(std::string_view prefix) {
 
 std::string LongCountDigitsText(const LongCountDigits& digits) {
   return Written([&](char* p) { return PutLongCount(p, digits); });
+}
+
+std::string NewMoonDateText(const DayFields& day) {
+  return DayText(day.newMoon.julianDayNumber, day.calendar);
+}
+
+std::string NewMoonTimeText(const DayFields& day) {
+  return Written([&](char* p) { return PutMinute(p, day.newMoon.minute); });
 }
 
 std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
@@ -128,7 +164,23 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
   p = Put(p, maya.dayCount);
   p = Put(p, std::string_view(station_, stationLength_));
   p = Put(p, cycles.station.daysSince);
-  p = Put(p, std::string_view(tail_, tailLength_));
+  p = Put(p, std::string_view(tail_, tailLength_ - 1));  // its line end comes last
+  *p++ = ',';
+  p = Put(p, CalendarFieldOf(day));
+  *p++ = ',';
+  p = Put(p, maya.tzolkin.sign + 1);
+  *p++ = ',';
+  p = Put(p, maya.haab.month + 1);
+  *p++ = ',';
+  p = Put(p, day.moon.age);
+  if (!moonMade_ || day.moon.lunation != moonMadeFor_) {
+    char* m = PutNewMoon(moon_, day);
+    *m++ = '\n';
+    moonLength_ = static_cast<std::size_t>(m - moon_);
+    moonMadeFor_ = day.moon.lunation;
+    moonMade_ = true;
+  }
+  p = Put(p, std::string_view(moon_, moonLength_));
   return {row_, static_cast<std::size_t>(p - row_)};
 }
 
@@ -164,13 +216,16 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
   const std::int64_t jdn = day.julianDayNumber;
   return JsonFields()
       .Text("date", Written([&](char* p) { return p + FormatIsoDate(day.date, p); }))
+      .Text("calendar", CalendarFieldOf(day))
       .Number("serial", SerialOfJulianDayNumber(jdn))
       .Raw("julian_date", Written([&](char* p) { return PutJulianDate(p, jdn); }))
       .Number("tzolkin_number", maya.tzolkin.number)
       .Number("tzolkin_sign", maya.tzolkin.sign)
+      .Number("tzolkin_sign_number", maya.tzolkin.sign + 1)
       .Text("tzolkin_sign_name", TzolkinName(maya.tzolkin.sign, spelling))
       .Number("haab_day", maya.haab.day)
       .Number("haab_month", maya.haab.month)
+      .Number("haab_month_number", maya.haab.month + 1)
       .Text("haab_month_name", HaabName(maya.haab.month, spelling))
       .Number("baktun", lc.Baktun)
       .Number("katun", lc.Katun)
@@ -197,6 +252,12 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
                                .Text("long_count", LongCountDigitsText(cycles.katun.longCount))
                                .Text("tzolkin", TzolkinDayText(cycles.katun.tzolkin, spelling))
                                .Object())
+      .Raw("moon", JsonFields()
+                       .Number("age", day.moon.age)
+                       .Text("new_moon_date", NewMoonDateText(day))
+                       .Text("new_moon_time", NewMoonTimeText(day))
+                       .Number("lunation", day.moon.lunation)
+                       .Object())
       .Object();
 }
 

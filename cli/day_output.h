@@ -24,8 +24,11 @@ inline constexpr OptionDescription kFormatOption = {
 Format FormatOf(const CommandLine& line);
 
 // The columns of a day's CSV row, in order. The nested fields of the JSON
-// object are flattened with underscores.
-inline constexpr std::array<std::string_view, 17> kCsvColumns = {
+// object are flattened with underscores. Indexes count from 0, as the
+// program's tables do (tzolkin_sign 19 is Ahau, haab_month 18 is Uayeb);
+// the numbers count from 1, as the help and the window do (Ahau is day
+// sign 20, Uayeb month 19).
+inline constexpr std::array<std::string_view, 24> kCsvColumns = {
     "date",
     "serial",
     "julian_date",
@@ -43,6 +46,13 @@ inline constexpr std::array<std::string_view, 17> kCsvColumns = {
     "katun_ending_day_number",
     "katun_ending_long_count",
     "katun_ending_tzolkin",
+    "calendar",
+    "tzolkin_sign_number",
+    "haab_month_number",
+    "moon_age",
+    "moon_new_moon_date",
+    "moon_new_moon_time",
+    "moon_lunation",
 };
 
 // The header line, each column name after `prefix` ("from_date,...").
@@ -61,9 +71,9 @@ public:
   std::string_view Row(const DayFields& day);
 
 private:
-  // A row is under 200 characters: a date of at most 12, numbers of at
+  // A row is under 260 characters: dates of at most 12, numbers of at
   // most 11 characters, and names of at most 11.
-  static constexpr std::size_t kMaxRowLength = 256;
+  static constexpr std::size_t kMaxRowLength = 320;
   static constexpr std::size_t kMaxPartLength = 128;
 
   Spelling spelling_;
@@ -74,6 +84,11 @@ private:
   std::size_t stationLength_ = 0;
   char tail_[kMaxPartLength];  // ",<direction>,<colour>,<year bearer>,<k'atun ending>\n"
   std::size_t tailLength_ = 0;
+  // ",<new moon's date>,<its time>,<lunation>\n", made once a lunation.
+  bool moonMade_ = false;
+  std::int64_t moonMadeFor_ = 0;
+  char moon_[kMaxPartLength];
+  std::size_t moonLength_ = 0;
 };
 
 // The JSON object of one day, on one line without its line end.
@@ -81,6 +96,10 @@ std::string JsonObject(const DayFields& day, Spelling spelling);
 
 // "9.18.0.0.0": a Long Count as its digits.
 std::string LongCountDigitsText(const LongCountDigits& digits);
+
+// "2000-01-06" and "18:14": the UT date and time of a day's last new moon.
+std::string NewMoonDateText(const DayFields& day);
+std::string NewMoonTimeText(const DayFields& day);
 
 // "4 Ahau" and "8 Cumku".
 std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling);

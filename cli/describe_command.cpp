@@ -19,7 +19,7 @@ constexpr ArgumentDescription kArguments[] = {
 };
 
 const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kBearerOption};
+                                      kEraOption, kBearerOption};
 
 // "the current era", "the era that ended at the creation", ...
 std::string EraText(std::int64_t era) {
@@ -82,6 +82,9 @@ int RunDescribe(const CommandLine& line, Output& out) {
                      (cycles.katun.dayCount == n
                           ? ", this day"
                           : ", " + DaysText(cycles.katun.dayCount - n) + " after")},
+      {"Moon", DaysText(day.moon.age) + " old at 18:00 UT; new moon " + NewMoonDateText(day) +
+                   " " + NewMoonTimeText(day) + " UT, lunation " +
+                   std::to_string(day.moon.lunation) + " from the creation"},
   };
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.first.size());
@@ -95,13 +98,17 @@ int RunDescribe(const CommandLine& line, Output& out) {
 
 const CommandDescription kDescribeCommand = {
     "describe",
-    "describe [DAY] [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
+    "describe [DAY] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] [--bearer B]",
     "everything about a day on one card (default: today)",
     "Prints all of a day on one card for people: its Gregorian and Julian\n"
     "dates and Julian day number, its Long Count with its era and its day\n"
     "number from the creation, its Tzolkin and Haab dates in both spellings,\n"
     "its Lord of the Night, the 819-day station it follows (with its\n"
-    "direction and colour), its year bearer and the k'atun it falls in.\n",
+    "direction and colour), its year bearer, the k'atun it falls in, and the\n"
+    "Moon: its age in whole days at 18:00 UT (noon in the Maya area) since\n"
+    "the last new moon, that new moon's UT date and time, and the number of\n"
+    "its lunation from the creation (new moons after Meeus, Astronomical\n"
+    "Algorithms, chapter 49, with Delta T after Espenak and Meeus).\n",
     kArguments,
     kOptions,
     0,

@@ -2,9 +2,11 @@
 // the inscriptions, a day moved by a distance number and the distance
 // number between two days.
 #include <string>
+#include <vector>
 
 #include "calendar/distance_number.h"
 #include "calendar/maya_date_pattern.h"
+#include "calendar/maya_date_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
@@ -19,7 +21,8 @@ constexpr ArgumentDescription kAddArguments[] = {
     {"DAY", "the day to count from, in any form"},
     {"DISTANCE",
      "the distance number, lowest place last and signed: +12.9.8 is 12 Tun\n"
-     "9 Uinal 8 Kin forward, -2.4.7 backward; up to five places"},
+     "9 Uinal 8 Kin forward, -2.4.7 backward; up to five places. Further\n"
+     "distance numbers count on from the day the one before reached"},
 };
 
 constexpr ArgumentDescription kDistanceArguments[] = {
@@ -28,26 +31,33 @@ constexpr ArgumentDescription kDistanceArguments[] = {
 };
 
 const OptionDescription kOptions[] = {kFormatOption, kSpellingOption, kCalendarOption,
-                                      kCorrelationOption, kBearerOption};
+                                      kCorrelationOption, kEraOption, kBearerOption};
 
 int RunAdd(const CommandLine& line, Output& out) {
   const Format format = FormatOf(line);
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t from = ParseDayArgument(line.arguments[0], reckoning);
-  std::string error;
-  const auto distance = ParseDistanceNumber(line.arguments[1], error);
-  if (!distance) throw UsageError(error);
-  const std::int64_t to = from + *distance;
   const DayRange range = WholeRange(reckoning.calendar);
-  if (to < range.first || to > range.last) {
-    throw UsageError(Quoted(line.arguments[1]) + " from " + DayText(from, reckoning.calendar) +
-                     " falls outside " + DayText(range.first, reckoning.calendar) + ".." +
-                     DayText(range.last, reckoning.calendar));
+  std::vector<std::int64_t> chain = {ParseDayArgument(line.arguments[0], reckoning)};
+  for (std::size_t i = 1; i < line.arguments.size(); ++i) {
+    std::string error;
+    const auto distance = ParseDistanceNumber(line.arguments[i], error);
+    if (!distance) throw UsageError(error);
+    const std::int64_t to = chain.back() + *distance;
+    if (to < range.first || to > range.last) {
+      throw UsageError(Quoted(line.arguments[i]) + " from " +
+                       DayText(chain.back(), reckoning.calendar) + " falls outside " +
+                       DayText(range.first, reckoning.calendar) + ".." +
+                       DayText(range.last, reckoning.calendar));
+    }
+    chain.push_back(to);
   }
-  const DayFields day = DayFieldsOf(to, reckoning);
-  DayWriter(out, format, spelling)
-      .Write(day, MayaDateText(day.maya, spelling) + " " + DayText(to, reckoning.calendar) + "\n");
+  DayWriter writer(out, format, spelling);
+  for (const std::int64_t julianDayNumber : chain) {
+    const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
+    writer.Write(day, MayaDateText(day.maya, spelling) + " " +
+                          DayText(julianDayNumber, reckoning.calendar) + "\n");
+  }
   return 0;
 }
 
@@ -89,23 +99,26 @@ int RunDistance(const CommandLine& line, Output& out) {
 
 const CommandDescription kAddCommand = {
     "add",
-    "add DAY DISTANCE [--format F] [--spelling S] [--calendar C] [--correlation VALUE] "
+    "add DAY DISTANCE [DISTANCE ...] [--format F] [--spelling S] [--calendar C] "
+    "[--correlation VALUE] [--era N] "
     "[--bearer B]",
-    "the day a distance number away from a day",
-    "Counts a distance number forward or back from a day, as the inscriptions\n"
-    "do, and prints the day reached as match prints it: its whole Maya date,\n"
-    "then its date.\n",
+    "the days a chain of distance numbers reaches from a day",
+    "Counts distance numbers forward or back from a day, each from the day\n"
+    "the one before reached, as an inscription reads its chain, and prints\n"
+    "every day of the chain, the first day first, as match prints them: the\n"
+    "whole Maya date, then the date.\n"
+    "With --format json or csv, one record per day of the chain.\n",
     kAddArguments,
     kOptions,
     2,
-    2,
-    "add 9.8.9.13.0 +12.9.8",
+    kAnyNumber,
+    "add 9.12.11.5.18 -4.1.10.18 +12.9.8",
     RunAdd,
 };
 
 const CommandDescription kDistanceCommand = {
     "distance",
-    "distance DAY DAY [--format F] [--spelling S] [--calendar C] [--correlation VALUE] "
+    "distance DAY DAY [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
     "[--bearer B]",
     "the distance number from one day to another",
     "Prints the distance number from the first day to the second, negative\n"

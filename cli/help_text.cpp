@@ -36,8 +36,10 @@ std::string ExitStatusText() {
 }  // namespace
 
 std::string OptionLabel(const OptionDescription& o) {
-  std::string label =
-      o.name == std::string_view("help") ? "-h, --help" : std::string("--") + o.name;
+  const std::string_view name = o.name;
+  std::string label = name == "help"    ? "-h, --help"
+                      : name == "quiet" ? "-q, --quiet"
+                                        : std::string("--") + o.name;
   if (o.valueName) label += std::string(" ") + o.valueName;
   return label;
 }
@@ -63,6 +65,7 @@ std::string CommandHelp(const CommandDescription& command) {
   }
   std::vector<std::pair<std::string, std::string>> rows;
   for (const OptionDescription& o : command.options) rows.emplace_back(OptionLabel(o), o.description);
+  rows.emplace_back(OptionLabel(kQuietOption), kQuietOption.description);
   rows.emplace_back(OptionLabel(kHelpOption), kHelpOption.description);
   text += "\nOptions:\n" + Columns(rows);
   text += std::string("\nExample:\n  quoravel-cli ") + command.example + "\n";

@@ -21,14 +21,18 @@ inline constexpr const char* kConventions =
     "\"--\" ends the options. A DAY is given in any of three forms: a date\n"
     "YYYY-MM-DD of years -9999 to 9999 in astronomical numbering (year 0 is\n"
     "1 BCE, so 3114 BCE is -3113-08-11), in the proleptic Gregorian calendar\n"
-    "or, with --calendar julian, the Julian one; a Long Count such as\n"
-    "9.12.11.5.18, read by --correlation; or a Julian day number such as\n"
-    "jdn:1970761. A Long Count that names several days of the range is read\n"
-    "in the current era, with a note on standard error; give another of its\n"
-    "days (longcount lists them) as a date or jdn:N. render draws years 0001\n"
-    "to 9999 only. Day signs and months are read in the colonial spelling\n"
-    "(Ahau, Cumku) or the modern one (Ajaw, Kumk'u), in any letter case, with\n"
-    "or without apostrophes. --format json writes JSON Lines, one object per\n"
+    "or, with --calendar julian, the Julian one (--calendar auto: Julian\n"
+    "before 1582-10-15, Gregorian from then on); a Long Count such as\n"
+    "9.12.11.5.18, read by --correlation, alone or with its Calendar Round\n"
+    "and Lord (\"9.9.2.4.8 5 Lamat 1 Mol G7\"), which pick its era, or with\n"
+    "places above the Baktun, counted from the creation (1.0.0.0.0.8); or a\n"
+    "Julian day number such as jdn:1970761. A Long Count that names several\n"
+    "days of the range, no Calendar Round nor --era N telling them apart, is\n"
+    "read in the current era, with a note on standard error (-q silences\n"
+    "notes); longcount lists its other days. \"20 Ceh\", the seating of Mac,\n"
+    "is read as 0 Mac. render draws years 0001 to 9999 only. Day signs and\n"
+    "months are read in the colonial spelling (Ahau, Cumku) or the modern one\n"
+    "(Ajaw, Kumk'u), in any letter case, with or without apostrophes. --format json writes JSON Lines, one object per\n"
     "day; --format csv a header and one row per day, the columns of table.\n";
 
 struct ExitStatus {
@@ -45,10 +49,12 @@ inline constexpr ExitStatus kExitStatuses[] = {
         "can never fit"},
 };
 
-// Every command's own --help.
+// Every command's own --help, and its -q or --quiet.
 inline constexpr OptionDescription kHelpOption = {"help", nullptr, "show this help"};
+inline constexpr OptionDescription kQuietOption = {
+    "quiet", nullptr, "write no notes (such as which era a Long Count was read in)"};
 
-// "--name VALUE", or "-h, --help".
+// "--name VALUE", or "-h, --help" and "-q, --quiet".
 std::string OptionLabel(const OptionDescription& option);
 
 std::string ProgramHelp(std::span<const CommandDescription* const> commands);

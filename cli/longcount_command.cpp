@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "calendar/maya_date_pattern.h"
+#include "calendar/maya_date_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
+#include "cli/long_count_days.h"
 #include "cli/output.h"
 #include "messages/typed_text.h"
 
@@ -16,12 +18,13 @@ namespace quoravel::cli {
 namespace {
 
 constexpr ArgumentDescription kArguments[] = {
-    {"B.K.T.U.K", "Baktun 0..19, Katun 0..19, Tun 0..19, Uinal 0..17 and Kin 0..19"},
+    {"B.K.T.U.K", "Baktun 0..19, Katun 0..19, Tun 0..19, Uinal 0..17 and Kin 0..19;\n"
+                  "places above the Baktun (1.0.0.0.0.8) count from the creation"},
 };
 
 const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
                                       kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kBearerOption};
+                                      kEraOption, kBearerOption};
 
 int RunLongCount(const CommandLine& line, Output& out) {
   const Format format = FormatOf(line);
@@ -29,22 +32,20 @@ int RunLongCount(const CommandLine& line, Output& out) {
   const Reckoning reckoning = ReckoningOf(line);
   const std::string& text = line.arguments[0];
   std::string error;
-  const auto longCount = ParseLongCountPattern(text, error);
+  MayaDatePattern pattern;
+  const auto longCount = ParseLongCountPattern(text, pattern.era, error);
   if (!longCount) throw UsageError(error);
-  for (const PatternValue& digit : *longCount) {
-    if (!digit) {
-      throw UsageError(Quoted(text) + " has a *: match lists the dates of a Long Count with *");
-    }
+  pattern.longCount = *longCount;
+  if (HasWildcard(pattern)) {
+    throw UsageError(Quoted(text) + " has a *: match lists the dates of a Long Count with *");
   }
   const DayRange span = SearchSpanOf(line, reckoning);
-  const std::vector<std::int64_t> days =
-      DayCountsWithLongCount(ValueOfLongCount(*longCount),
-                             MayaDayCount(span.first, reckoning.correlation),
-                             MayaDayCount(span.last, reckoning.correlation));
+  // Every era's day, unless places above the Baktun or --era name one.
+  const std::vector<std::int64_t> days = DaysOfLongCount(pattern, span, reckoning);
   if (days.empty()) {
     throw CliError("no day from " + DayText(span.first, reckoning.calendar) + " to " +
                    DayText(span.last, reckoning.calendar) + " has the Long Count " +
-                   LongCountPatternText(*longCount));
+                   LongCountPatternText(pattern.longCount, pattern.era));
   }
   DayWriter writer(out, format, spelling);
   for (const std::int64_t n : days) {
@@ -60,7 +61,7 @@ int RunLongCount(const CommandLine& line, Output& out) {
 const CommandDescription kLongCountCommand = {
     "longcount",
     "longcount B.K.T.U.K [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "every date of years -9999..9999 with a Long Count",
     "Prints every date from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
     "whose Long Count has these five digits, earliest first. From the creation\n"

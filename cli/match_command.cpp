@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "calendar/day_walk.h"
+#include "calendar/maya_date_diagnosis.h"
 #include "calendar/maya_date_pattern.h"
+#include "calendar/maya_date_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
+#include "cli/long_count_days.h"
 #include "cli/output.h"
 #include "messages/typed_text.h"
 
@@ -21,23 +24,15 @@ constexpr ArgumentDescription kArguments[] = {
      "a Long Count, then optionally a Tzolkin date, a Haab date and a Lord of\n"
      "the Night, as an inscription reads: \"9.12.11.5.18 6 Etznab 11 Yax G1\".\n"
      "Any digit, number or name, or the Lord's number, may be *. A lone\n"
-     "\"* *\" (or \"4 *\") after the Long Count is read as the Tzolkin date."},
+     "\"* *\" (or \"4 *\") after the Long Count is read as the Tzolkin date.\n"
+     "Without a Long Count, a Calendar Round alone (\"2 Eb 20 Ceh\"). A\n"
+     "Long Count of six or more places (1.0.0.0.0.8) counts from the\n"
+     "creation; \"20 Ceh\", the seating of Mac, is read as 0 Mac."},
 };
 
 const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
                                       kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kBearerOption};
-
-// "6 Eznab 11 Yax on 0683-08-29": the Calendar Round of a day, with its
-// Lord when the pattern gives one.
-std::string RoundOn(std::int64_t n, const MayaDatePattern& pattern, const Reckoning& reckoning,
-                    Spelling spelling) {
-  MayaDatePattern parts;
-  parts.hasTzolkin = parts.hasHaab = true;
-  parts.hasLord = pattern.hasLord;
-  return PatternText(PatternOfDate(MayaDateOf(n), parts), spelling, false) + " on " +
-         DayText(n + reckoning.correlation, reckoning.calendar);
-}
+                                      kEraOption, kBearerOption};
 
 // Why a pattern without wildcards fits no day of the span: the Calendar
 // Round of every day of the span with its Long Count ("9.12.11.5.18 is
@@ -46,36 +41,25 @@ std::string RoundOn(std::int64_t n, const MayaDatePattern& pattern, const Reckon
 // the range.
 std::string WhatTheLongCountGives(const MayaDatePattern& pattern, const DayRange& span,
                                   const Reckoning& reckoning, Spelling spelling) {
-  const std::int64_t value = ValueOfLongCount(pattern.longCount);
-  const std::string longCount = LongCountPatternText(pattern.longCount);
-  const std::string wanted = PatternText(pattern, spelling, false);
-  const std::string notWanted = wanted.empty() ? "" : ", not " + wanted;
-  const std::int64_t first = MayaDayCount(span.first, reckoning.correlation);
-  const std::int64_t last = MayaDayCount(span.last, reckoning.correlation);
-  const std::vector<std::int64_t> inSpan = DayCountsWithLongCount(value, first, last);
-  if (!inSpan.empty()) {
-    std::string rounds;
-    for (std::size_t i = 0; i < inSpan.size(); ++i) {
-      rounds += (i == 0 ? "" : i + 1 == inSpan.size() ? " and " : ", ") +
-                RoundOn(inSpan[i], pattern, reckoning, spelling);
-    }
-    return longCount + " is " + rounds + notWanted;
-  }
-  const DayRange range = WholeRange(reckoning.calendar);
+  const std::string longCount = LongCountPatternText(pattern.longCount, pattern.era);
+  const std::vector<std::int64_t> inSpan = DaysOfLongCount(pattern, span, reckoning);
+  if (!inSpan.empty()) return WhatTheDaysAre(pattern, inSpan, reckoning, spelling);
   const std::vector<std::int64_t> inRange =
-      DayCountsWithLongCount(value, MayaDayCount(range.first, reckoning.correlation),
-                             MayaDayCount(range.last, reckoning.correlation));
+      DaysOfLongCount(pattern, WholeRange(reckoning.calendar), reckoning);
   const std::string spanText = "from " + DayText(span.first, reckoning.calendar) + " to " +
                                DayText(span.last, reckoning.calendar);
   if (inRange.empty()) return "no day " + spanText + " has the Long Count " + longCount;
+  const std::int64_t first = MayaDayCount(span.first, reckoning.correlation);
+  const std::int64_t last = MayaDayCount(span.last, reckoning.correlation);
   std::int64_t nearest = inRange.front();
   const auto distance = [&](std::int64_t n) { return n < first ? first - n : n - last; };
   for (const std::int64_t n : inRange) {
     if (distance(n) < distance(nearest)) nearest = n;
   }
-  const MayaDate read = MayaDateOf(nearest);
+  const std::string wanted = PatternText(pattern, spelling, false);
   return "no day " + spanText + " has the Long Count " + longCount + "; the nearest is " +
-         RoundOn(nearest, pattern, reckoning, spelling) + (Fits(pattern, read) ? "" : notWanted);
+         RoundOn(nearest, pattern, reckoning, spelling) +
+         (Fits(pattern, MayaDateOf(nearest)) || wanted.empty() ? "" : ", not " + wanted);
 }
 
 int RunMatch(const CommandLine& line, Output& out) {
@@ -90,16 +74,15 @@ int RunMatch(const CommandLine& line, Output& out) {
 
   const DayRange span = SearchSpanOf(line, reckoning);
   DayWriter writer(out, format, spelling);
-  DayFields day = DayFieldsOf(span.first, reckoning);
   std::int64_t found = 0;
-  while (true) {
-    if (Fits(*pattern, day.maya)) {
-      writer.Write(day, MayaDateText(day.maya, spelling) + " " +
-                            DayText(day.julianDayNumber, reckoning.calendar) + "\n");
-      ++found;
-    }
-    if (day.julianDayNumber == span.last) break;
-    StepOneDay(day, reckoning);
+  // Only the Maya date is needed to test a day; the rest of its fields are
+  // made for the days that fit.
+  for (std::int64_t jdn = span.first; jdn <= span.last; ++jdn) {
+    const MayaDate maya = MayaDateOf(MayaDayCount(jdn, reckoning.correlation));
+    if (!Fits(*pattern, maya)) continue;
+    writer.Write(DayFieldsOf(jdn, reckoning),
+                 MayaDateText(maya, spelling) + " " + DayText(jdn, reckoning.calendar) + "\n");
+    ++found;
   }
   if (found == 0) {
     throw CliError(!HasWildcard(*pattern)
@@ -115,7 +98,7 @@ int RunMatch(const CommandLine& line, Output& out) {
 const CommandDescription kMatchCommand = {
     "match",
     "match PATTERN [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "every day whose Maya date fits a pattern, gaps as *",
     "Prints every day from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
     "whose Long Count, Tzolkin and Haab dates and Lord of the Night fit\n"

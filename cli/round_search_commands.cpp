@@ -4,7 +4,9 @@
 #include <string>
 
 #include "calendar/maya_date.h"
+#include "calendar/maya_date_diagnosis.h"
 #include "calendar/maya_date_pattern.h"
+#include "calendar/maya_date_text.h"
 #include "calendar/today.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
@@ -25,9 +27,9 @@ constexpr OptionDescription kCountOption = {
     "count", "N", "how many dates to list, 1 to 10000000 (default: 1)"};
 
 // The day a search starts from, then the options both directions share.
-std::array<OptionDescription, 7> SearchOptions(OptionDescription from) {
+std::array<OptionDescription, 8> SearchOptions(OptionDescription from) {
   return {from, kCountOption, kFormatOption, kSpellingOption,
-          kCalendarOption, kCorrelationOption, kBearerOption};
+          kCalendarOption, kCorrelationOption, kEraOption, kBearerOption};
 }
 
 const auto kNextOptions =
@@ -65,8 +67,10 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
   DayWriter writer(out, format, spelling);
   std::int64_t found = 0;
   for (std::int64_t day = from + step; found < wanted && day * step <= end * step; day += step) {
-    if (!Fits(*pattern, MayaDateOf(MayaDayCount(day, reckoning.correlation)))) continue;
-    writer.Write(DayFieldsOf(day, reckoning), DayText(day, reckoning.calendar) + "\n");
+    const MayaDate maya = MayaDateOf(MayaDayCount(day, reckoning.correlation));
+    if (!Fits(*pattern, maya)) continue;
+    writer.Write(DayFieldsOf(day, reckoning),
+                 MayaDateText(maya, spelling) + " " + DayText(day, reckoning.calendar) + "\n");
     ++found;
   }
   if (found < wanted) {
@@ -90,10 +94,11 @@ int RunPrevious(const CommandLine& line, Output& out) {
 const CommandDescription kNextCommand = {
     "next",
     "next ROUND [--after DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "the days after a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the first N days strictly after a day that carry a Calendar Round,\n"
-    "a Tzolkin date or a Haab date, earliest first. When the range ends at\n"
+    "a Tzolkin date or a Haab date, earliest first, each as match prints it:\n"
+    "its whole Maya date, then its date. When the range ends at\n"
     "9999-12-31 before N were found, prints those found and exits with 1.\n",
     kArguments,
     kNextOptions,
@@ -106,10 +111,11 @@ const CommandDescription kNextCommand = {
 const CommandDescription kPreviousCommand = {
     "previous",
     "previous ROUND [--before DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B]",
     "the days before a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the last N days strictly before a day that carry a Calendar Round,\n"
-    "a Tzolkin date or a Haab date, latest first. When the range starts at\n"
+    "a Tzolkin date or a Haab date, latest first, each as match prints it.\n"
+    "When the range starts at\n"
     "-9999-01-01 before N were found, prints those found and exits with 1.\n",
     kArguments,
     kPreviousOptions,

@@ -1,11 +1,12 @@
-// quoravel-cli table FROM TO: one CSV row per day. The days are walked one
-// at a time, each field moved on by one, and each row is written with
-// std::to_chars into one buffer that goes out whole (CsvRowWriter).
+// quoravel-cli table FROM TO: one CSV row (or JSON object) per day. Each day is converted
+// from its Julian day number, and each row is written with std::to_chars
+// into one buffer that goes out whole (CsvRowWriter).
 #include "calendar/day_walk.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/typed_text.h"
 
 namespace quoravel::cli {
 
@@ -16,8 +17,11 @@ constexpr ArgumentDescription kArguments[] = {
     {"TO", "the last day, not before FROM, up to 9999-12-31"},
 };
 
-const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kBearerOption};
+constexpr OptionDescription kTableFormatOption = {
+    "format", "csv|json", "csv, a header and one row per day (the default), or json, JSON Lines"};
+
+const OptionDescription kOptions[] = {kTableFormatOption, kSpellingOption, kCalendarOption,
+                                      kCorrelationOption, kEraOption, kBearerOption};
 
 int RunTable(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
@@ -26,15 +30,12 @@ int RunTable(const CommandLine& line, Output& out) {
   const std::int64_t last = ParseDayArgument(line.arguments[1], reckoning);
   if (first > last) throw UsageError("FROM must not be later than TO");
 
-  DayFields day = DayFieldsOf(first, reckoning);
-  out.Put(CsvHeader());
-  out.Put('\n');
-  CsvRowWriter rows(spelling);
-  while (true) {
-    out.Put(rows.Row(day));
-    if (day.julianDayNumber == last) break;
-    StepOneDay(day, reckoning);
+  const auto format = line.Value(kTableFormatOption.name);
+  if (format && *format != "csv" && *format != "json") {
+    throw UsageError("--format takes csv or json, not " + Quoted(*format));
   }
+  DayWriter writer(out, format && *format == "json" ? Format::Json : Format::Csv, spelling);
+  for (std::int64_t day = first; day <= last; ++day) writer.Write(DayFieldsOf(day, reckoning), {});
   return 0;
 }
 
@@ -42,8 +43,9 @@ int RunTable(const CommandLine& line, Output& out) {
 
 const CommandDescription kTableCommand = {
     "table",
-    "table FROM TO [--spelling S] [--calendar C] [--correlation VALUE] [--bearer B]",
-    "CSV, one row per day from FROM to TO",
+    "table FROM TO [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
+    "[--bearer B]",
+    "one record per day from FROM to TO, CSV or JSON",
     "Prints one CSV row per day from FROM to TO inclusive, with a header:\n"
     "the date, its serial (days from 1899-12-30), its Julian date at 0 h,\n"
     "the Tzolkin and Haab dates, the Long Count, the Lord of the Night, the\n"
@@ -51,7 +53,12 @@ const CommandDescription kTableCommand = {
     "819-day station (its day number, the days since it, its direction and\n"
     "colour), the year bearer (the day number and Tzolkin date of the day\n"
     "that began the Haab year) and the k'atun ending (its day number, Long\n"
-    "Count and Tzolkin date). FROM and TO are days in any form.\n",
+    "Count and Tzolkin date); then the calendar of the date, the day sign and\n"
+    "month numbered from 1 (Ahau 20, Uayeb 19; the tzolkin and haab columns\n"
+    "name them), and the Moon (its age in whole days at 18:00 UT since the\n"
+    "last new moon, that new moon's UT date and time, and its lunation from\n"
+    "the creation). FROM and TO are days in any form. With --format json,\n"
+    "JSON Lines, one object per day, as date --format json writes them.\n",
     kArguments,
     kOptions,
     2,

@@ -40,7 +40,7 @@ std::string CliBashCompletion(std::span<const cli::CommandDescription* const> co
       options += std::string("--") + o.name + " ";
       if (o.valueName) valueOfOption[std::string("--") + o.name] = ValueCompletion(o);
     }
-    optionsOfCommand += std::string("    ") + c->name + ") options=\"" + options + "--help\" ;;\n";
+    optionsOfCommand += std::string("    ") + c->name + ") options=\"" + options + "--quiet --help\" ;;\n";
   }
   std::string valueCases;
   for (const auto& [option, completion] : valueOfOption) {

@@ -61,6 +61,7 @@ std::string CliManualPage(std::span<const cli::CommandDescription* const> comman
                           : ".TP\n.B \\-\\-" + RoffText(o.name) + "\n";
       page += RoffText(o.description) + "\n";
     }
+    page += ".TP\n.BR \\-q \", \" \\-\\-quiet\n" + RoffText(kQuietOption.description) + "\n";
     page += ".TP\n.BR \\-h \", \" \\-\\-help\n" + RoffText(kHelpOption.description) + "\n";
     page += ".PP\nExample:\n" + Example(std::string("quoravel-cli ") + c->example);
   }

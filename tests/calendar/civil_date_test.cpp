@@ -9,6 +9,7 @@ namespace {
 
 constexpr auto G = CivilCalendar::Gregorian;
 constexpr auto J = CivilCalendar::Julian;
+constexpr auto R = CivilCalendar::Reform;
 
 struct KnownDay {
   CivilDate date;
@@ -25,6 +26,9 @@ constexpr KnownDay kKnownDays[] = {
     {{1899, 12, 30}, G, 2415019},  // date serial 0
     {{1970, 1, 1}, G, 2440588},   {{2000, 1, 1}, G, 2451545},   {{2000, 1, 1}, J, 2451558},
     {{2012, 12, 21}, G, 2456283}, {{9999, 12, 31}, G, 5373484},
+    // Julian before the reform, Gregorian from it on.
+    {{615, 7, 24}, R, 1945891},   {{1582, 10, 4}, R, 2299160},  {{1582, 10, 15}, R, 2299161},
+    {{2012, 12, 21}, R, 2456283}, {{-3113, 9, 6}, R, 584283},
 };
 
 TEST(CivilDate, KnownDaysBothWays) {
@@ -54,9 +58,21 @@ TEST(CivilDate, LeapYearsAndValidDates) {
   }
 }
 
+// The reform's calendar has no 1582-10-05..14, keeps the Julian leap years
+// before 1582 and the Gregorian ones after.
+TEST(CivilDate, TheReformDropsTenDays) {
+  for (std::int64_t day = 5; day <= 14; ++day) EXPECT_FALSE(IsValidDate(1582, 10, day, R)) << day;
+  EXPECT_TRUE(IsValidDate(1582, 10, 4, R));
+  EXPECT_TRUE(IsValidDate(1582, 10, 15, R));
+  EXPECT_TRUE(IsValidDate(1500, 2, 29, R));
+  EXPECT_FALSE(IsValidDate(1700, 2, 29, R));
+  EXPECT_EQ(WholeRange(R).first, WholeRange(J).first);
+  EXPECT_EQ(WholeRange(R).last, WholeRange(G).last);
+}
+
 // Every day of the range is the day before plus one, and reads back.
 TEST(CivilDate, EveryDayFollowsTheDayBefore) {
-  for (const CivilCalendar calendar : {G, J}) {
+  for (const CivilCalendar calendar : {G, J, R}) {
     const DayRange range = WholeRange(calendar);
     CivilDate previous = DateOfJulianDayNumber(range.first, calendar);
     ASSERT_EQ(previous, (CivilDate{-9999, 1, 1}));
@@ -70,7 +86,9 @@ TEST(CivilDate, EveryDayFollowsTheDayBefore) {
           (date.year == previous.year
                ? date.month == previous.month + 1
                : date.year == previous.year + 1 && date.month == 1 && previous.month == 12);
-      if (!(monthGoesOn || monthStarts) ||
+      const bool reform = calendar == R && previous == CivilDate{1582, 10, 4} &&
+                          date == kGregorianReformDate;
+      if (!(monthGoesOn || monthStarts || reform) ||
           !IsValidDate(date.year, date.month, date.day, calendar) ||
           JulianDayNumberOf(date, calendar) != day) {
         ++failures;

@@ -93,8 +93,8 @@ TEST(DayCycles, EveryDayOfTheRangeFollowsTheRules) {
     std::set<std::int32_t> bearers;
 
     long failures = 0;
-    MayaDate day = MayaDateOf(first);
-    for (std::int64_t n = first; n <= last && failures < 10; ++n, StepMayaDate(day)) {
+    for (std::int64_t n = first; n <= last && failures < 10; ++n) {
+      const MayaDate day = MayaDateOf(n);
       if (n > station && (n + 3) % 819 == 0) {
         station = n;
         direction = (direction + 1) % 4;
@@ -104,7 +104,7 @@ TEST(DayCycles, EveryDayOfTheRangeFollowsTheRules) {
         MayaDate ahead = day;
         while (ahead.longCount.Tun != 0 || ahead.longCount.Uinal != 0 ||
                ahead.longCount.Kin != 0) {
-          StepMayaDate(ahead);
+          ahead = MayaDateOf(ahead.dayCount + 1);
         }
         katun = ahead.dayCount;
       }

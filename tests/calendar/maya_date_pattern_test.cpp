@@ -1,5 +1,8 @@
 #include "calendar/maya_date_pattern.h"
 
+#include "calendar/maya_date_diagnosis.h"
+#include "calendar/maya_date_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +52,35 @@ TEST(MayaDatePattern, ReadsEveryPartAndEveryWildcard) {
   EXPECT_FALSE(Parse("13.0.0.0.0").hasTzolkin);
 }
 
+// The forms a transcription writes beyond B.K.T.U.K: places above the
+// Baktun, a month's seating and a Calendar Round without its Long Count.
+TEST(MayaDatePattern, ReadsLongerCountsSeatingsAndLoneRounds) {
+  struct Case {
+    const char* text;
+    std::int64_t dayCount;  // a day that fits
+    std::int64_t other;     // a day that does not
+    const char* written;
+  };
+  const Case kCases[] = {
+      // 1.0.0.0.0.8 5 Lamat 1 Mol: 2,880,008 days after the creation, not
+      // the 0.0.0.0.8 of the current era.
+      {"1.0.0.0.0.8 5 Lamat 1 Mol", 2880008, 8, "1.0.0.0.0.8 5 Lamat 1 Mol"},
+      {"0.9.12.11.5.18", kReading, kReading + 2880000, "0.9.12.11.5.18"},
+      // 20 Ceh is the seating of Mac, 0 Mac; 20 Cumku is 0 Uayeb.
+      {"9.8.11.6.12 2 Eb 20 Ceh", 1357692, 1357693, "9.8.11.6.12 2 Eb 0 Mac"},
+      {"3 Eb 20 Cumku", 12, 13, "*.*.*.*.* 3 Eb 0 Uayeb"},
+      {"2 Eb 20 Ceh G6", 1357692, 1357692 + 18980 * 2, "*.*.*.*.* 2 Eb 0 Mac G6"},
+  };
+  for (const Case& c : kCases) {
+    const MayaDatePattern pattern = Parse(c.text);
+    EXPECT_EQ(PatternText(pattern, kColonial), c.written);
+    EXPECT_TRUE(Fits(pattern, MayaDateOf(c.dayCount))) << c.text;
+    EXPECT_FALSE(Fits(pattern, MayaDateOf(c.other))) << c.text;
+  }
+  // A day of a later era is written with its places above the Baktun.
+  EXPECT_EQ(MayaDateText(MayaDateOf(2880008), kColonial), "1.0.0.0.0.8 5 Lamat 1 Mol G8");
+}
+
 TEST(MayaDatePattern, RefusesWhatAnInscriptionCannotSay) {
   struct Case {
     const char* text;
@@ -65,6 +97,14 @@ TEST(MayaDatePattern, RefusesWhatAnInscriptionCannotSay) {
        "Baktun runs from 0 to 19; '99999999999999999999' is too large"},
       {"9.12.11.5.18 14 Eznab", "the Tzolkin number runs from 1 to 13, not '14'"},
       {"9.12.11.5.18 6 Eznab 5 Uayeb", "a day of Uayeb runs from 0 to 4, not '5'"},
+      {"9.12.11.5.18 6 Eznab 20 Uayeb", "a day of Uayeb runs from 0 to 4, not '20'"},
+      {"9.12.11.5.18 6 Eznab 21 Yax", "a day of Yax runs from 0 to 19, not '21'"},
+      {"*.9.12.11.5.18", "'*.9.12.11.5.18': the places above the Baktun take digits only, not *"},
+      {"20.9.12.11.5.18", "a place above the Baktun runs from 0 to 19, not '20'"},
+      {"1..9.12.11.5.18", "'1..9.12.11.5.18' is not a Long Count of the form B.K.T.U.K such as "
+                          "9.12.11.5.18"},
+      {"6 Eznab 11", ""},
+      {"Eznab", ""},
       {"9.12.11.5.18 6 Eznab 20 *", "a Haab day runs from 0 to 19, not '20'"},
       {"9.12.11.5.18 11 Yax 6 Eznab", "the Tzolkin date must come first, and only once"},
       {"9.12.11.5.18 6 Etznub", "unknown day sign 'Etznub'; did you mean Eznab?"},

@@ -71,9 +71,8 @@ TEST(MayaDate, DaysWithALongCountAreThoseThatWriteIt) {
   for (const std::int64_t value : {0LL, 1LL, 1386478LL, 1871999LL, 1872000LL, 2879999LL}) {
     for (const Span& span : kSpans) {
       std::vector<std::int64_t> written;
-      MayaDate date = MayaDateOf(span.first);
-      for (std::int64_t n = span.first; n <= span.last; ++n, StepMayaDate(date)) {
-        if (DigitsValue(date.longCount) == value) written.push_back(n);
+      for (std::int64_t n = span.first; n <= span.last; ++n) {
+        if (DigitsValue(MayaDateOf(n).longCount) == value) written.push_back(n);
       }
       EXPECT_EQ(DayCountsWithLongCount(value, span.first, span.last), written)
           << value << " in " << span.first << ".." << span.last;
@@ -82,8 +81,7 @@ TEST(MayaDate, DaysWithALongCountAreThoseThatWriteIt) {
 }
 
 // For every correlation, over every day of years -9999..9999 in either
-// calendar, each position moves on by one day a day, and the steps of the
-// walk agree with the day counted from scratch.
+// calendar, each position moves on by one day a day.
 TEST(MayaDate, EveryCorrelationMovesOnByOneDayADay) {
   const std::int64_t first =
       std::min(WholeRange(CivilCalendar::Gregorian).first, WholeRange(CivilCalendar::Julian).first);
@@ -92,11 +90,9 @@ TEST(MayaDate, EveryCorrelationMovesOnByOneDayADay) {
   for (const NamedCorrelation& correlation : kNamedCorrelations) {
     SCOPED_TRACE(correlation.name);
     MayaDate previous = MayaDateOf(MayaDayCount(first, correlation.julianDayNumber));
-    MayaDate walked = previous;
     long failures = 0;
     for (std::int64_t day = first + 1; day <= last && failures < 10; ++day) {
       const MayaDate date = MayaDateOf(MayaDayCount(day, correlation.julianDayNumber));
-      StepMayaDate(walked);
       const bool onByOne =
           LongCountFollows(previous, date) && date.dayCount == previous.dayCount + 1 &&
           (date.tzolkin.number - previous.tzolkin.number + 13) % 13 == 1 &&
@@ -105,10 +101,9 @@ TEST(MayaDate, EveryCorrelationMovesOnByOneDayADay) {
            365) % 365 ==
               1 &&
           (date.lord - previous.lord + 9) % 9 == 1;
-      if (!onByOne || walked != date) {
+      if (!onByOne) {
         ++failures;
         ADD_FAILURE() << "Julian day number " << day;
-        walked = date;
       }
       previous = date;
     }

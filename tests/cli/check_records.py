@@ -14,16 +14,18 @@ import csv
 import json
 import sys
 
-DAY_FIELDS = ["date", "serial", "julian_date", "tzolkin_number", "tzolkin_sign",
-              "tzolkin_sign_name", "haab_day", "haab_month", "haab_month_name", "baktun", "katun",
+DAY_FIELDS = ["date", "calendar", "serial", "julian_date", "tzolkin_number", "tzolkin_sign",
+              "tzolkin_sign_number", "tzolkin_sign_name", "haab_day", "haab_month",
+              "haab_month_number", "haab_month_name", "baktun", "katun",
               "tun", "uinal", "kin", "lord_of_the_night", "julian_day_number", "gregorian",
-              "julian", "day_number", "station_819", "year_bearer", "katun_ending"]
+              "julian", "day_number", "station_819", "year_bearer", "katun_ending", "moon"]
 
 
 def csv_of_day(day):
     """The CSV columns of table that a day's JSON object gives."""
     lc = ".".join(str(day[unit]) for unit in ("baktun", "katun", "tun", "uinal", "kin"))
     station, bearer, katun = day["station_819"], day["year_bearer"], day["katun_ending"]
+    moon = day["moon"]
     return {
         "date": day["date"], "serial": str(day["serial"]),
         "julian_date": f"{day['julian_date']:.1f}",
@@ -37,6 +39,10 @@ def csv_of_day(day):
         "year_bearer_tzolkin": bearer["tzolkin"],
         "katun_ending_day_number": str(katun["day_number"]),
         "katun_ending_long_count": katun["long_count"], "katun_ending_tzolkin": katun["tzolkin"],
+        "calendar": day["calendar"], "tzolkin_sign_number": str(day["tzolkin_sign_number"]),
+        "haab_month_number": str(day["haab_month_number"]),
+        "moon_age": str(moon["age"]), "moon_new_moon_date": moon["new_moon_date"],
+        "moon_new_moon_time": moon["new_moon_time"], "moon_lunation": str(moon["lunation"]),
     }
 
 

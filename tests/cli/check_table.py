@@ -45,7 +45,7 @@ def tzolkin(n):
     return f"{(n + 3) % 13 + 1} {TZOLKIN[(n + 19) % 20]}"
 
 
-def expected_row(date, jdn, correlation, year_start):
+def expected_row(date, jdn, correlation, year_start, calendar):
     n = jdn - correlation
     h = (n + 348) % 365
     station = n - (n + 3) % 819
@@ -55,7 +55,7 @@ def expected_row(date, jdn, correlation, year_start):
     return [date, str(jdn - 2415019), f"{jdn - 0.5:.1f}", tzolkin(n), f"{h % 20} {HAAB[h // 20]}",
             long_count(n), f"G{(n - 1) % 9 + 1}", str(n), str(station), str(n - station),
             direction, colour, str(bearer), tzolkin(bearer), str(katun), long_count(katun),
-            tzolkin(katun)]
+            tzolkin(katun), calendar, str((n + 19) % 20 + 1), str(h // 20 + 1)]
 
 
 def main():
@@ -76,8 +76,10 @@ def main():
             print(f"row {count}: {row[0]} does not follow the day before")
             wrong += 1
         previous = jdn
-        expected = expected_row(row[0], jdn, args.correlation, YEAR_START[args.bearer])
-        if row != expected or len(row) != len(header):
+        expected = expected_row(row[0], jdn, args.correlation, YEAR_START[args.bearer],
+                                args.calendar)
+        # The Moon's columns come last; the moon's own tests check them.
+        if row[:len(expected)] != expected or len(row) != len(header):
             wrong += 1
             if wrong <= 5:
                 print(f"row {count}:\n  got      {row}\n  expected {expected}")

@@ -80,13 +80,14 @@ check "date defaults to today" "$(date +%F)" "$("$CLI" date | sed -n 3p)"
 header="date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night,day_number,\
 station_819_day_number,station_819_days_since,station_819_direction,station_819_colour,\
 year_bearer_day_number,year_bearer_tzolkin,katun_ending_day_number,katun_ending_long_count,\
-katun_ending_tzolkin"
+katun_ending_tzolkin,calendar,tzolkin_sign_number,haab_month_number,moon_age,\
+moon_new_moon_date,moon_new_moon_time,moon_lunation"
 prints "$header
-2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau
-2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau" \
+2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau,gregorian,20,14,8,2012-12-13,08:42,63392
+2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau,gregorian,1,14,9,2012-12-13,08:42,63392" \
   table 2012-12-21 2012-12-22
 prints "$header
-2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw" \
+2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw,gregorian,20,14,8,2012-12-13,08:42,63392" \
   table --spelling modern 2012-12-21 2012-12-21
 
 table="$work/table.csv"
@@ -189,7 +190,7 @@ refused 2 "quoravel-cli date: --correlation takes a whole number or one of gmt, 
   date --correlation thompson
 refused 2 "quoravel-cli date: --correlation takes a whole number from 0 to 2147483647, not '-5'" \
   date --correlation -5
-refused 2 "quoravel-cli table: --calendar takes gregorian or julian, not 'maya'" \
+refused 2 "quoravel-cli table: --calendar takes gregorian, julian or auto, not 'maya'" \
   table 2012-12-21 2012-12-21 --calendar maya
 for command in "date 2012-12-21" "table 2012-12-21 2012-12-22" "longcount 13.0.0.0.0" \
                "next 4 Ahau --after 2012-12-21" "previous 4 Ahau --before 2012-12-21" \
@@ -217,7 +218,7 @@ prints "9.12.11.5.18 6 Eznab 11 Yax G1 $(json_field julian 0683-08-29)" \
 # Every 4 Ahau 8 Cumku of the range, as next finds them; every ninth is G9.
 rounds=$("$CLI" match "*.*.*.*.* 4 Ahau 8 Cumku")
 check "match finds what next finds" "$("$CLI" next "4 Ahau 8 Cumku" --after -9999-01-01 --count 1000 2>/dev/null)" \
-  "$(awk '{print $NF}' <<<"$rounds")"
+  "$rounds"
 check "match with a Lord" "$(grep ' G9 ' <<<"$rounds")" "$("$CLI" match "*.*.*.*.* 4 Ahau 8 Cumku G9")"
 check "match: the Lords of one Calendar Round" "9" "$(awk '{print $6}' <<<"$rounds" | sort -u | wc -l)"
 # Each line's date reads back as its Maya date.
@@ -248,20 +249,21 @@ refused 2 "quoravel-cli match: the Lord of the Night is G1 to G9 or G*, not 'G10
 refused 2 "~missing argument; usage: quoravel-cli match PATTERN" match
 
 # --- next and previous ------------------------------------------------------------
-prints "2032-03-11
-2084-02-27" next 4 Ahau 8 Cumku --after 2012-12-21 --count 2
-prints "2032-03-11
-2084-02-27" next "4 Ajaw 8 Kumk'u" --after=2012-12-21 --count=2
-prints "2013-09-07" next '4 ahau' --after 2012-12-21
-prints "2013-12-21" next '3 KANKIN' --after 2012-12-21
-prints "2015-04-10" next '* Ahau 8 *' --after 2012-12-21
-prints "1980-03-24
-1928-04-06" previous "4 Ahau 8 Cumku" --before 2012-12-21 --count 2
+# Each day as match prints it: the whole Maya date, then the date.
+prints "13.0.19.9.0 4 Ahau 8 Cumku G9 2032-03-11
+13.3.12.4.0 4 Ahau 8 Cumku G8 2084-02-27" next 4 Ahau 8 Cumku --after 2012-12-21 --count 2
+prints "13.0.19.9.0 4 Ajaw 8 Kumk'u G9 2032-03-11
+13.3.12.4.0 4 Ajaw 8 Kumk'u G8 2084-02-27" next "4 Ajaw 8 Kumk'u" --after=2012-12-21 --count=2 --spelling modern
+prints "13.0.0.13.0 4 Ahau 18 Mol G8 2013-09-07" next '4 ahau' --after 2012-12-21
+prints "13.0.1.0.5 5 Chicchan 3 Kankin G5 2013-12-21" next '3 KANKIN' --after 2012-12-21
+prints "13.0.2.6.0 12 Ahau 8 Pop G3 2015-04-10" next '* Ahau 8 *' --after 2012-12-21
+prints "12.18.6.14.0 4 Ahau 8 Cumku G1 1980-03-24
+12.15.14.1.0 4 Ahau 8 Cumku G2 1928-04-06" previous "4 Ahau 8 Cumku" --before 2012-12-21 --count 2
 # previous lists what next lists, backwards, for every kind of pattern.
 for pattern in "4 Ahau 8 Cumku" "13 Imix" "4 Uayeb" "12 Etz'nab 1 Sotz'"; do
   later=$("$CLI" next "$pattern" --after 1900-01-01 --count 4)
   check "previous mirrors next: $pattern" "$(head -n 3 <<<"$later" | tac)" \
-    "$("$CLI" previous "$pattern" --before "$(tail -n 1 <<<"$later")" --count 3)"
+    "$("$CLI" previous "$pattern" --before "$(tail -n 1 <<<"$later" | awk '{print $NF}')" --count 3)"
 done
 
 # At the end of the range: what was found, then one line, and exit status 1.
@@ -281,7 +283,7 @@ Haab 11 Yax
 Lord of the Night G1"
 noted "$reading" 1 date 9.12.11.5.18
 check "date 9.12.11.5.18: the note says how to pick another day" \
-  "quoravel-cli date: note: 9.12.11.5.18 is read in the current era, as 0683-08-29; 3 more days of the range have it (see quoravel-cli longcount 9.12.11.5.18): give another as YYYY-MM-DD or jdn:N" "$err"
+  "quoravel-cli date: note: 9.12.11.5.18 is read in the current era, as 0683-08-29; 3 more days of the range have it (see quoravel-cli longcount 9.12.11.5.18): give its Calendar Round, --era N, or the day as YYYY-MM-DD or jdn:N" "$err"
 prints "$reading" date jdn:1970761
 prints "$reading" date 0683-08-29
 # The other days the note points to are the ones longcount lists.
@@ -301,9 +303,9 @@ noted "$("$CLI" date 4772-10-12)" 0 date 19.19.19.17.19
 run table 13.0.0.0.1 jdn:2456285
 check "table takes every form" "2012-12-22
 2012-12-23" "$(tail -n 2 <<<"$out" | cut -d, -f1)"
-noted "2013-09-07" 1 next 4 Ahau --after 13.0.0.0.0
-noted "2012-12-21" 0 previous 4 Ahau --before jdn:2456294
-refused 2 "quoravel-cli date: '9.12.11.5.*' has a *, but a day needs every digit" date 9.12.11.5.*
+noted "13.0.0.13.0 4 Ahau 18 Mol G8 2013-09-07" 1 next 4 Ahau --after 13.0.0.0.0
+noted "13.0.0.0.0 4 Ahau 3 Kankin G9 2012-12-21" 0 previous 4 Ahau --before jdn:2456294
+refused 2 "quoravel-cli date: '9.12.11.5.*' has a *, but a day needs every digit and name (match lists the days that fit)" date 9.12.11.5.*
 refused 2 "quoravel-cli date: Uinal runs from 0 to 17, not '18'" date 9.12.11.18.0
 refused 2 "quoravel-cli date: 'jdn:x' is not a Julian day number: write jdn: and a whole number, such as jdn:2000000" date jdn:x
 refused 2 "quoravel-cli date: day 'jdn:6000000' is outside jdn:-1930999..jdn:5373484 (-9999-01-01..9999-12-31)" \
@@ -314,6 +316,73 @@ refused 2 "quoravel-cli date: day 'jdn:-99999999999999999999' is outside jdn:-19
   date jdn:-99999999999999999999
 refused 2 "quoravel-cli date: 19.19.19.17.19 names no day from -9999-01-01..9999-12-31 by this correlation" \
   date 19.19.19.17.19 --correlation 2147483647
+
+# A full date pins its era: the day whose Calendar Round (and Lord) it has,
+# with no note; a Calendar Round the Long Count never has is refused with
+# the ones it has. Long Counts above the Baktun count from the creation.
+# (the Tzolkin, Haab and date lines of date's text, on one line)
+readouts() { "$CLI" date "$@" 2>/dev/null | sed -n '1,3p' | tr '\n' ' ' | sed 's/Tzolkin //; s/Haab //; s/ $//'; }
+while IFS='|' read -r day expected; do
+  run date "$day"
+  check "date $day: the day" "$expected" "$(readouts "$day")"
+  check "date $day: no note" "0:" "$rc:$err"
+done <<'EOF_DAYS'
+12.19.19.17.17 1 Caban 5 Cumku|1 Caban 5 Cumku -3113-08-08
+9.9.2.4.8 5 Lamat 1 Mol|5 Lamat 1 Mol 0615-07-27
+9.9.2.4.8 5 Lamat 1 Mol G7|5 Lamat 1 Mol 0615-07-27
+9.9.2.4.8 11 Lamat 11 Muan|11 Lamat 11 Muan 8500-09-27
+1.0.0.0.0.8|5 Lamat 1 Mol 4772-10-21
+1.0.0.0.0.8 5 Lamat 1 Mol|5 Lamat 1 Mol 4772-10-21
+0.9.12.11.5.18|6 Eznab 11 Yax 0683-08-29
+9.12.11.5.18 6 Eznab 11 Yax|6 Eznab 11 Yax 0683-08-29
+EOF_DAYS
+run describe "12.19.19.17.17 1 Caban 5 Cumku"
+check "describe the 819-day base: its station" \
+  "819-day station    east, red: 1 Caban 5 Cumku on -3113-08-08, 0 days before" "$(grep '^819' <<<"$out")"
+refused 2 "quoravel-cli date: '9.9.2.4.8 5 Lamat 2 Mol' names no day: 9.9.2.4.8 is 5 Lamat 11 Pax on -9636-11-04, 5 Lamat 6 Ceh on -4510-03-16, 5 Lamat 1 Mol on 0615-07-27 and 11 Lamat 11 Muan on 8500-09-27, not 5 Lamat 2 Mol" \
+  date "9.9.2.4.8 5 Lamat 2 Mol"
+refused 2 "quoravel-cli date: '9.9.2.4.8 5 Lamat 1 Mol G1' names no day: 9.9.2.4.8 is 5 Lamat 11 Pax G7 on -9636-11-04, 5 Lamat 6 Ceh G7 on -4510-03-16, 5 Lamat 1 Mol G7 on 0615-07-27 and 11 Lamat 11 Muan G7 on 8500-09-27, not 5 Lamat 1 Mol G1" \
+  date "9.9.2.4.8 5 Lamat 1 Mol G1"
+refused 2 "quoravel-cli date: 1.0.0.0.0.8 names no day from -9999-01-01..9999-12-31 by this correlation" \
+  date 1.0.0.0.0.8 --correlation 2147483647
+refused 2 "quoravel-cli date: 13.13.13.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation" \
+  date 13.13.13.0.0.0.0
+prints "4772-10-21" longcount 1.0.0.0.0.8
+prints "1.0.0.0.0.8 5 Lamat 1 Mol G8 4772-10-21" match "1.0.0.0.0.8 5 Lamat 1 Mol"
+# The seating of a month: "20 Ceh" is 0 Mac.
+prints "9.8.11.6.12 2 Eb 0 Mac G6 0604-11-05" match "2 Eb 20 Ceh" --from 9.8.0.0.0 --to 9.9.0.0.0 -q
+check "20 Cumku is 0 Uayeb" "$("$CLI" next "3 Eb 0 Uayeb" --after 2000-01-01 2>&1)" \
+  "$("$CLI" next "3 Eb 20 Cumku" --after 2000-01-01 2>&1)"
+# --era picks the era of a Long Count of five places, with no note.
+while read -r era date; do
+  noted "$date" 0 longcount 9.12.11.5.18 --era "$era"
+  check "date 9.12.11.5.18 --era $era" "$date" "$(readouts 9.12.11.5.18 --era "$era" | awk '{print $NF}')"
+done <<<"-2 -9568-12-07
+-1 -4442-04-19
+0 0683-08-29
+1 8568-10-30"
+refused 2 "quoravel-cli date: 13.0.0.0.0 names no day from -9999-01-01..9999-12-31 in era -1 by this correlation" \
+  date 13.0.0.0.0 --era -1
+refused 2 "quoravel-cli date: --era takes a whole number from -9 to 9, not 'x'" date 13.0.0.0.0 --era x
+
+# --calendar auto: the Julian calendar before 1582-10-15, the Gregorian from
+# then on, for the dates read and written.
+while IFS='|' read -r args expected calendar; do
+  # shellcheck disable=SC2086
+  check "--calendar auto $args" "$expected|$calendar" \
+    "$(readouts $args --calendar auto)|$(json_field calendar $args --calendar auto)"
+done <<'EOF_AUTO'
+0615-07-24|5 Lamat 1 Mol 0615-07-24|julian
+0615-07-26 --correlation lounsbury|5 Lamat 1 Mol 0615-07-26|julian
+2012-12-21|4 Ahau 3 Kankin 2012-12-21|gregorian
+1582-10-04|12 Caban 10 Tzec 1582-10-04|julian
+1582-10-15|13 Eznab 11 Tzec 1582-10-15|gregorian
+9.9.2.4.8|5 Lamat 1 Mol 0615-07-24|julian
+EOF_AUTO
+refused 2 "quoravel-cli date: date '1582-10-10' does not exist in the Julian-then-Gregorian (the Julian up to 1582-10-04, the Gregorian from 1582-10-15) calendar" \
+  date 1582-10-10 --calendar auto
+check "table --calendar auto crosses the reform" "1582-10-04,julian
+1582-10-15,gregorian" "$("$CLI" table 1582-10-04 1582-10-15 --calendar auto | tail -n 2 | cut -d, -f1,18)"
 
 # --- dates before the creation --------------------------------------------------
 prints "Tzolkin 3 Cauac
@@ -332,18 +401,29 @@ check "the end of the era before" "12.19.19.17.19 -8238-03-31
 0.0.0.0.0 -8238-04-01" "$("$CLI" table -8238-03-31 -8238-04-01 | tail -n 2 | cut -d, -f1,6 | awk -F, '{print $2, $1}')"
 
 # --- distance numbers -------------------------------------------------------------
-noted "9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27" 1 add 9.8.9.13.0 +12.9.8
-noted "12.9.8 (4508 days)" 2 distance 9.8.9.13.0 9.9.2.4.8
-noted "-12.9.8 (-4508 days)" 2 distance 9.9.2.4.8 9.8.9.13.0
-prints "9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24" add 0615-07-27 -12.9.8
+# add prints every day of its chain, the first day first.
+noted "9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24
+9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27" 1 add 9.8.9.13.0 +12.9.8
+noted "9.12.11.5.18 6 Eznab 11 Yax G1 0683-08-29
+9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24
+9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27" 1 add 9.12.11.5.18 -4.1.10.18 +12.9.8
+# One era note a command, however many Long Counts it reads; none with -q.
+noted "12.9.8 (4508 days)" 1 distance 9.8.9.13.0 9.9.2.4.8
+noted "-12.9.8 (-4508 days)" 1 distance 9.9.2.4.8 9.8.9.13.0
+noted "12.9.8 (4508 days)" 0 distance -q 9.8.9.13.0 9.9.2.4.8
+noted "12.9.8 (4508 days)" 0 distance 9.8.9.13.0 9.9.2.4.8 --quiet
+prints "9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27
+9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24" add 0615-07-27 -12.9.8
 prints "0.1 (1 day)" distance 2012-12-21 2012-12-22
-prints "12.19.19.17.19 3 Cauac 7 Cumku G8 -3113-08-10" add -3113-08-11 -1
-prints "12.19.13.4.0 8 Ahau 18 Tzec G8 -3120-12-05" add -3113-08-11 -6.14.0
+prints "0.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
+12.19.19.17.19 3 Cauac 7 Cumku G8 -3113-08-10" add -3113-08-11 -1
+prints "0.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
+12.19.13.4.0 8 Ahau 18 Tzec G8 -3120-12-05" add -3113-08-11 -6.14.0
 # An addition and a distance undo each other over the whole range.
 for pair in "-9999-01-01 9999-12-31" "-3113-08-11 -3120-12-05" "2012-12-21 0001-01-01"; do
   read -r from to <<<"$pair"
   number=$("$CLI" distance "$from" "$to" | cut -d' ' -f1)
-  check "add $from (distance $from $to)" "$to" "$("$CLI" add "$from" -- "$number" | awk '{print $NF}')"
+  check "add $from (distance $from $to)" "$to" "$("$CLI" add "$from" -- "$number" | tail -n 1 | awk '{print $NF}')"
 done
 refused 2 "quoravel-cli add: Uinal runs from 0 to 17, not '18'" add 2012-12-21 +1.18.0
 refused 2 "quoravel-cli add: '+1.2.3.4.5.6' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to five places)" \
@@ -372,7 +452,8 @@ Haab               11 Yax
 Lord of the Night  G1
 819-day station    east, red: 1 Chicchan 8 Yax on 0681-08-26, 733 days before
 Year bearer        10 Manik, on 0 Pop 0683-02-19 (tikal)
-K'atun             K'atun 8 Ahau, ending 9.13.0.0.0 on 0692-03-16, 3122 days after" 1 describe 9.12.11.5.18
+K'atun             K'atun 8 Ahau, ending 9.13.0.0.0 on 0692-03-16, 3122 days after
+Moon               28 days old at 18:00 UT; new moon 0683-08-01 13:56 UT, lunation 46950 from the creation" 1 describe 9.12.11.5.18
 run describe -3113-08-10 --bearer mayapan
 check "describe before the creation" "Long Count         12.19.19.17.19 (the era that ended at the creation); day -1 from the creation
 819-day station    east, red: 1 Caban 5 Cumku on -3113-08-08, 2 days before
@@ -391,7 +472,8 @@ refused 2 "quoravel-cli date: --bearer takes one of tikal, campeche, mayapan, no
 for command in "date 2012-12-21" "date -3113-08-10 --calendar julian --spelling modern" \
                "next 4 Ahau --count 3 --after 2000-01-01" "previous 4 Ahau 8 Cumku --count 2 --before 2000-01-01" \
                "longcount 12.19.13.4.0" "match 12.19.13.4.* --bearer campeche" "add 9.8.9.13.0 +12.9.8" \
-               "distance 9.8.9.13.0 9.9.2.4.8"; do
+               "distance 9.8.9.13.0 9.9.2.4.8" "table 1582-10-01 1582-10-20 --calendar auto" \
+               "add 9.12.11.5.18 -4.1.10.18 +12.9.8"; do
   prefixes=""
   [[ $command == distance* ]] && prefixes="from to"
   # shellcheck disable=SC2086
@@ -402,6 +484,14 @@ for command in "date 2012-12-21" "date -3113-08-10 --calendar julian --spelling 
   check "$command: JSON and CSV records" "yes" \
     "$("$PYTHON" "$HERE/check_records.py" "$work/records.jsonl" "$work/records.csv" $prefixes >/dev/null && echo yes || echo no)"
 done
+check "table --format json is date's JSON" "$("$CLI" date 2012-12-21 --format json)" \
+  "$("$CLI" table 2012-12-21 2012-12-21 --format json)"
+refused 2 "quoravel-cli table: --format takes csv or json, not 'text'" table 2012-12-21 2012-12-21 --format text
+# The Moon on the day after the new moon of 2000-01-06 18:14 UT.
+run describe 2000-01-07
+check "describe: the Moon" \
+  "Moon               0 days old at 18:00 UT; new moon 2000-01-06 18:14 UT, lunation 63232 from the creation" \
+  "$(grep '^Moon' <<<"$out")"
 check "CSV rows are table's rows" "$("$CLI" table 2012-12-21 2012-12-21)" "$("$CLI" date 2012-12-21 --format csv)"
 refused 2 "quoravel-cli date: --format takes text, json or csv, not 'xml'" date --format xml
 refused 2 "quoravel-cli date: --json is --format json and cannot go with --format csv" date --json --format csv
@@ -430,7 +520,7 @@ check "--help lists every command" "11" \
 check "--help names the exit statuses" "3" "$("$CLI" --help | grep -cE '^  [012]  ')"
 check "--version" "yes" "$("$CLI" --version | grep -qE '^quoravel-cli [0-9]+\.[0-9]+' && echo yes || echo no)"
 refused 2 "quoravel-cli date: '--json' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" date -- --json
-prints "2013-09-07" next --after 2012-12-21 -- 4 Ahau
+prints "13.0.0.13.0 4 Ahau 18 Mol G8 2013-09-07" next --after 2012-12-21 -- 4 Ahau
 ( cd "$work" && "$CLI" glyphs --png --help >/dev/null 2>&1 )
 check "an option's value is never --help" "yes" "$([ -s "$work/--help" ] && echo yes || echo no)"
 

@@ -1,0 +1,28 @@
+#pragma once
+// Maya dates and patterns of them written as inscriptions are transcribed.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calendar/maya_date_pattern.h"
+
+namespace quoravel {
+
+// "9.12.11.5.* 6 Etznab * * G*"; without the Long Count when withLongCount
+// is false ("6 Etznab * *").
+std::string PatternText(const MayaDatePattern& pattern, Spelling spelling,
+                        bool withLongCount = true);
+// "9.12.*.5.18"; with the places above the Baktun that an era given writes
+// ("1.0.0.0.0.8").
+std::string LongCountPatternText(const LongCountPattern& longCount,
+                                 std::optional<std::int64_t> era = std::nullopt);
+
+// "6 Etznab", "11 Yax" and "G1", each position "*" where not given.
+std::string TzolkinPatternText(PatternValue number, PatternValue sign, Spelling spelling);
+std::string HaabPatternText(PatternValue day, PatternValue month, Spelling spelling);
+std::string LordPatternText(PatternValue lord);
+
+// "9.12.11.5.18 6 Etznab 11 Yax G1".
+std::string MayaDateText(const MayaDate& date, Spelling spelling);
+
+}  // namespace quoravel
