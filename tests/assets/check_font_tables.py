@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the glyph font's tables back with fontTools and checks what no
 renderer test sees directly: quadratic outlines, hinting in every day sign,
-and contours that never cross."""
+curves in the drawings, and contours that never cross."""
 import os
 import sys
 import unittest
@@ -28,6 +28,21 @@ class GlyphFontTables(unittest.TestCase):
             glyph = glyf[cmap[code]]
             with self.subTest(code=hex(code)):
                 self.assertTrue(glyph.program.getBytecode(), "glyph has no instructions")
+
+    def test_drawings_are_curved(self):
+        # Enlarged, a drawing of straight pieces shows its corners; the signs'
+        # drawings inside the frame (well away from the frame's own rounded
+        # corners) carry quadratic curves.
+        glyf = self.font["glyf"]
+        cmap = self.font.getBestCmap()
+        curved = []
+        for code in list(range(0x76, 0x7F)) + list(range(0xA0, 0xAB)):
+            pen = RecordingPen()
+            glyf[cmap[code]].draw(pen, glyf)
+            if any(op == "qCurveTo" and all(330 < x < 1550 and 560 < y < 1660 for x, y in args)
+                   for op, args in pen.value):
+                curved.append(cmap[code])
+        self.assertGreaterEqual(len(curved), 15, f"only {curved} carry curves")
 
     def test_contours_do_not_cross(self):
         # Merged outlines: no two contours of a glyph cross each other, so the
