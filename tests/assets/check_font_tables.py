@@ -45,8 +45,8 @@ class GlyphFontTables(unittest.TestCase):
         self.assertGreaterEqual(len(curved), 15, f"only {curved} carry curves")
 
     def test_contours_do_not_cross(self):
-        # Merged outlines: no two contours of a glyph cross each other, so the
-        # fill is the same under any winding rule.
+        # Merged outlines: no contour of a glyph crosses itself or another,
+        # so the fill is the same under any winding rule and at any size.
         from shapely.geometry import Polygon
         glyf = self.font["glyf"]
         cmap = self.font.getBestCmap()
@@ -64,6 +64,8 @@ class GlyphFontTables(unittest.TestCase):
                 elif op in ("closePath", "endPath"):
                     rings.append(Polygon(current))
             with self.subTest(code=hex(code)):
+                for ring in rings:
+                    self.assertTrue(ring.is_valid, "a contour runs back over itself")
                 for i, a in enumerate(rings):
                     for b in rings[i + 1:]:
                         crossing = a.boundary.intersection(b.boundary)

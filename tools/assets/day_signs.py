@@ -119,13 +119,10 @@ def ik():
 
 
 def akbal():
-    # Night: a band across the top rolled up at both ends, the dots of the
-    # dark below.
-    r, top = 2.4, 3.1
-    band = stroke(arc_points(5.5, top + r, r, r, -30, -270) + arc_points(13.5, top + r, r, r, 90, -150), MAIN)
-    row1 = dots([(4.5, 11.0), (9.5, 11.0), (14.5, 11.0)], 1.5)
-    row2 = dots([(7.0, 14.4), (12.0, 14.4)], 1.5)
-    return union(band, row1, row2)
+    # Night: a band across the top rolled up at both ends over a row of dots.
+    r, top = 2.4, 3.25
+    band = stroke(arc_points(5.65, top + r, r, r, -30, -270) + arc_points(13.35, top + r, r, r, 90, -150), 2.5)
+    return union(band, dots([(4.5, 12.5), (9.5, 12.5), (14.5, 12.5)], 1.7))
 
 
 def kan():
@@ -156,8 +153,8 @@ def chicchan():
 
 def cimi():
     # Death: a wavy stroke, an S, between two round rings.
-    s = stroke(bezier_points((5.3, 14.9), (3.0, 7.5), (16.0, 10.5), (13.7, 3.1), steps=32), MAIN)
-    return union(ring(5.1, 5.1, 2.0, LINE), ring(13.9, 12.9, 2.0, LINE), s)
+    s = stroke(bezier_points((5.4, 14.7), (3.0, 7.5), (16.0, 10.5), (13.6, 3.3), steps=32), 2.5)
+    return union(ring(5.2, 5.2, 1.9, 2.3), ring(13.8, 12.8, 1.9, 2.3), s)
 
 
 def manik():
@@ -208,7 +205,7 @@ def oc():
                                ((3.8, 11.9), (3.2, 14.8), (9.5, 15.4)),
                                ((9.5, 15.4), (15.0, 15.4))))
     teeth = union([polygon([(x - 0.85, 10.2), (x + 0.85, 10.2), (x, 12.1)]) for x in (4.8, 7.3)])
-    return union(inner_outline(head, 1.8), teeth, disc(10.4, 7.4, 1.25),
+    return union(inner_outline(head, LINE), teeth, disc(10.4, 7.4, 1.3),
                  curve(1.6, (12.6, 9.0), (12.0, 12.0), (13.6, 13.6)))
 
 
@@ -309,8 +306,8 @@ def eznab():
 def cauac():
     # The storm: a curl and falling drops at the left, a larger hatched disc
     # at the right.
-    swirl = curl(5.4, 5.4, 3.0, 0, 300, width=1.8, shrink=0.35)
-    drops = union(drop(3.5, 12.5, 1.5, 3.3), drop(7.5, 14.5, 1.5, 3.3))
+    swirl = curl(5.4, 5.5, 2.9, 0, 300, width=2.2, shrink=0.35)
+    drops = union(drop(3.7, 11.5, 1.7, 3.4), drop(7.5, 14.0, 1.7, 3.4))
     rain = hatched(disc(12.4, 9.6, 4.5), rim=MAIN)
     return union(swirl, drops, rain)
 

@@ -32,7 +32,7 @@ TYPO_ASCENT, TYPO_DESCENT, TYPO_LINE_GAP = 1491, 430, 270
 SPACE_ADVANCE = 640
 # A fixed stamp keeps the font byte-identical from one build to the next.
 STAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
-SIMPLIFY = 4.0  # font units (1/16 pixel at the ring's size) an outline may stray from the drawing
+SIMPLIFY = 3.0  # font units (3/64 pixel at the ring's size) an outline may stray from the drawing
 # A point stays on the outline where the edge turns by more than CORNER_TURN
 # degrees there or one of its two segments is longer than STRAIGHT (font
 # units, a pixel at the ring's size): a straight run or a corner.
@@ -76,10 +76,10 @@ def _glyph(parts):
         if not starts:  # a smooth closed curve: it starts at a point of its own
             contour[0] = (contour[0][0], True)
             starts = [0]
-        contour = contour[starts[0]:] + contour[:starts[0]] + contour[:1]
+        contour = contour[starts[0]:] + contour[:starts[0]]
         pen.moveTo(contour[0][0])
         pending = []
-        for p, on in contour[1:]:
+        for p, on in contour[1:] + contour[:1]:
             if not on:
                 pending.append(p)
             elif pending:
