@@ -79,24 +79,27 @@ def zip_(w, h):
 
 
 def zotz(w, h):
-    # A leaf-nosed bat facing left: the tall pointed ear behind, the eye, the
-    # open mouth with a fang, and on the snout the upright leaf with its rib.
+    # A leaf-nosed bat's head facing left: the great ear at the back with its
+    # fold, the eye, the open mouth with a fang, and on the tip of the snout
+    # the small leaf leaning forward with its rib.
     head = polygon(path_points(
-        ((w - 3, h - 3), (w - 2, 18), (w - 6, 13)),
-        ((w - 6, 13), (w - 5, 2)),
-        ((w - 5, 2), (w - 13, 9)),
-        ((w - 13, 9), (13, 9), (8, 14)),
-        ((8, 14), (3, 17), (3, 21)),
-        ((3, 21), (10, 22)),
-        ((10, 22), (5, 25), (6, 28)),
-        ((6, 28), (14, h - 2), (w - 3, h - 3)),
+        ((w - 3, h - 2), (w - 1.5, 24), (w - 4, 15)),
+        ((w - 4, 15), (20, 12), (12, 14)),
+        ((12, 14), (6, 15), (3, 18.5)),
+        ((3, 18.5), (3, 21)),
+        ((3, 21), (12.5, 21.5)),
+        ((12.5, 21.5), (6, 24)),
+        ((6, 24), (7, 29), (17, h - 2)),
+        ((17, h - 2), (w - 3, h - 2)),
     ))
-    ear = polygon([(w - 8.5, 12.5), (w - 6.8, 5.5), (w - 11.5, 10.5)])
-    leaf = polygon(path_points(((4.0, 17), (2.0, 10), (6.0, 2.5)), ((6.0, 2.5), (10.5, 9), (9.0, 15))))
-    rib = stroke([(6.0, 6), (5.8, 14)], F)
-    fang = polygon([(8.5, 22), (11.5, 22), (10.5, 26)])
-    return union(inner_outline(head, L + 0.8), ear, leaf.difference(rib), ring(16, 16, 2.8, L),
-                 disc(16, 16, 1.2), fang, curve(F + 0.3, (w - 11, h - 9), (w - 7, h - 12), (w - 6, h - 17)))
+    ear = polygon(path_points(((15, 14), (16, 5), (23, 1.5)), ((23, 1.5), (w - 1.5, 4), (w - 2, 16))))
+    fold = curve(L, (19.5, 12.5), (20, 6), (24, 4))
+    leaf = polygon(path_points(((4, 17.5), (1.5, 12), (3.5, 7.5)), ((3.5, 7.5), (8.5, 10), (9.5, 15))))
+    rib = stroke([(4.2, 10), (6.5, 15.5)], F)
+    fang = polygon([(8.5, 21), (11.5, 21), (10, 25)])
+    return union(inner_outline(head, L + 0.6), inner_outline(ear, L + 0.4), fold, leaf.difference(rib),
+                 ring(13.5, 18.2, 1.9, L - 0.4), disc(13.5, 18.2, 1.0), fang,
+                 curve(F + 0.4, (18, h - 7), (23, h - 8), (25, h - 13)))
 
 
 def tzec(w, h):
