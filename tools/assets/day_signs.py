@@ -129,7 +129,7 @@ def kan():
     # Maize: a curved mark at the top, three bars of unequal length on a base.
     mark = union(curve(MAIN, (4.2, 3.1), (AXIS, 11.4), (15.8, 3.1)),
                  curve(LINE, (7.6, 3.0), (AXIS, 6.0), (12.4, 3.0)))
-    bars = union(bar(5, 11, 7, 14), bar(9, 9.5, 11, 14), bar(13, 12, 15, 14))
+    bars = union(bar(5, 10, 7, 14), bar(9, 12, 11, 14), bar(13, 11, 15, 14))
     base = bar(3, 14, 17, 16)
     return union(mark, bars, base)
 
@@ -221,22 +221,21 @@ def chuen():
 
 def eb():
     # A face in profile, facing left, the jaw thrust forward and dotted.
-    head = polygon(path_points(((16.0, 13.0), (17.2, 2.2), (9.5, 2.3)),
-                               ((9.5, 2.3), (5.0, 2.5), (4.6, 7.0)),
-                               ((4.6, 7.0), (2.2, 8.6)),
-                               ((2.2, 8.6), (2.4, 15.2)),
-                               ((2.4, 15.2), (13.0, 15.8), (16.0, 13.0))))
-    jaw = curve(LINE, (3.0, 10.3), (8.0, 9.8), (11.4, 11.0))
-    return union(inner_outline(head, LINE), ring(10.6, 5.9, 1.7, 1.6), jaw,
-                 dots([(5.4, 13.0), (8.3, 13.2), (11.2, 13.2)], 1.3))
-
+    head = polygon(path_points(((16.4, 12.8), (17.2, 2.0), (9.5, 2.0)),
+                               ((9.5, 2.0), (5.0, 2.2), (4.6, 6.4)),
+                               ((4.6, 6.4), (2.0, 8.0)),
+                               ((2.0, 8.0), (2.0, 15.9)),
+                               ((2.0, 15.9), (13.0, 16.0), (16.4, 12.8))))
+    lip = curve(LINE, (3.0, 8.6), (7.0, 7.9), (10.4, 8.6))
+    return union(inner_outline(head, 1.8), ring(11.0, 5.0, 1.6, 1.7), lip,
+                 dots([(5.2, 11.9), (8.8, 12.1), (12.4, 11.9)], 1.35))
 
 def ben():
     # The reed house: two short marks over its roof, four posts, the floor.
-    marks = union(stroke([(7.8, 2.8), (8.4, 4.0)], 1.5), stroke([(12.2, 2.8), (11.6, 4.0)], 1.5))
+    marks = union(stroke([(8.0, 3.0), (8.0, 3.8)], BAR), stroke([(12.0, 3.0), (12.0, 3.8)], BAR))
     roof = bar(3, 5, 17, 7)
     posts = union([bar(x, 7, x + 2, 12) for x in (3, 7, 11, 15)])
-    floor = curve(1.6, (4.0, 12.6), (AXIS, 17.4), (16.0, 12.6))
+    floor = bar(3, 14, 17, 16)
     return union(marks, roof, posts, floor)
 
 
