@@ -27,8 +27,10 @@
 namespace quoravel {
 namespace {
 
-// The day signs as the ring draws them, and at twice that size for detail.
+// The day signs as the ring draws them, and at twice and four times that
+// size, as a zoomed or full-screen window shows them.
 constexpr TextStyle kLargeDaySignText{true, 2 * kDaySignRingText.points, false};
+constexpr TextStyle kHugeDaySignText{true, 4 * kDaySignRingText.points, false};
 // The Haab' band: a day number, and the month glyph 35 pixels to the right of
 // the number's left edge and 9 pixels higher.
 constexpr int kGlyphRight = 35;
@@ -39,10 +41,12 @@ constexpr int kHeading = 28;
 constexpr int kLabelHeight = 18;
 
 constexpr int kDayColumns = 4;
+constexpr int kHugeSlot = 140;  // holds the 128-pixel sign
 constexpr int kLargeSlot = 76;  // holds the 64-pixel sign
 constexpr int kTurnSlot = 46;   // holds a 32-pixel sign at any angle
-constexpr int kDayCellWidth = kLargeSlot + static_cast<int>(kSheetTurns.size()) * kTurnSlot + 8;
-constexpr int kDayCellHeight = kLabelHeight + 70;
+constexpr int kDayCellWidth =
+    kHugeSlot + kLargeSlot + static_cast<int>(kSheetTurns.size()) * kTurnSlot + 8;
+constexpr int kDayCellHeight = kLabelHeight + kHugeSlot;
 
 constexpr int kMonthColumns = 7;
 constexpr int kBandWidth = 84;
@@ -96,10 +100,15 @@ void DrawDaySigns(Canvas& canvas, int top) {
     const char16_t code = MayaDigitChar((20 - sign) % 20);
     const QString text(QChar{code});
     const QPoint cell = CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, top);
-    const int middle = cell.y() + kLabelHeight + 34;
+    const int middle = cell.y() + kLabelHeight + kHugeSlot / 2;
+
+    SetTextStyle(canvas, kHugeDaySignText);
+    const QPoint huge = TurnedAnchor(QPointF(cell.x() + kHugeSlot / 2.0, middle),
+                                     PixelSizeOfPoints(kHugeDaySignText.points), code, 0);
+    canvas.TextOut(huge.x(), huge.y(), text);
 
     SetTextStyle(canvas, kLargeDaySignText);
-    const QPoint large = TurnedAnchor(QPointF(cell.x() + kLargeSlot / 2.0, middle),
+    const QPoint large = TurnedAnchor(QPointF(cell.x() + kHugeSlot + kLargeSlot / 2.0, middle),
                                       PixelSizeOfPoints(kLargeDaySignText.points), code, 0);
     canvas.TextOut(large.x(), large.y(), text);
 
@@ -107,7 +116,7 @@ void DrawDaySigns(Canvas& canvas, int top) {
     for (std::size_t k = 0; k < kSheetTurns.size(); ++k) {
       const std::int32_t escapement = EscapementOf(kSheetTurns[k]);
       canvas.SetFontAngle(static_cast<float>(kSheetTurns[k]));
-      const QPointF centre(cell.x() + kLargeSlot + (k + 0.5) * kTurnSlot, middle);
+      const QPointF centre(cell.x() + kHugeSlot + kLargeSlot + (k + 0.5) * kTurnSlot, middle);
       const QPoint at = TurnedAnchor(centre, PixelSizeOfPoints(kDaySignRingText.points), code, escapement);
       canvas.TextOut(at.x(), at.y(), text);
     }
@@ -159,8 +168,8 @@ QImage DrawGlyphSheet() {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(LabelFont(15, true));
     p.drawText(QPointF(kMargin, dayTop - 10),
-               QStringLiteral("Day signs at 64 px, and at the ring's 32 px turned 0, 30, 45, "
-                              "90 and 180 degrees"));
+               QStringLiteral("Day signs at 128 px and 64 px, and at the ring's 32 px turned "
+                              "0, 30, 45, 90 and 180 degrees"));
     p.setFont(LabelFont(15, true));
     p.drawText(QPointF(kMargin, monthTop - 10),
                QStringLiteral("Month glyphs ANDed onto the Haab' band beside a day number, "

@@ -1,7 +1,7 @@
 #pragma once
 // A review sheet of the program's glyph art at the sizes the picture draws it.
-// Every day sign of the glyph font is shown at 64 pixels upright and at the
-// ring's 32 pixels turned by each angle of kSheetTurns, drawn through the
+// Every day sign of the glyph font is shown at 128 and 64 pixels upright and
+// at the ring's 32 pixels turned by each angle of kSheetTurns, drawn through the
 // same canvas as the ring; every month glyph is shown at its own size ANDed
 // onto the Haab' band's cream beside a day number in the band's font, as the
 // Haab' gear shows them, and once more at twice its size.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the glyph font's tables back with fontTools and checks what no
 renderer test sees directly: quadratic outlines, hinting in every day sign,
-and contours that never cross."""
+curves in the drawings, and contours that never cross."""
 import os
 import sys
 import unittest
@@ -29,9 +29,24 @@ class GlyphFontTables(unittest.TestCase):
             with self.subTest(code=hex(code)):
                 self.assertTrue(glyph.program.getBytecode(), "glyph has no instructions")
 
+    def test_drawings_are_curved(self):
+        # Enlarged, a drawing of straight pieces shows its corners; the signs'
+        # drawings inside the frame (well away from the frame's own rounded
+        # corners) carry quadratic curves.
+        glyf = self.font["glyf"]
+        cmap = self.font.getBestCmap()
+        curved = []
+        for code in list(range(0x76, 0x7F)) + list(range(0xA0, 0xAB)):
+            pen = RecordingPen()
+            glyf[cmap[code]].draw(pen, glyf)
+            if any(op == "qCurveTo" and all(330 < x < 1550 and 560 < y < 1660 for x, y in args)
+                   for op, args in pen.value):
+                curved.append(cmap[code])
+        self.assertGreaterEqual(len(curved), 15, f"only {curved} carry curves")
+
     def test_contours_do_not_cross(self):
-        # Merged outlines: no two contours of a glyph cross each other, so the
-        # fill is the same under any winding rule.
+        # Merged outlines: no contour of a glyph crosses itself or another,
+        # so the fill is the same under any winding rule and at any size.
         from shapely.geometry import Polygon
         glyf = self.font["glyf"]
         cmap = self.font.getBestCmap()
@@ -49,6 +64,8 @@ class GlyphFontTables(unittest.TestCase):
                 elif op in ("closePath", "endPath"):
                     rings.append(Polygon(current))
             with self.subTest(code=hex(code)):
+                for ring in rings:
+                    self.assertTrue(ring.is_valid, "a contour runs back over itself")
                 for i, a in enumerate(rings):
                     for b in rings[i + 1:]:
                         crossing = a.boundary.intersection(b.boundary)

@@ -278,6 +278,32 @@ TEST_F(DaySignFrame, DrawingsCarryEvenInk) {
   EXPECT_LE(darkest / lightest, 1.4) << table.str();
 }
 
+// Turned in the ring, a drawing that comes near the inner line merges with it
+// into one grey band; each keeps two pixels of the inside clear all round.
+TEST_F(DaySignFrame, DrawingsKeepClearOfTheInnerLine) {
+  ASSERT_TRUE(frame_->found) << frame_->why;
+  int left = Samples::kWidth, right = -1, top = Samples::kHeight, bottom = -1;
+  for (int y = 0; y < Samples::kHeight; ++y)
+    for (int x = 0; x < Samples::kWidth; ++x)
+      if (frame_->inside[y * Samples::kWidth + x])
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  constexpr double kClear = 2.0 - 1.0 / kFine;  // pixels, give or take a sample
+  for (const Sign& sign : *signs_) {
+    int inkLeft = Samples::kWidth, inkRight = -1, inkTop = Samples::kHeight, inkBottom = -1;
+    for (int y = 0; y < Samples::kHeight; ++y)
+      for (int x = 0; x < Samples::kWidth; ++x)
+        if (frame_->inside[y * Samples::kWidth + x] && sign.samples.At(x, y))
+          inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x), inkTop = std::min(inkTop, y),
+          inkBottom = std::max(inkBottom, y);
+    SCOPED_TRACE(sign.name);
+    ASSERT_GE(inkRight, 0) << "no drawing inside the frame";
+    EXPECT_GE((inkLeft - left) / double(kFine), kClear) << "left";
+    EXPECT_GE((right - inkRight) / double(kFine), kClear) << "right";
+    EXPECT_GE((inkTop - top) / double(kFine), kClear) << "top";
+    EXPECT_GE((bottom - inkBottom) / double(kFine), kClear) << "bottom";
+  }
+}
+
 // Each sign drawn upright at 32 pixels from a whole-pixel pen position, as the
 // canvas draws text: the top-left of its cell at (4, 4), the baseline one
 // ascent lower.
@@ -322,9 +348,9 @@ std::vector<char> InsidePixels(const std::vector<QImage>& images, QRect& box) {
   return inside;
 }
 
-// Drawn upright at a whole pixel the lines fall on the pixel grid: at most a
-// quarter of a sign's inked inside pixels are mid-grey, and the inside is at
-// least 18 pixels each way.
+// Drawn upright at a whole pixel the straight lines fall on the pixel grid and
+// only the edges of curves are grey: at most 35 % of a sign's inked inside
+// pixels are mid-grey, and the inside is at least 18 pixels each way.
 TEST_F(DaySignFrame, UprightAtAWholePixelTheDrawingsAreCrisp) {
   ASSERT_NE(FontHandle, kNullFontHandle);
   std::vector<QImage> images;
@@ -360,7 +386,7 @@ TEST_F(DaySignFrame, UprightAtAWholePixelTheDrawingsAreCrisp) {
       }
     }
     ASSERT_GT(inked, 0) << (*signs_)[i].name;
-    EXPECT_LE(double(mid) / inked, 0.25) << (*signs_)[i].name << ": " << mid << " of " << inked
+    EXPECT_LE(double(mid) / inked, 0.35) << (*signs_)[i].name << ": " << mid << " of " << inked
                                           << " inked pixels are mid-grey";
   }
 }

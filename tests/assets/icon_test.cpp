@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
 
 namespace quoravel {
 namespace {
@@ -33,10 +36,20 @@ TEST(MainIcon, IsAnOrangeStarOnTransparency) {
   EXPECT_GT(dark, 40);  // shaded: brown faces and edges as well
 }
 
-TEST(DesktopIcons, EverySizeIsThere) {
+// As the icons of a desktop theme, the star fills its canvas: its points
+// reach to within a pixel or two of the edges, at every size.
+TEST(DesktopIcons, EverySizeIsThereAndFilledByTheStar) {
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const QImage icon(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel-%1.png").arg(size));
-    EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+    ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+    QRect drawn;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        if (icon.pixelColor(x, y).alpha() >= 128) drawn |= QRect(x, y, 1, 1);
+    EXPECT_GE(std::max(drawn.width(), drawn.height()), size * 9 / 10) << size << " px: the star spans " << drawn.width()
+                                                                      << " x " << drawn.height();
+    EXPECT_LE(std::abs(drawn.center().x() - size / 2) + std::abs(drawn.center().y() - size / 2), size / 8 + 1)
+        << size << " px: the star is off centre";
   }
   EXPECT_TRUE(QFile::exists(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel.svg")));
 }

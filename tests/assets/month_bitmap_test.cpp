@@ -62,7 +62,9 @@ TEST_P(MonthBitmap, IsAGreyDrawingOnWhiteWithAWhiteBorder) {
   EXPECT_GE(share, 0.43) << Name();
   EXPECT_LE(share, 0.68) << Name();
   EXPECT_LT(darkest, 99) << Name();
-  EXPECT_GE(used.size(), 8u) << Name() << " is not anti-aliased";
+  // Anti-aliased, with as many tones as the glyph's curves need and no more.
+  EXPECT_GE(used.size(), 23u) << Name() << " uses " << used.size() << " colours";
+  EXPECT_LE(used.size(), 35u) << Name() << " uses " << used.size() << " colours";
 }
 
 // Lines drawn on the pixel grid come out black; only the edges of curves and

@@ -3,50 +3,43 @@ outline, standing on a pedestal of three scrolls. Coordinates are font units,
 y upward, for a glyph of advance 2000 whose ink stays in x 38..1836, y 64..1934.
 
 The picture draws the day signs at an em of 32 pixels, where one pixel is
-PX = 64 font units. Every straight edge of the frame and of the signs lies on
-a whole pixel of that size, counted from the glyph's origin, so a glyph drawn
-upright at a whole-pixel pen position is crisp, and the renderer's snapping
-of horizontal edges leaves them where they are. The frame is an outer line of
-1 pixel, a gap of 2 and an inner line of 1 around an inside of 19 by 18
-pixels for the sign's drawing; the pedestal takes the 3 pixels below.
+PX = 64 font units. Every straight edge of the frame lies on a whole pixel of
+that size, counted from the glyph's origin, so a glyph drawn upright at a
+whole-pixel pen position shows the frame crisp, and the renderer's snapping
+of horizontal edges leaves it where it is, whatever the sign inside. The
+frame is an outer line of 1 pixel, a gap of 2 and an inner line of 1 around
+an inside of 19 by 18 pixels for the sign's drawing; the pedestal takes the
+3 pixels below.
 """
-from geometry import mirror_x, move, pixel_art, rounded_rect, union
+from geometry import arc, mirror_x, move, rounded_rect, union
 
 PX = 64
 ADVANCE = 2000
+INK_BOX = (38, 64, 1836, 1934)  # x0, y0, x1, y1: where every day sign's outline lies
 
 # The frame's outer edges in pixels of the 32-pixel em.
 FRAME_LEFT, FRAME_RIGHT = 1, 28
 FRAME_BOTTOM, FRAME_TOP = 4, 30
 OUTER_LINE, GAP, INNER_LINE = 1, 2, 1
-OUTER_BLEED = (0.4, 0.4, 0.4, 0.2)  # left, bottom, right, top; the top is bounded at 30.2
 BANDS = OUTER_LINE + GAP + INNER_LINE
 CORNER = 4.5
 
-# The sign is drawn pixel by pixel on the inside: DESIGN_WIDTH columns and
-# DESIGN_HEIGHT rows, y downward, row 0 at the top of the inside.
+# The sign is drawn in pixels on the inside, DESIGN_WIDTH wide and
+# DESIGN_HEIGHT high, y downward from the top of the inside.
 DESIGN_WIDTH = FRAME_RIGHT - FRAME_LEFT - 2 * BANDS
 DESIGN_HEIGHT = FRAME_TOP - FRAME_BOTTOM - 2 * BANDS
 DESIGN_LEFT = FRAME_LEFT + BANDS
 DESIGN_TOP = FRAME_TOP - BANDS
 
-# The pedestal's scrolls, hung from the frame's bottom line (row 0 here is
-# the pixel row of that line). A side scroll runs out from under the frame
-# and rolls up on itself outward, its end a dot inside the curl; the middle
-# one rolls both ways.
-SIDE_SCROLL = (
-    "#######",
-    ".#.....",
-    "#..#...",
-    ".##....",
-)
-MIDDLE_SCROLL = (
-    "#######",
-    "...#...",
-    ".#.#.#.",
-    "..#.#..",
-)
-SIDE_SCROLL_LEFT = 2
+# The pedestal's scrolls hang from the frame's bottom line in the three pixel
+# rows below it: each side scroll is an open loop rolled outward, the middle
+# one a pair of loops rolled both ways. Measures in pixels of the 32-pixel em,
+# centres measured from the frame's left edge and down from its top edge.
+SCROLL_RADIUS = 1.05
+SCROLL_LINE = 0.95
+SCROLL_CENTRE_Y = FRAME_TOP - FRAME_BOTTOM + 1.4
+SIDE_SCROLL_X = 3.0
+MIDDLE_SCROLL_SPREAD = 1.55
 
 
 def _pixels(shape):
@@ -56,29 +49,34 @@ def _pixels(shape):
     return affinity.affine_transform(shape, [PX, 0, 0, -PX, 0, FRAME_TOP * PX])
 
 
-def _rounded_frame_rect(inset, bleed=(0, 0, 0, 0)):
-    """The frame's rounded square moved in by `inset` pixels, or out by the
-    bleed on the left, bottom, right and top."""
-    left, bottom, right, top = bleed
-    return rounded_rect((FRAME_LEFT + inset - left) * PX, (FRAME_BOTTOM + inset - bottom) * PX,
-                        (FRAME_RIGHT - inset + right) * PX, (FRAME_TOP - inset + top) * PX,
+def _rounded_frame_rect(inset):
+    """The frame's rounded square moved in by `inset` pixels."""
+    return rounded_rect((FRAME_LEFT + inset) * PX, (FRAME_BOTTOM + inset) * PX,
+                        (FRAME_RIGHT - inset) * PX, (FRAME_TOP - inset) * PX,
                         (CORNER - inset) * PX)
 
 
 def _frame():
-    # The outer line reaches a little beyond its pixel outward: its inner
-    # edge stays on the grid, and turned in the ring it keeps a dark core.
-    outer_line = _rounded_frame_rect(0, OUTER_BLEED).difference(_rounded_frame_rect(OUTER_LINE))
+    # Both lines lie exactly on whole pixels: a line that reaches past its
+    # pixel lets the renderer's snapping move it by a pixel in some signs.
+    outer_line = _rounded_frame_rect(0).difference(_rounded_frame_rect(OUTER_LINE))
     inner_line = _rounded_frame_rect(OUTER_LINE + GAP).difference(_rounded_frame_rect(BANDS))
     return union(outer_line, inner_line)
 
 
+def _scroll(cx, outward):
+    """An open loop hung from the frame's bottom line, its opening facing
+    inward (`outward` is -1 for a loop rolled to the left, 1 to the right)."""
+    opening = 0 if outward < 0 else 180  # the side toward the middle, degrees
+    start, end = opening + 40 * outward, opening + 40 * outward + 300 * -outward
+    return arc(cx, SCROLL_CENTRE_Y, SCROLL_RADIUS, start, end, SCROLL_LINE)
+
+
 def _pedestal():
-    centre = (FRAME_LEFT + FRAME_RIGHT) / 2
-    top = FRAME_TOP - FRAME_BOTTOM - OUTER_LINE
-    left = move(pixel_art(SIDE_SCROLL), SIDE_SCROLL_LEFT, top)
-    middle = move(pixel_art(MIDDLE_SCROLL), centre - len(MIDDLE_SCROLL[0]) / 2, top)
-    return _pixels(union(left, mirror_x(left, centre), middle))
+    centre = (FRAME_RIGHT - FRAME_LEFT) / 2
+    left = _scroll(SIDE_SCROLL_X, -1)
+    middle = union(_scroll(centre - MIDDLE_SCROLL_SPREAD, -1), _scroll(centre + MIDDLE_SCROLL_SPREAD, 1))
+    return move(_pixels(union(left, mirror_x(left, centre), middle)), FRAME_LEFT * PX, 0)
 
 
 _FRAME_CACHE = []

@@ -1,446 +1,332 @@
-"""The twenty Tzolk'in day signs, one pixel drawing each.
+"""The twenty Tzolk'in day signs, one vector drawing each.
 
-The picture draws the day-sign ring at an em of 32 pixels, where the inside
-of the frame is 19 pixels wide and 18 high. Each sign is drawn for that size
-pixel by pixel, one string per row (y downward): '#' is ink, 'x' a
-cross-hatched area, '.' blank. Lines are one pixel (fine) or two pixels
-(main) wide, so upright at that size every edge falls on the pixel grid and
-the drawing is crisp; larger sizes show the same drawing with its corners
-rounded. day_glyph() puts the sign into the shared frame in font units.
+Each drawing is made in pixels of the ring's size (an em of 32 pixels), x to
+the right and y downward, on the frame's inside of 19 by 18 pixels. Every
+drawing keeps MARGIN pixels clear of the frame's inner line, so that turned
+in the ring it never runs into the frame. Lines are MAIN pixels wide where a
+sign is drawn with one stroke, so that turned off the pixel grid they keep a
+dark core; straight bars that stand upright are BAR pixels wide with their
+edges on whole pixels, so that upright they are crisp; FINE lines only hatch.
+Hatching leaves its cells HATCH_CELL pixels open (1.6 in the smallest
+areas), so that it does not close up into a blot. day_glyph() puts a
+drawing into the shared frame in font units, where the font builder turns
+its curved edges into quadratic curves.
 """
+import math
+
+from shapely import affinity
+from shapely.geometry import LineString, box
+
 import day_frame
-from geometry import pixel_art, union
+from geometry import (arc, arc_points, bezier_points, curve, disc, dots, inner_outline, mirror_x,
+                      oval, path_points, polygon, ring, rounded_rect, stroke, union)
 
-# Rows of 19 pixels, 18 rows; the outermost rows and columns stay blank so
-# the drawing keeps clear of the frame's inner line.
+MARGIN = 2.0
+MAIN = 2.2
+LINE = 2.0
+BAR = 2.0
+FINE = 1.15
+HATCH_CELL = 2.0
 
-IMIX = (  # a cross-hatched lily pad on top, a row of dots, wavy water below
-    "...................",
-    "......#######......",
-    "....##xxxxxxx##....",
-    "...#xxxxxxxxxxx#...",
-    "...#xxxxxxxxxxx#...",
-    "....##xxxxxxx##....",
-    "......#######......",
-    "...................",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "...................",
-    "...##....##....##..",
-    "...##....##....##..",
-    "....##....##....##.",
-    "....##....##....##.",
-    "...##....##....##..",
-    "...##....##....##..",
-    "...................",
-)
+CX = day_frame.DESIGN_WIDTH / 2  # 9.5
+CY = day_frame.DESIGN_HEIGHT / 2  # 9
+LEFT, TOP = MARGIN, MARGIN
+RIGHT, BOTTOM = day_frame.DESIGN_WIDTH - MARGIN, day_frame.DESIGN_HEIGHT - MARGIN
 
-IK = (  # the T of the wind
-    "...................",
-    ".#################.",
-    ".#################.",
-    ".##.............##.",
-    ".##.............##.",
-    ".######.....######.",
-    ".######.....######.",
-    "......#.....#......",
-    "......#.....#......",
-    "......#.....#......",
-    "......#.....#......",
-    "......#.....#......",
-    "......#.....#......",
-    "......#.....#......",
-    "......#.....#......",
-    "......#######......",
-    "......#######......",
-    "...................",
-)
 
-AKBAL = (  # two bands rolling the same way over a row of dots
-    "...................",
-    ".#######.#######...",
-    ".......##.......##.",
-    ".####...#.####...#.",
-    ".#..#...#.#..#...#.",
-    ".#.#....#.#.#....#.",
-    "..###..#...###..#..",
-    ".....##.......##...",
-    "...................",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "...................",
-    "....##...##...##...",
-    "....##...##...##...",
-    "...................",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "...................",
-)
+def bar(x0, y0, x1, y1):
+    """A straight bar between whole-pixel edges."""
+    return box(x0, y0, x1, y1)
 
-KAN = (  # an inner frame, a curved mark at the top, short bars at the bottom
-    "...................",
-    ".#################.",
-    ".#...............#.",
-    ".#...#########...#.",
-    ".#...##.....##...#.",
-    ".#....##...##....#.",
-    ".#.....#####.....#.",
-    ".#...............#.",
-    ".#...............#.",
-    ".#...............#.",
-    ".#...............#.",
-    ".#.....#..#..#...#.",
-    ".#.....#..#..#...#.",
-    ".#.....#..#..#...#.",
-    ".#...............#.",
-    ".#...............#.",
-    ".#################.",
-    "...................",
-)
 
-CHICCHAN = (  # a serpent rearing from its body, jaws open on a fang, the skin a band of diamonds
-    "...................",
-    "..........######...",
-    ".....#####......#..",
-    "...##.......##...#.",
-    "..#.........##...#.",
-    ".#..#............#.",
-    ".#...............#.",
-    ".###########.....#.",
-    "..#........#.....#.",
-    "........###.#....#.",
-    "...#####.....##..#.",
-    "..............#..#.",
-    "..##############.#.",
-    "..#.#.#.#.#.#.#.##.",
-    ".#...#...#...#...#.",
-    "..#.#.#.#.#.#.#.##.",
-    "..################.",
-    "...................",
-)
+def hatched(shape, rim=MAIN, angles=(0, 90), width=1.0, cell=HATCH_CELL):
+    """A shape drawn as its outline with cross-hatching inside, the lines
+    spaced so that the cells between them stay `cell` pixels open. Upright
+    hatching lies on whole pixels, so that it stays crisp at the ring's size."""
+    x0, y0, x1, y1 = shape.bounds
+    upright = set(angles) <= {0, 90}
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    if upright:  # lines centred on pixel middles when `width` is odd, else on edges
+        shift = 0.5 if round(width) % 2 else 0.0
+        cx, cy = math.floor(cx) + shift, math.floor(cy) + shift
+    reach = max(x1 - x0, y1 - y0)
+    pitch = cell + width
+    lines = []
+    for angle in angles:
+        k = 0
+        while k * pitch <= reach:
+            for offset in ({0.0} if k == 0 else {k * pitch, -k * pitch}):
+                line = LineString([(cx - reach, cy + offset), (cx + reach, cy + offset)])
+                lines.append(affinity.rotate(line, angle, origin=(cx, cy)).buffer(width / 2, cap_style=2))
+            k += 1
+    inside = shape.buffer(-rim / 2)
+    return union(inner_outline(shape, rim), union(lines).intersection(inside))
 
-CIMI = (  # the % of death: a wavy stroke between two small rings
-    "...................",
-    "..####.............",
-    ".##..##......###...",
-    ".#.##.#.....###....",
-    ".##..##....###.....",
-    "..####.....##......",
-    "..........###......",
-    ".........###.......",
-    "........###........",
-    ".......###.........",
-    "......###..........",
-    "......##.....####..",
-    ".....###....##..##.",
-    "....###.....#.##.#.",
-    "...###......##..##.",
-    "...##........####..",
-    "...................",
-    "...................",
-)
 
-MANIK = (  # a grasping hand under its cuff: curled fingers, the thumb lying over them
-    "...................",
-    "...................",
-    ".....##########....",
-    ".....#..#..#..#....",
-    ".....##########....",
-    "....#..........#...",
-    "...#...........#...",
-    "..####.........#...",
-    "..#...#........#...",
-    "..#....#########...",
-    "..#.....##..#..#...",
-    "...#.....#..#..#...",
-    "....##...#######...",
-    "......#..#..#..#...",
-    "......####..#..#...",
-    "......#..#..#..#...",
-    ".......##.##.##....",
-    "...................",
-)
+def wave(x0, x1, y, amplitude, periods, width=MAIN, vertical=False):
+    """A sine stroke from x0 to x1 about the line y (or, vertical, from y0=x0
+    to y1=x1 about the column y)."""
+    n = max(16, int(abs(x1 - x0) * 4))
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        a = x0 + (x1 - x0) * t
+        b = y + amplitude * math.sin(2 * math.pi * periods * t)
+        pts.append((b, a) if vertical else (a, b))
+    return stroke(pts, width)
 
-LAMAT = (  # the star with a dot in each quarter
-    "...................",
-    ".##......#......##.",
-    ".##.....###.....##.",
-    "........#.#........",
-    ".......##.##.......",
-    ".......#...#.......",
-    "....###..#..###....",
-    ".####...###...####.",
-    ".#.....#####.....#.",
-    ".####...###...####.",
-    "....###..#..###....",
-    ".......#...#.......",
-    ".......##.##.......",
-    "........#.#........",
-    ".##.....###.....##.",
-    ".##......#......##.",
-    "...................",
-    "...................",
-)
 
-MULUC = (  # a cross-hatched disc inside a band that ends in a hook
-    "...................",
-    "..##############...",
-    "..#.............##.",
-    "..###########....#.",
-    "............##...#.",
-    "...####.......#..#.",
-    "..#xxxx#......#..#.",
-    ".#xxxxxx#.....#..#.",
-    ".#xxxxxx#.....#..#.",
-    ".#xxxxxx#.....#..#.",
-    "..#xxxx#......#..#.",
-    "...####.......#..#.",
-    "............##...#.",
-    "..###########....#.",
-    ".#..............##.",
-    ".#.#############...",
-    "..##...............",
-    "...................",
-)
+def curl(cx, cy, r, start, turn, width=MAIN, shrink=0.55):
+    """A spiral from radius r at angle `start` (degrees, counter-clockwise on
+    screen), turning by `turn` degrees (negative: clockwise) while its radius
+    shrinks to r * shrink."""
+    n = max(12, int(abs(turn) / 8))
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        a = math.radians(start + turn * t)
+        rr = r * (1 - (1 - shrink) * t)
+        pts.append((cx + rr * math.cos(a), cy - rr * math.sin(a)))
+    return stroke(pts, width)
 
-OC = (  # a dog's head facing left: ragged ear, short muzzle, bared teeth
-    "...................",
-    "...........#.#.#...",
-    "..........#######..",
-    ".........#xxxxxx#..",
-    ".......###xxxxx#...",
-    ".....##...#####....",
-    "...##...##......#..",
-    ".##.....##......#..",
-    ".#..............#..",
-    ".####...........#..",
-    ".#########......#..",
-    ".#.#.#.#.#......#..",
-    "..........#.....#..",
-    "..#.#.#.#.#.....#..",
-    "..#########....#...",
-    "...........####....",
-    "...................",
-    "...................",
-)
 
-CHUEN = (  # the monkey's face: its lips two bands from a central stem, rolled up at the corners
-    "...................",
-    "...................",
-    "......##...##......",
-    ".....#..#.#..#.....",
-    ".....#..#.#..#.....",
-    "......##...##......",
-    ".........#.........",
-    "...##....#....##...",
-    "..#.##...#...##.#..",
-    "..#..#########..#..",
-    "..###############..",
-    "..#.............#..",
-    "...#...........#...",
-    "...#############...",
-    ".....#########.....",
-    "...................",
-    "...................",
-    "...................",
-)
+def drop(x, y, r, length):
+    """A teardrop hanging point up: a round body of radius r at (x, y), its
+    tip `length` above the centre."""
+    body = disc(x, y, r)
+    tip = polygon([(x - r * 0.8, y - r * 0.6), (x, y - length), (x + r * 0.8, y - r * 0.6)])
+    return union(body, tip.buffer(0.2).buffer(-0.2))
 
-EB = (  # a profile facing left, the jaw thrust forward and dotted
-    "...................",
-    ".......########....",
-    ".....##........##..",
-    "....#............#.",
-    "....#...###......#.",
-    "...#....#.#......#.",
-    "..#.....###......#.",
-    ".#...............#.",
-    ".###.............#.",
-    "...#########.....#.",
-    "..##.......#.....#.",
-    ".##..##.##.#.....#.",
-    ".#...##.##.#.....#.",
-    ".##........#....##.",
-    "..##########...##..",
-    "..........#####....",
-    "...................",
-    "...................",
-)
 
-BEN = (  # two short marks over a cap and four bars
-    "...................",
-    "....##.......##....",
-    ".....##.....##.....",
-    "...................",
-    ".#################.",
-    "...................",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "..##..##...##..##..",
-    "...................",
-    "..#.............#..",
-    "...#############...",
-    "...................",
-)
+# ---- the signs ------------------------------------------------------------
+# Symmetric signs with upright bars stand on the axis x = AXIS, so that bars
+# of even width have whole-pixel edges; signs of curves alone use CX.
+AXIS = 10.0
 
-IX = (  # three spots in a triangle under curved strokes
-    "...................",
-    ".....#########.....",
-    "...##.........##...",
-    "..#...#######...#..",
-    ".#...#.......#...#.",
-    "....#...###...#....",
-    ".......#####.......",
-    ".......#####.......",
-    ".......#####.......",
-    "........###........",
-    "...................",
-    "...###.......###...",
-    "..#####.....#####..",
-    "..#####.....#####..",
-    "..#####.....#####..",
-    "...###.......###...",
-    "...................",
-    "...................",
-)
 
-MEN = (  # an old face facing left: a headband, a wrinkle, a sunken toothless mouth
-    "...................",
-    "....############...",
-    "...#x#x#x#x#x#x##..",
-    "...##############..",
-    "...#............#..",
-    "..#..####.......#..",
-    "..#.............#..",
-    "..#..####...###.#..",
-    ".#..........#.#.#..",
-    ".#..........###.#..",
-    "..##.............#.",
-    "....#..#.........#.",
-    "...#....#........#.",
-    "..#..............#.",
-    "..#.............#..",
-    "...##..........#...",
-    ".....##########....",
-    "...................",
-)
+def imix():
+    # The water lily: a hatched pad on top, a row of dots, water falling below.
+    pad = hatched(oval(CX, 5.0, 6.6, 3.0), rim=LINE)
+    drops = dots([(4.4, 9.9), (7.9, 9.9), (11.1, 9.9), (14.6, 9.9)], 1.1)
+    water = union([wave(12.9, 15.0, x, 0.7, 1.0, width=LINE, vertical=True) for x in (4.8, 9.5, 14.2)])
+    return union(pad, drops, water)
 
-CIB = (  # a small hatched square over two shell volutes, each curling its own way
-    "...................",
-    "......#######......",
-    "......#xxxxx#......",
-    "......#xxxxx#......",
-    "......#xxxxx#......",
-    "......#######......",
-    "...................",
-    "..#######.#######..",
-    ".##.....#.#.....##.",
-    ".#..###.#.#.###..#.",
-    ".#..#.#.#.#..#...#.",
-    ".#..#...#.#..###.#.",
-    ".##.#####.##.....#.",
-    "..#.......##....##.",
-    "..##.....##.#####..",
-    "...##...##.........",
-    "....#####..........",
-    "...................",
-)
 
-CABAN = (  # the curl of the earth between two small hatched discs
-    "...................",
-    ".....#########.....",
-    "....##.......##....",
-    "...##..#####..##...",
-    "...#..##...##..#...",
-    "...#..#..#..#..#...",
-    "...#..#..##.#..#...",
-    "...#..##....#..#...",
-    "...##..######.##...",
-    "....##.......##....",
-    "......###.###......",
-    "....##...#...##....",
-    "..###.........###..",
-    ".#xxx#.......#xxx#.",
-    ".#xxx#.......#xxx#.",
-    ".#xxx#.......#xxx#.",
-    "..###.........###..",
-    "...................",
-)
+def ik():
+    # The wind: a T-shaped opening drawn in outline.
+    t = union(rounded_rect(3, 3, 17, 9, 1.0), rounded_rect(7, 3, 13, 16, 1.0))
+    return inner_outline(t, BAR)
 
-EZNAB = (  # the flint: four lobes whose edges meet in an X
-    "...................",
-    "....###########....",
-    "..##....#.#....##..",
-    ".#......#.#......#.",
-    ".#.#.....#.....#.#.",
-    ".#..#.........#..#.",
-    ".#...#.......#...#.",
-    ".##...#.....#...##.",
-    ".#..#..#...#..#..#.",
-    ".#..#..#...#..#..#.",
-    ".##...#.....#...##.",
-    ".#...#.......#...#.",
-    ".#..#.........#..#.",
-    ".#.#.....#.....#.#.",
-    ".#......#.#......#.",
-    "..##....#.#....##..",
-    "....###########....",
-    "...................",
-)
 
-CAUAC = (  # the storm: a curl and falling drops at the left, a hatched disc at the right
-    "...................",
-    "..######...........",
-    ".##....##..........",
-    ".#..##..#...#####..",
-    ".#.#..#.#..#xxxxx#.",
-    ".#.#.##.#..#xxxxx#.",
-    ".#.#....#..#xxxxx#.",
-    ".##.#####..#xxxxx#.",
-    "..##........#####..",
-    "...................",
-    "..#....#....#......",
-    ".###..###..###.....",
-    ".###..###..###.....",
-    "..#....#....#......",
-    "...................",
-    "....#....#.........",
-    "...###..###........",
-    "...................",
-)
+def akbal():
+    # Night: a band across the top rolled up at both ends over a row of dots.
+    r, top = 2.4, 3.25
+    band = stroke(arc_points(5.65, top + r, r, r, -30, -270) + arc_points(13.35, top + r, r, r, 90, -150), 2.5)
+    return union(band, dots([(4.5, 12.5), (9.5, 12.5), (14.5, 12.5)], 1.7))
 
-AHAU = (  # the lord's face: two closed eyes and a round open mouth
-    "...................",
-    ".....#########.....",
-    "...##.........##...",
-    "..#.............#..",
-    ".#...............#.",
-    ".#...............#.",
-    ".#..####...####..#.",
-    ".#...##.....##...#.",
-    ".#.......#.......#.",
-    ".#.......#.......#.",
-    ".#......###......#.",
-    ".#.....##.##.....#.",
-    ".#.....#...#.....#.",
-    ".#.....##.##.....#.",
-    "..#.....###.....#..",
-    "...##.........##...",
-    ".....#########.....",
-    "...................",
-)
 
-# Day sign index (as in the calendar's name table) -> drawing.
+def kan():
+    # Maize: a curved mark at the top, three bars of unequal length on a base.
+    mark = union(curve(MAIN, (4.2, 3.1), (AXIS, 11.4), (15.8, 3.1)),
+                 curve(LINE, (7.6, 3.0), (AXIS, 6.0), (12.4, 3.0)))
+    bars = union(bar(5, 10, 7, 14), bar(9, 12, 11, 14), bar(13, 11, 15, 14))
+    base = bar(3, 14, 17, 16)
+    return union(mark, bars, base)
+
+
+def chicchan():
+    # The serpent: its head rearing at the upper left, jaws open on a fang,
+    # the body curving down and round with a hatched band of skin.
+    head = polygon(path_points(((2.4, 7.6), (2.4, 2.0), (7.0, 2.0)),
+                               ((7.0, 2.0), (12.0, 2.0), (12.0, 6.5)),
+                               ((12.0, 6.5), (12.0, 8.4)),
+                               ((12.0, 8.4), (6.2, 8.6)),
+                               ((6.2, 8.6), (6.6, 6.8)),
+                               ((6.6, 6.8), (2.4, 7.6))))
+    body_path = bezier_points((11.8, 7.0), (17.8, 9.5), (14.5, 15.0), (4.6, 13.6), steps=28)
+    body = stroke(body_path, 3.8)
+    skin = hatched(body, rim=1.6, cell=2.0)
+    fang = polygon([(6.1, 8.0), (7.5, 8.0), (6.7, 10.6)])
+    return union(inner_outline(head, LINE), disc(8.6, 5.1, 1.2), skin, fang,
+                 stroke([(3.0, 10.2), (5.4, 10.2)], LINE))
+
+
+def cimi():
+    # Death: a wavy stroke, an S, between two round rings.
+    s = stroke(bezier_points((5.4, 14.7), (3.0, 7.5), (16.0, 10.5), (13.6, 3.3), steps=32), 2.5)
+    return union(ring(5.2, 5.2, 1.9, 2.3), ring(13.8, 12.8, 1.9, 2.3), s)
+
+
+def manik():
+    # The deer's hand, grasping: the cuff above, the back of the hand, three
+    # curled fingers and the thumb lying across them.
+    cuff = bar(5, 2, 16, 4)
+    back = stroke(path_points(((6.0, 4.0), (3.2, 7.5), (4.0, 11.0))), 1.8)
+    side = bar(14, 4, 16, 11.5)
+    knuckles = stroke([(5.8, 10.6), (15.0, 10.6)], 1.6)
+    fingers = union([arc(x, 12.8, 1.6, 180, 360, 1.7) for x in (7.4, 10.7, 14.0)])
+    thumb = stroke(bezier_points((4.0, 11.0), (6.0, 7.0), (11.0, 8.0)), 1.8)
+    return union(cuff, back, side, knuckles, fingers, thumb,
+                 stroke([(5.8, 12.8), (5.8, 10.6)], 1.7))
+
+
+def lamat():
+    # Venus: a four-pointed star, a dot in each quarter.
+    tips = [(CX, 2.3), (RIGHT - 0.3, CY), (CX, BOTTOM - 0.1), (LEFT + 0.3, CY)]
+    pts = []
+    for i, p in enumerate(tips):
+        q = tips[(i + 1) % 4]
+        ctrl = (CX + (p[0] + q[0] - 2 * CX) * 0.25, CY + (p[1] + q[1] - 2 * CY) * 0.25)
+        pts.extend(bezier_points(p, ctrl, q)[:-1])
+    star = polygon(pts)
+    return union(inner_outline(star, LINE), disc(CX, CY, 1.4),
+                 dots([(4.5, 4.0), (14.5, 4.0), (4.5, 14.0), (14.5, 14.0)], 1.5))
+
+
+def muluc():
+    # Water: a hatched disc at the left inside a band that hooks round it.
+    disc_shape = disc(7.2, CY, 4.2)
+    band = stroke(path_points(((7.2, 3.1), (15.9, 3.1), (15.9, CY)),
+                              ((15.9, CY), (15.9, 14.9), (7.2, 14.9)),
+                              ((7.2, 14.9), (3.1, 14.9), (3.1, 12.4))), MAIN)
+    return union(hatched(disc_shape, rim=1.8), band)
+
+
+def oc():
+    # The dog, facing left: pricked ear, short muzzle, bared teeth.
+    head = polygon(path_points(((15.0, 15.4), (16.6, 10.0), (15.2, 6.5)),
+                               ((15.2, 6.5), (14.6, 2.2)),
+                               ((14.6, 2.2), (11.0, 4.6)),
+                               ((11.0, 4.6), (6.5, 4.8), (2.4, 8.2)),
+                               ((2.4, 8.2), (2.4, 10.4)),
+                               ((2.4, 10.4), (9.0, 10.4)),
+                               ((9.0, 10.4), (9.0, 11.8)),
+                               ((9.0, 11.8), (3.8, 11.9)),
+                               ((3.8, 11.9), (3.2, 14.8), (9.5, 15.4)),
+                               ((9.5, 15.4), (15.0, 15.4))))
+    teeth = union([polygon([(x - 0.85, 10.2), (x + 0.85, 10.2), (x, 12.1)]) for x in (4.8, 7.3)])
+    return union(inner_outline(head, LINE), teeth, disc(10.4, 7.4, 1.3),
+                 curve(1.6, (12.6, 9.0), (12.0, 12.0), (13.6, 13.6)))
+
+
+def chuen():
+    # The monkey's mouth: two curved bands meeting at a central stem, rolled
+    # up at their outer ends, over the lip.
+    stem = bar(9, 2.4, 11, 10.5)
+    left = union(curve(1.9, (9.5, 10.4), (3.9, 11.6), (4.0, 6.0)), curl(6.1, 5.8, 2.1, 180, -250, width=1.9))
+    bands = union(left, mirror_x(left, AXIS))
+    lip = bar(5, 14, 15, 16)
+    return union(stem, bands, lip)
+
+
+def eb():
+    # A face in profile, facing left, the jaw thrust forward and dotted.
+    head = polygon(path_points(((16.4, 12.8), (17.2, 2.0), (9.5, 2.0)),
+                               ((9.5, 2.0), (5.0, 2.2), (4.6, 6.4)),
+                               ((4.6, 6.4), (2.0, 8.0)),
+                               ((2.0, 8.0), (2.0, 15.9)),
+                               ((2.0, 15.9), (13.0, 16.0), (16.4, 12.8))))
+    lip = curve(LINE, (3.0, 8.6), (7.0, 7.9), (10.4, 8.6))
+    return union(inner_outline(head, 1.8), ring(11.0, 5.0, 1.6, 1.7), lip,
+                 dots([(5.2, 11.9), (8.8, 12.1), (12.4, 11.9)], 1.35))
+
+def ben():
+    # The reed house: two short marks over its roof, four posts, the floor.
+    marks = union(stroke([(8.0, 3.0), (8.0, 3.8)], BAR), stroke([(12.0, 3.0), (12.0, 3.8)], BAR))
+    roof = bar(3, 5, 17, 7)
+    posts = union([bar(x, 7, x + 2, 12) for x in (3, 7, 11, 15)])
+    floor = bar(3, 14, 17, 16)
+    return union(marks, roof, posts, floor)
+
+
+def ix():
+    # The jaguar: three round spots in a triangle under two curved strokes.
+    left = curve(2.4, (4.2, 8.6), (4.2, 2.1), (AXIS - 0.4, 4.8))
+    strokes = union(left, mirror_x(left, AXIS))
+    spots = dots([(AXIS, 9.0), (7.0, 13.9), (13.0, 13.9)], 2.1)
+    return union(strokes, spots)
+
+
+def men():
+    # The old one, facing left: a hatched headband, a deep wrinkle, the nose
+    # hanging over a sunken toothless mouth, the chin jutting up.
+    profile = stroke(path_points(((9.0, 5.4), (4.6, 5.5), (4.7, 7.6)),
+                                 ((4.7, 7.6), (2.6, 10.0), (4.7, 10.1)),
+                                 ((4.7, 10.1), (6.2, 11.4), (4.2, 12.6)),
+                                 ((4.2, 12.6), (3.4, 14.8), (9.0, 14.9)),
+                                 ((9.0, 14.9), (15.9, 14.8), (15.9, 10.0))), LINE)
+    band = hatched(rounded_rect(6.0, 2.0, 17.0, 6.0, 1.0), rim=1.5, angles=(90,), cell=2.0)
+    back = bar(15, 5, 17, 9)
+    eye = bar(7, 7, 10, 9)
+    wrinkle = curve(LINE, (8.0, 10.2), (10.8, 11.0), (10.2, 13.4))
+    return union(profile, band, back, eye, wrinkle)
+
+
+def cib():
+    # The vulture's shell: a small square hatched on the diagonal, over a
+    # pair of volutes hanging side by side and curling inward.
+    square = hatched(box(6, 2, 13, 7.6), rim=1.6, angles=(45, -45), cell=1.6, width=1.05)
+    left = stroke(path_points(((8.4, 9.1), (3.3, 8.7), (3.2, 12.3)),
+                              ((3.2, 12.3), (3.3, 14.9), (6.3, 14.9)))
+                  + arc_points(6.3, 12.7, 2.2, 2.2, -90, 160)[1:], LINE)
+    return union(square, left, mirror_x(left, CX))
+
+
+def caban():
+    # The earth: two cross-hatched discs joined by a wavy line.
+    r = 3.5
+    a, b = (5.5, 12.5), (13.5, 5.5)
+    discs = union(hatched(disc(*a, r), rim=1.9), hatched(disc(*b, r), rim=1.9))
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dy)
+    ux, uy = dx / length, dy / length
+    pts = []
+    for i in range(33):
+        t = i / 32
+        along = r * 0.6 + (length - 1.2 * r) * t
+        side = 1.4 * math.sin(2 * math.pi * 1.5 * t)
+        pts.append((a[0] + ux * along - uy * side, a[1] + uy * along + ux * side))
+    return union(discs, stroke(pts, MAIN))
+
+
+def eznab():
+    # Flint: four rounded lobes about the centre; the gaps between them cross
+    # in an X.
+    gap = 1.4
+    square = rounded_rect(3, TOP, 16, BOTTOM, 4.5)
+    lobes = square
+    for sx in (1, -1):
+        lobes = lobes.difference(LineString([(CX - 10, CY - 10 * sx), (CX + 10, CY + 10 * sx)]).buffer(gap / 2))
+    lobes = lobes.difference(disc(CX, CY, 1.6))
+    rounded = [p.buffer(-1.5).buffer(1.5) for p in lobes.geoms]
+    return union([inner_outline(p, 1.9) for p in rounded])
+
+
+def cauac():
+    # The storm: a curl and falling drops at the left, a larger hatched disc
+    # at the right.
+    swirl = curl(5.4, 5.5, 2.9, 0, 300, width=2.2, shrink=0.35)
+    drops = union(drop(3.7, 11.5, 1.7, 3.4), drop(7.5, 14.0, 1.7, 3.4))
+    rain = hatched(disc(12.4, 9.6, 4.5), rim=MAIN)
+    return union(swirl, drops, rain)
+
+
+def ahau():
+    # The lord: two closed eyes, a round open mouth, the cheeks.
+    eyes = union(rounded_rect(3, 4, 8, 6, 0.5), rounded_rect(11, 4, 16, 6, 0.5))
+    mouth = ring(CX, 11.5, 2.2, 2.6)
+    cheeks = union(curve(2.4, (3.3, 8.4), (3.1, 13.6), (5.6, 14.7)),
+                   curve(2.4, (15.7, 8.4), (15.9, 13.6), (13.4, 14.7)))
+    return union(eyes, mouth, cheeks)
+
+
+# Day sign index (as in the calendar's name table) -> (name, drawing function).
 SIGNS = [
-    ("Imix", IMIX), ("Ik", IK), ("Akbal", AKBAL), ("Kan", KAN),
-    ("Chicchan", CHICCHAN), ("Cimi", CIMI), ("Manik", MANIK), ("Lamat", LAMAT),
-    ("Muluc", MULUC), ("Oc", OC), ("Chuen", CHUEN), ("Eb", EB), ("Ben", BEN),
-    ("Ix", IX), ("Men", MEN), ("Cib", CIB), ("Caban", CABAN), ("Eznab", EZNAB),
-    ("Cauac", CAUAC), ("Ahau", AHAU),
+    ("Imix", imix), ("Ik", ik), ("Akbal", akbal), ("Kan", kan),
+    ("Chicchan", chicchan), ("Cimi", cimi), ("Manik", manik), ("Lamat", lamat),
+    ("Muluc", muluc), ("Oc", oc), ("Chuen", chuen), ("Eb", eb), ("Ben", ben),
+    ("Ix", ix), ("Men", men), ("Cib", cib), ("Caban", caban), ("Eznab", eznab),
+    ("Cauac", cauac), ("Ahau", ahau),
 ]
 
 
@@ -450,11 +336,14 @@ def code_point(sign_index):
     return 0x76 + sign_index if sign_index <= 8 else 0xA0 + sign_index - 9
 
 
-def day_glyph(rows):
-    """A sign's drawing placed in the frame, in font units with y upward."""
-    if len(rows) != day_frame.DESIGN_HEIGHT or any(len(r) != day_frame.DESIGN_WIDTH for r in rows):
-        raise ValueError(f"a day sign is {day_frame.DESIGN_WIDTH} x {day_frame.DESIGN_HEIGHT} pixels")
-    # Ink beside the inner line would merge with it and close the gap.
-    if set(rows[0] + rows[-1] + "".join(r[0] + r[-1] for r in rows)) != {"."}:
-        raise ValueError("a day sign keeps its outermost pixels blank")
-    return union(day_frame.frame_and_pedestal(), day_frame.place(pixel_art(rows)))
+def day_glyph(draw):
+    """A sign in font units with y upward, as its parts: the shared frame and
+    the drawing placed inside it. They never touch, and keeping them apart
+    gives every glyph the very same outline of the frame."""
+    drawing = draw()
+    x0, y0, x1, y1 = drawing.bounds
+    slack = 0.001
+    if x0 < LEFT - slack or y0 < TOP - slack or x1 > RIGHT + slack or y1 > BOTTOM + slack:
+        raise ValueError(f"{draw.__name__}: the drawing reaches {drawing.bounds}, beyond "
+                         f"({LEFT}, {TOP}, {RIGHT}, {BOTTOM}); turned it would run into the frame")
+    return [day_frame.frame_and_pedestal(), day_frame.place(drawing)]

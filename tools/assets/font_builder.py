@@ -1,11 +1,15 @@
 """Builds the glyph font "Vexlo04d" from the day-sign drawings.
 
-The outlines are polygons (straight segments are valid quadratic TrueType
-outlines); overlaps are merged before export, outer contours run clockwise
+The drawings are merged areas whose edges are fine polylines. Each edge
+becomes a TrueType contour: where it runs straight or turns sharply its
+points stay on the outline, and along its curved stretches the points become
+the off-curve points of a quadratic spline, which passes smoothly between
+them (the on-curve points halfway are implied). Outer contours run clockwise
 and holes counter-clockwise, so any renderer fills them alike. ttfautohint
 adds the hinting instructions.
 """
 import io
+import math
 import os
 import subprocess
 import tempfile
@@ -28,10 +32,16 @@ TYPO_ASCENT, TYPO_DESCENT, TYPO_LINE_GAP = 1491, 430, 270
 SPACE_ADVANCE = 640
 # A fixed stamp keeps the font byte-identical from one build to the next.
 STAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
-SIMPLIFY = 8.0  # font units (1/8 pixel at the ring's size) an outline may stray from the drawing
+SIMPLIFY = 3.0  # font units (3/64 pixel at the ring's size) an outline may stray from the drawing
+# A point stays on the outline where the edge turns by more than CORNER_TURN
+# degrees there or one of its two segments is longer than STRAIGHT (font
+# units, a pixel at the ring's size): a straight run or a corner.
+CORNER_TURN = 50.0
+STRAIGHT = 64.0
 
 
 def _contours(geometry):
+    """Each contour as a list of (point, on_curve) pairs."""
     for poly in polygons_of(geometry.simplify(SIMPLIFY, preserve_topology=True)):
         poly = orient(poly, sign=-1.0)  # y up: exterior clockwise, holes counter-clockwise
         for ring in [poly.exterior, *poly.interiors]:
@@ -43,15 +53,40 @@ def _contours(geometry):
             while len(pts) > 1 and pts[0] == pts[-1]:
                 pts.pop()
             if len(pts) >= 3:
-                yield pts
+                yield _mark_curves(pts)
 
 
-def _glyph(geometry):
+def _mark_curves(pts):
+    n = len(pts)
+    marked = []
+    for i, p in enumerate(pts):
+        a, b = pts[i - 1], pts[(i + 1) % n]
+        before = math.hypot(p[0] - a[0], p[1] - a[1])
+        after = math.hypot(b[0] - p[0], b[1] - p[1])
+        turn = math.degrees(abs(math.remainder(
+            math.atan2(b[1] - p[1], b[0] - p[0]) - math.atan2(p[1] - a[1], p[0] - a[0]), 2 * math.pi)))
+        marked.append((p, turn > CORNER_TURN or max(before, after) > STRAIGHT))
+    return marked
+
+
+def _glyph(parts):
     pen = TTGlyphPen(None)
-    for pts in _contours(geometry):
-        pen.moveTo(pts[0])
-        for p in pts[1:]:
-            pen.lineTo(p)
+    for contour in (c for part in parts for c in _contours(part)):
+        starts = [i for i, (_, on) in enumerate(contour) if on]
+        if not starts:  # a smooth closed curve: it starts at a point of its own
+            contour[0] = (contour[0][0], True)
+            starts = [0]
+        contour = contour[starts[0]:] + contour[:starts[0]]
+        pen.moveTo(contour[0][0])
+        pending = []
+        for p, on in contour[1:] + contour[:1]:
+            if not on:
+                pending.append(p)
+            elif pending:
+                pen.qCurveTo(*pending, p)
+                pending = []
+            else:
+                pen.lineTo(p)
         pen.closePath()
     return pen.glyph()
 
@@ -77,6 +112,7 @@ def unhinted_font():
     cmap = {0x20: "space"}
     for index, (name, draw) in enumerate(day_signs.SIGNS):
         glyph = _glyph(day_signs.day_glyph(draw))
+        _require_inside_box(name, glyph)
         glyphs[name] = glyph
         metrics[name] = day_frame.ADVANCE, 0  # left side bearing recalculated below
         cmap[day_signs.code_point(index)] = name
@@ -112,6 +148,16 @@ def unhinted_font():
                  fontRevision=1.0)
     fb.font["head"].flags |= 0x0008  # integer ppem, as hinted fonts want
     return fb.font
+
+
+def _require_inside_box(name, glyph):
+    """Every point of the outline, on the curve or off it, lies in the box
+    the picture places the glyphs by; a quadratic curve never leaves the
+    hull of its points, so the ink stays inside too."""
+    x0, y0, x1, y1 = day_frame.INK_BOX
+    outside = [p for p in glyph.coordinates if not (x0 <= p[0] <= x1 and y0 <= p[1] <= y1)]
+    if outside:
+        raise SystemExit(f"{name}: outline points {outside[:3]} leave the box {day_frame.INK_BOX}")
 
 
 def _fix_stamps(data):

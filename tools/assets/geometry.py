@@ -139,23 +139,3 @@ def polygons_of(shape):
 __all__ = [name for name in dir() if not name.startswith("_") and name not in (
     "math", "affinity", "LineString", "MultiPolygon", "Point", "Polygon", "box",
     "unary_union")]
-
-
-# ---- pixel drawings -----------------------------------------------------
-
-def pixel_art(rows, corner=0.25):
-    """A drawing given pixel by pixel, one string per row (y downward):
-    '#' is ink, 'x' a cross-hatched area (1-pixel lines on a 4-pixel lattice,
-    which keeps white diamonds open), anything else blank. Pixel (x, y) is the
-    unit square from (x, y) to (x + 1, y + 1). Corners are rounded by
-    `corner`, which larger sizes show and the drawn size leaves crisp."""
-    cells = []
-    for y, row in enumerate(rows):
-        for x, c in enumerate(row):
-            if c == "#" or (c == "x" and ((x + y) % 4 == 0 or (x - y) % 4 == 0)):
-                cells.append(box(x, y, x + 1, y + 1))
-    shape = unary_union(cells)
-    if corner:
-        shape = shape.buffer(corner, resolution=4).buffer(-2 * corner, resolution=4) \
-            .buffer(corner, resolution=4)
-    return shape

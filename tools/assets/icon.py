@@ -2,9 +2,12 @@
 star of eight spikes) in orange and brown on a transparent background.
 
 The solid is turned to a pleasing view, lit from the upper left and drawn
-back to front; the same faces give every PNG size and the SVG. At 16 and 32
-pixels smoothed shading and edges would blur into a blot, so there each
-pixel takes the tone of its main face and the rim gets a one-pixel outline.
+back to front, and scaled so that its points reach the edges of the canvas
+(less a small MARGIN), as the icons of a desktop theme fill theirs; the
+same faces give every PNG size and the SVG. At 32 pixels smoothed shading
+and edges would blur into a blot, so there each pixel takes the tone of its
+main face and the rim gets a one-pixel outline. At 16 pixels even that is
+too busy: the faces fall into two tones, lit and shaded, with no outline.
 """
 import io
 import math
@@ -18,6 +21,8 @@ EDGE = (64, 30, 8)
 LIGHT = (-0.45, 0.6, 0.66)  # toward the viewer's upper left (y up, z toward viewer)
 SIZES = (16, 32, 48, 64, 128, 256)
 SMALLEST_SHADED = 32  # at this size and below the faces are drawn flat, pixel by pixel
+SMALLEST_OUTLINED = 32  # below this size the flat faces take two tones and no outline
+MARGIN = 0.02  # of the canvas, left clear on each side
 
 def _normalise(v):
     n = math.sqrt(sum(c * c for c in v))
@@ -58,10 +63,15 @@ def _faces():
         lit = max(0.0, sum(n[i] * light[i] for i in range(3)))
         t = 0.18 + 0.82 * lit
         colour = tuple(round(BROWN[i] + (ORANGE[i] - BROWN[i]) * t) for i in range(3))
-        screen = [(p[0] / 1.85, -p[1] / 1.85) for p in pts]
-        out.append((centre[2], screen, colour))
+        out.append((centre[2], [(p[0], -p[1]) for p in pts], colour, lit))
     out.sort(key=lambda f: f[0])
-    return [(screen, colour) for _, screen, colour in out]
+    # Centre the star and scale it so that its widest extent reaches the margin.
+    xs = [x for _, screen, _, _ in out for x, _ in screen]
+    ys = [y for _, screen, _, _ in out for _, y in screen]
+    mx, my = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    scale = (1 - 2 * MARGIN) / (max(max(xs) - min(xs), max(ys) - min(ys)) / 2)
+    return [([((x - mx) * scale, (y - my) * scale) for x, y in screen], colour, lit)
+            for _, screen, colour, lit in out]
 
 
 def _small_png(size):
@@ -73,7 +83,10 @@ def _small_png(size):
     big = size * ss
     tones = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     draw = ImageDraw.Draw(tones)
-    for screen, colour in _faces():
+    two_tone = size < SMALLEST_OUTLINED
+    for screen, colour, lit in _faces():
+        if two_tone:
+            colour = ORANGE if lit > 0.5 else tuple(round(BROWN[i] + (ORANGE[i] - BROWN[i]) * 0.3) for i in range(3))
         draw.polygon([((x + 1) / 2 * big, (y + 1) / 2 * big) for x, y in screen], fill=colour + (255,))
     cells = np.asarray(tones).reshape(size, ss, size, ss, 4).transpose(0, 2, 1, 3, 4).reshape(size, size, ss * ss, 4)
     out = np.zeros((size, size, 4), np.uint8)
@@ -81,14 +94,15 @@ def _small_png(size):
         for x in range(size):
             cell = cells[y, x]
             opaque = cell[cell[:, 3] > 0]
-            if len(opaque) * 3 < len(cell):
+            if len(opaque) * (2 if two_tone else 3) < len(cell):
                 continue
             colours, counts = np.unique(opaque[:, :3], axis=0, return_counts=True)
             out[y, x] = tuple(colours[counts.argmax()]) + (255,)
-    drawn = out[:, :, 3] > 0
-    padded = np.pad(drawn, 1)
-    rim = drawn & ~(padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:])
-    out[rim] = EDGE + (255,)
+    if not two_tone:
+        drawn = out[:, :, 3] > 0
+        padded = np.pad(drawn, 1)
+        rim = drawn & ~(padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:])
+        out[rim] = EDGE + (255,)
     img = Image.fromarray(out, "RGBA")
     data = io.BytesIO()
     img.save(data, format="PNG", optimize=False)
@@ -103,7 +117,7 @@ def png_bytes(size):
     img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     draw = ImageDraw.Draw(img)
     edge = max(1, round(big / 90))
-    for screen, colour in _faces():
+    for screen, colour, _ in _faces():
         pts = [((x + 1) / 2 * big, (y + 1) / 2 * big) for x, y in screen]
         draw.polygon(pts, fill=colour + (255,))
         draw.line(pts + [pts[0]], fill=EDGE + (255,), width=edge, joint="curve")
@@ -114,7 +128,7 @@ def png_bytes(size):
 
 def svg_text():
     lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">']
-    for screen, colour in _faces():
+    for screen, colour, _ in _faces():
         pts = " ".join(f"{(x + 1) * 128:.2f},{(y + 1) * 128:.2f}" for x, y in screen)
         fill = "#%02x%02x%02x" % colour
         lines.append(f'  <polygon points="{pts}" fill="{fill}" stroke="#{EDGE[0]:02x}{EDGE[1]:02x}{EDGE[2]:02x}" '

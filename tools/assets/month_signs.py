@@ -79,58 +79,56 @@ def zip_(w, h):
 
 
 def zotz(w, h):
-    # A leaf-nosed bat facing left: the tall ear behind, the leaf on the snout.
+    # A leaf-nosed bat's head facing left: the great ear at the back with its
+    # fold, the eye, the open mouth with a fang, and on the tip of the snout
+    # the small leaf leaning forward with its rib.
     head = polygon(path_points(
-        ((w - 3, h - 2), (w - 1, 16), (w - 5, 9)),
-        ((w - 5, 9), (w - 7, 2), (w - 12, 2)),
-        ((w - 12, 2), (w - 15, 6), (w - 15, 11)),
-        ((w - 15, 11), (12, 9), (6, 14)),
-        ((6, 14), (2, 17), (3, 21)),
-        ((3, 21), (9, 24), (13, 24)),
-        ((13, 24), (6, 27), (6, 30)),
-        ((6, 30), (16, h - 1), (w - 3, h - 2)),
+        ((w - 3, h - 2), (w - 1.5, 24), (w - 4, 15)),
+        ((w - 4, 15), (20, 12), (12, 14)),
+        ((12, 14), (6, 15), (3, 18.5)),
+        ((3, 18.5), (3, 21)),
+        ((3, 21), (12.5, 21.5)),
+        ((12.5, 21.5), (6, 24)),
+        ((6, 24), (7, 29), (17, h - 2)),
+        ((17, h - 2), (w - 3, h - 2)),
     ))
-    ear = polygon(path_points(((w - 6, 12), (w - 7, 4), (w - 11, 4)),
-                              ((w - 11, 4), (w - 13, 8), (w - 12, 13))))
-    leaf = polygon([(2, 13), (5.5, 4), (10, 13)])
-    return union(inner_outline(head, L), ear, leaf, ring(15, 16, 3.4, L), disc(15, 16, 1.8),
-                 stroke([(4, 23), (14, 24)], L), arc(w - 9, h - 9, 3.5, 90, 300, L))
+    ear = polygon(path_points(((15, 14), (16, 5), (23, 1.5)), ((23, 1.5), (w - 1.5, 4), (w - 2, 16))))
+    fold = curve(L, (19.5, 12.5), (20, 6), (24, 4))
+    leaf = polygon(path_points(((4, 17.5), (1.5, 12), (3.5, 7.5)), ((3.5, 7.5), (8.5, 10), (9.5, 15))))
+    rib = stroke([(4.2, 10), (6.5, 15.5)], F)
+    fang = polygon([(8.5, 21), (11.5, 21), (10, 25)])
+    return union(inner_outline(head, L + 0.6), inner_outline(ear, L + 0.4), fold, leaf.difference(rib),
+                 ring(13.5, 18.2, 1.9, L - 0.4), disc(13.5, 18.2, 1.0), fang,
+                 curve(F + 0.4, (18, h - 7), (23, h - 8), (25, h - 13)))
 
 
 def tzec(w, h):
-    # A skull: the beaded band across the cranium, a dark eye socket in the
-    # middle, the cheek lobes at the lower corners and the teeth between them.
-    head = rounded_rect(1, 1, w - 1, h - 1, 8)
-    beads = dots([(6 + i * (w - 12) / 6, 5) for i in range(7)], 1.5)
-    lobe = disc(1, h - 1, 9).intersection(head)
-    lobe = lobe.difference(arc(1, h - 1, 5, 0, 90, L))
-    lobes = union(lobe, mirror_x(lobe, w / 2))
-    socket = oval(w / 2, 15, 5, 4).difference(disc(w / 2 + 1, 14.5, 1.5))
-    teeth = union([vline(x, h - 8, h - 2, F) for x in (13, 16, 19, 22)])
-    return union(inner_outline(head, L), beads, hline(8, 2, w - 2, F), lobes, socket, teeth)
+    # An arched block beaded along its top, a ringed oval in the middle and a
+    # volute curling in at each lower corner.
+    body = union(rounded_rect(1, 6, w - 1, h - 1, 5), oval(w / 2, 9, w / 2 - 1, 8).intersection(box(0, 0, w, 10)))
+    beads = dots([(w / 2 + (w / 2 - 6) * math.cos(math.radians(a)), 10.5 - 5.5 * math.sin(math.radians(a)))
+                  for a in (160, 130, 105, 75, 50, 20)], 1.5)
+    eye = union(ring(w / 2, 16.5, 4.2, L, ry=3.0), disc(w / 2, 16.5, 1.3))
+    volute = union(arc(6.5, h - 6.5, 3.6, -90, 200, L), disc(6.5, h - 6.5, 1.2))
+    return union(inner_outline(body, L), beads, eye, volute, mirror_x(volute, w / 2),
+                 curve(F + 0.3, (12, h - 4), (w / 2, h - 7), (w - 12, h - 4)))
 
 
 def xul(w, h):
-    head = polygon(path_points(
-        ((w - 5, h - 4), (w - 3, 16), (w - 7, 11)),
-        ((w - 7, 11), (w - 7, 4), (w - 12, 4)),
-        ((w - 12, 4), (w - 14, 8), (w - 15, 12)),
-        ((w - 15, 12), (10, 12), (4, 17)),
-        ((4, 17), (3, 21), (5, 23)),
-        ((5, 23), (12, 24), (14, 25)),
-        ((14, 25), (8, 27), (6, 30)),
-        ((6, 30), (14, h - 3), (w - 5, h - 4)),
-    ))
-    return union(frame(1, 1, w - 1, h - 1, 4), inner_outline(head, L), disc(12, 17.5, 1.9),
-                 stroke([(6, 23), (13, 23)], F),
-                 [vline(w - 12 + 3 * i, 14, h - 8, F) for i in range(2)])
+    # A tall block holding a dog's head facing left: pricked ear, round eye,
+    # short muzzle and open mouth, under a beaded band.
+    head = union(disc(15, 23, 7.0), rounded_rect(4, 21, 15, 29, 3.5),
+                 polygon([(14, 17), (19.5, 11), (21, 19)]))
+    return union(frame(1, 1, w - 1, h - 1, 5), inner_outline(head, L), hline(8, 2, w - 2, F),
+                 dots([(7, 4.8), (13, 4.8), (19, 4.8)], 1.5), ring(14, 21.5, 1.9, F + 0.3), disc(14, 21.5, 0.9),
+                 curve(F + 0.4, (5, 25.5), (9, 26.5), (13, 25)), curve(F + 0.3, (18, 26), (20.5, 29), (19, 32)))
 
 
 def yaxkin(w, h):
     # The k'in flower: four rounded petals about a dot, in a square frame.
     cx, cy = w / 2, (13 + h - 1) / 2
-    petals = union([ring(cx + dx, cy + dy, 3.0, 1.4) for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0))])
-    return union(cap(3, w - 3, 1, 13, 4), frame(3, 13, w - 3, h - 1, 2),
+    petals = union([ring(cx + dx, cy + dy, 3.1, 1.5) for dx, dy in ((0, -6.2), (6.2, 0), (0, 6.2), (-6.2, 0))])
+    return union(cap(3, w - 3, 1, 13, 4), frame(3, 13, w - 3, h - 1, 4),
                  petals.difference(disc(cx, cy, 3.0)), disc(cx, cy, 2.0))
 
 
@@ -147,27 +145,29 @@ def _oval_points(cx, cy, rx, ry, n):
 
 
 def chen(w, h):
-    # One sign in one frame: the hatched panel stands on its ring at the left,
-    # and the speckled lobe fills the right, set off by a dividing line.
-    stripes = union([vline(x, 4, 16, F) for x in (7, 10)])
-    lobe = oval(w - 8.5, h / 2, 4.0, 9.0)
-    speckled = white_dots(lobe, [(w - 10, h / 2 - 5), (w - 7, h / 2), (w - 10, h / 2 + 5)], 1.7)
-    return union(frame(1, 1, w - 1, h - 1, 8), frame(4, 4, 13, 16, 0.5), stripes,
-                 vline(8, 16, 20, F), ring(8.5, h - 8, 3.2, L), vline(16, 3, h - 3, F), speckled)
+    # One sign: the hatched panel at the left, hung with a small ring, leans on
+    # the dark speckled lobe at the right.
+    stripes = union([vline(x, 5, 15, F) for x in (6, 9)])
+    lobe = oval(w - 9.5, h / 2, 6.8, h / 2 - 2.5)
+    speckled = white_dots(lobe, [(w - 11.2, h / 2 - 6.7), (w - 7.3, h / 2 - 2.2), (w - 11.6, h / 2 + 3.3),
+                                 (w - 7.6, h / 2 + 7.8)], 1.6)
+    return union(frame(3, 3, 15, 17, 2.5), stripes, curve(L, (9, 17), (9.6, 19), (9.2, 21)),
+                 ring(9.2, h - 7.3, 3.4, L), speckled)
 
 
 def yax(w, h):
     return union(cap(2, w - 2, 1, 11, 3), frame(2, 11, w - 2, h - 1, 6),
                  arc(w / 2, 17, 6.5, 180, 360, L + 0.6, ry=6), arc(w / 2, 17, 2.5, 180, 360, L, ry=3), disc(w / 2, 14.5, 1.6),
-                 box(w / 2 - 1.5, 25, w / 2 + 1.5, h - 3))
+                 arc(w / 2, h - 3, 5.5, 30, 150, L, ry=3.5))
 
 
 def zac(w, h):
-    wave = [(4 + i * (w - 8) / 16, 23 + 1.6 * math.sin(i * math.pi / 4)) for i in range(17)]
-    return union(ring(7, 7, 4.6, L + 0.5), disc(7, 7, 2.0),
-                 [vline(14 + 3 * i, 2, 11) for i in range(3)], hline(11, 13, w - 2, F),
-                 frame(2, 14, w - 2, h - 1, 7), stroke(wave, L + 0.6),
-                 hline(h - 5, 6, w - 6))
+    # One cartouche: the ringed dot at the upper left beside three short
+    # marks, over the rounded lobe with its wave.
+    wave = [(5 + i * (w - 10) / 16, 22 + 1.6 * math.sin(i * math.pi / 4)) for i in range(17)]
+    return union(frame(1, 1, w - 1, h - 1, 7), ring(9, 8.5, 3.6, L + 0.6), disc(9, 8.5, 1.6),
+                 [vline(15 + 3 * i, 4, 11, F) for i in range(2)],
+                 curve(L, (4, 15), (w / 2, 13), (w - 4, 15)), stroke(wave, L + 0.2))
 
 
 def ceh(w, h):
@@ -177,38 +177,44 @@ def ceh(w, h):
 
 
 def mac(w, h):
-    # A dark oval hatched with white counters two pixels square, over a jaw
-    # of separate teeth.
+    # A dark oval hatched with round white counters, over a jaw of separate
+    # rounded teeth.
     oval_shape = oval(w / 2, 12, w / 2 - 3.5, 10)
-    counters = union([box(x, y, x + 2, y + 2) for x in range(6, w - 6, 4) for y in range(5, 21, 4)])
+    counters = dots([(x + 1.3, y + 1.2) for x in range(6, w - 6, 4) for y in range(5, 21, 4)], 1.25)
     head = union(inner_outline(oval_shape, L), oval_shape.difference(counters))
-    teeth = union([box(x, 26, x + 2, 30) for x in range(5, w - 5, 4)])
+    teeth = union([rounded_rect(x, 26, x + 2.4, 30.5, 1.0) for x in range(5, w - 5, 4)])
     return union(head, hline(23, 2, w - 2), teeth)
 
 
 def kankin(w, h):
-    # Two rounded lobes, and at their left a ring held out on a short stem.
-    lobes = union(rounded_rect(11, 2, 20, h - 2, 4.5), rounded_rect(20, 2, w - 1, h - 2, 4.5))
-    return union(inner_outline(lobes, L), vline(19, 2, h - 2),
-                 ring(5.5, h / 2, 3.6, L + 0.5), disc(5.5, h / 2, 1.5), hline(h / 2 - 1, 9, 12),
-                 [vline(x, 7, h - 7, F) for x in (15, 23, 27)], vline(14.5, 11, h - 11, L))
+    # Two rounded lobes side by side, a ring set into the left one's edge.
+    lobes = union(oval(16, h / 2, 5.6, h / 2 - 1.5), oval(w - 6.6, h / 2, 5.6, h / 2 - 1.5))
+    left_ring = ring(6.5, h / 2, 4.0, L + 0.8)
+    return union(inner_outline(lobes, L + 0.4).difference(disc(6.5, h / 2, 4.0)), left_ring, disc(6.5, h / 2, 1.8),
+                 arc(16, h / 2, 2.6, -60, 60, L, ry=8), arc(w - 6.6, h / 2, 2.6, 120, 240, L, ry=8),
+                 stroke([(w - 6.6, 7), (w - 6.6, h - 7)], F + 0.5))
 
 
 def muan(w, h):
-    blotches = union(oval(9, 8, 2.5, 2.3), oval(w / 2, 7.5, 2.3, 2.3), oval(w - 9, 8, 2.5, 2.3))
+    # The owl's feathers: irregular dark blotches spread over the top, and a
+    # hatched band along the bottom.
+    blotches = union(polygon(path_points(((6, 6), (9, 3.5), (11, 7)), ((11, 7), (10, 10.5), (6.5, 9.5)),
+                                         ((6.5, 9.5), (4.5, 8), (6, 6)))),
+                     oval(16.5, 6.5, 2.4, 1.8, angle=20), oval(24, 7.5, 3.0, 2.0, angle=-25),
+                     oval(11.5, 14, 2.0, 1.5, angle=-10), oval(21.5, 14.5, 1.6, 2.2, angle=30),
+                     disc(28.5, 13, 1.3))
     band = box(4, h - 11, w - 4, h - 4)
-    stripes = union([vline(x, h - 11, h - 4, F) for x in range(9, w - 6, 5)])
+    stripes = union([stroke([(x, h - 11), (x + 3, h - 4)], F + 0.2) for x in range(7, w - 8, 4)])
     return union(frame(1, 1, w - 1, h - 1, 8), blotches, frame(4, h - 11, w - 4, h - 4, 0.5),
-                 stripes.intersection(band), ring(w / 2, 17.5, 2.6, L),
-                 curve(F, (7, 15), (10, 18), (9, 21)), curve(F, (w - 7, 15), (w - 10, 18), (w - 9, 21)))
+                 stripes.intersection(band))
 
 
 def pax(w, h):
     arches = union(inner_outline(rounded_rect(2, 1, w / 2, 26, 6), L).intersection(box(1, 0, w / 2, 20)),
                    inner_outline(rounded_rect(w / 2, 1, w - 2, 26, 6), L).intersection(box(w / 2, 0, w, 20)))
-    strokes = union([vline(x, 6, 18, F) for x in (7, 10, w - 8, w - 11)])
+    strokes = union([curve(F + 0.3, (x, 6.5), (x + 0.8, 11), (x, 15.5)) for x in (7.3, 10.3, w - 10.3, w - 7.3)])
     return union(arches, strokes, hline(18, 2, w - 2),
-                 frame(w / 2 - 7, 22, w / 2 + 7, h - 1, 1), disc(w / 2, (22 + h - 1) / 2, 2.2))
+                 frame(w / 2 - 7, 22, w / 2 + 7, h - 1, 3), ring(w / 2, (22 + h - 1) / 2, 2.4, F + 0.5))
 
 
 def kayab(w, h):
@@ -223,21 +229,22 @@ def kayab(w, h):
 
 
 def cumku(w, h):
-    # A lidded jar: the rounded lid rests on the body, a few dots at its centre.
+    # A rounded cap on a large rounded body, a small ring of dots at the
+    # body's centre.
     lid = rounded_rect(4, 1, w - 4, 12, 5)
     body = rounded_rect(1, 10, w - 1, h - 1, 9)
-    cx = w / 2
-    cluster = dots([(cx, 19.5), (cx - 3.5, 25), (cx + 3.5, 25)], 2.0)
-    ribs = union(arc(cx + 4, 22, 10, 145, 215, L + 0.6), arc(cx - 4, 22, 10, -35, 35, L + 0.6))
-    return union(inner_outline(lid, L), inner_outline(body, L), hline(6, 4, w - 4),
-                 cluster, ribs)
+    cx, cy = w / 2, 22
+    centre = union(dots([(cx + 4.2 * math.cos(math.radians(a)), cy - 4.2 * math.sin(math.radians(a)))
+                         for a in range(90, 450, 72)], 1.4), disc(cx, cy, 1.6))
+    return union(inner_outline(lid, L), inner_outline(body, L + 0.5), hline(6, 4, w - 4),
+                 centre, arc(cx, h - 8, 8.5, 205, 335, L + 0.4, ry=3.5), arc(cx, 15.5, 8.0, 30, 150, L, ry=2.5))
 
 
 def uayeb(w, h):
     top = inner_outline(rounded_rect(2, 1, w - 2, 24, 7), L).intersection(box(0, 0, w, 12))
-    return union(top, [vline(x, 5, 10, F) for x in (10, 15, 20, 25)],
-                 box(2, 12, w - 2, 16),
-                 frame(2, 16, w - 2, h - 9, 1), ring(w / 2, h - 5, 5, L, ry=3))
+    return union(top, [curve(F + 0.3, (x, 4.5), (x + 1.5, 7.5), (x, 10)) for x in (10, 15, 20, 25)],
+                 rounded_rect(2, 12, w - 2, 16.4, 1.6),
+                 frame(2, 16, w - 2, h - 9, 2), ring(w / 2, h - 5.2, 5.2, L, ry=2.9))
 
 
 # Month index (as in the calendar's name table) -> (name, width, height, drawing).
