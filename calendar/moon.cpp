@@ -16,7 +16,7 @@ constexpr double kEveningInMayaArea = 0.25;
 // Arguments grow by hundreds of degrees a lunation; brought into one turn
 // first, their sines stay exact and quick.
 double Sin(double degrees) {
-  return std::sin(std::fmod(degrees, 360.0) * std::numbers::pi / 180.0);
+  return std::sin((degrees - 360.0 * std::floor(degrees / 360.0)) * std::numbers::pi / 180.0);
 }
 
 double Polynomial(double x, std::initializer_list<double> coefficients) {
