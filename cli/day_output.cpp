@@ -15,16 +15,8 @@ namespace {
 
 char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
 
-// A 64-bit number has at most 20 characters. Most numbers of a row are
-// digits and numbers of the Calendar Round, under 100: written directly.
-char* Put(char* p, std::int64_t number) {
-  if (number >= 0 && number < 100) {
-    if (number >= 10) *p++ = static_cast<char>('0' + number / 10);
-    *p++ = static_cast<char>('0' + number % 10);
-    return p;
-  }
-  return std::to_chars(p, p + 20, number).ptr;
-}
+// A 64-bit number has at most 20 characters.
+char* Put(char* p, std::int64_t number) { return std::to_chars(p, p + 20, number).ptr; }
 
 // The 0 h Julian date, half a day before the Julian day number: -0.5 for
 // Julian day number 0.

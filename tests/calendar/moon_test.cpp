@@ -107,7 +107,9 @@ TEST(Moon, AgesAndLunationsAlongTheDays) {
     lastAge = moon.age;
     lunation = moon.lunation;
     // The same day converted afresh, after other days, gives the same.
-    if (day % 97 == 0) EXPECT_EQ(MoonAgeOf(day, dayZero), moon) << day;
+    if (day % 97 == 0) {
+      EXPECT_EQ(MoonAgeOf(day, dayZero), moon) << day;
+    }
   }
 }
 
