@@ -180,6 +180,7 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     connect(fields[i], &QLineEdit::returnPressed, bdatum, &QPushButton::click);
     connect(fields[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
+    fields[i]->installEventFilter(this);
   }
 
   MakeActions();
@@ -213,7 +214,7 @@ void TForm1::MakeActions() {
   make(aLegende, "aLegende", tr("Legende"), Shortcuts(QKeySequence::HelpContents, {Qt::Key_F1}),
        &TForm1::aLegendeExecute);
   separator();
-  make(aKopie, "aKopie", tr("Datum kopieren"), {}, &TForm1::aKopieExecute);
+  make(aKopie, "aKopie", tr("Datum kopieren"), Shortcuts(QKeySequence::Copy), &TForm1::aKopieExecute);
   make(aSpeichern, "aSpeichern", tr("Bild speichern…"), Shortcuts(QKeySequence::Save),
        &TForm1::aSpeichernExecute);
   separator();
@@ -387,6 +388,17 @@ bool TForm1::event(QEvent* event) {
       break;
   }
   return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // An entry field copies its own selection; with nothing selected the copy
+  // key is left to the window, which copies the date.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (const auto* field = qobject_cast<QLineEdit*>(watched); field != nullptr && !field->hasSelectedText()) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

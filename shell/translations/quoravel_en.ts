@@ -24,40 +24,20 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Eingabetaste</source>
-        <translation>Return</translation>
-    </message>
-    <message>
         <source>übernimmt das eingegebene Datum</source>
         <translation>applies the typed date</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
         <translation>goes along the strip from left to right, then to the picture</translation>
     </message>
     <message>
-        <source>Rechts, Links</source>
-        <translation>Right, Left</translation>
-    </message>
-    <message>
         <source>ein Tag vor, ein Tag zurück (im Bild)</source>
         <translation>one day forward, one day back (in the picture)</translation>
     </message>
     <message>
-        <source>Leertaste</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>startet und hält die Simulation an (im Bild)</source>
         <translation>starts and stops the simulation (in the picture)</translation>
-    </message>
-    <message>
-        <source>Pos1</source>
-        <translation>Home</translation>
     </message>
     <message>
         <source>geht zum heutigen Tag (im Bild)</source>
@@ -77,7 +57,11 @@
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Save picture</translation>
+        <translation>save the picture</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>copy the date</translation>
     </message>
 </context>
 <context>

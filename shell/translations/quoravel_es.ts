@@ -24,40 +24,20 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Eingabetaste</source>
-        <translation>Intro</translation>
-    </message>
-    <message>
         <source>übernimmt das eingegebene Datum</source>
         <translation>aplica la fecha escrita</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
         <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
     </message>
     <message>
-        <source>Rechts, Links</source>
-        <translation>Derecha, Izquierda</translation>
-    </message>
-    <message>
         <source>ein Tag vor, ein Tag zurück (im Bild)</source>
         <translation>un día adelante, un día atrás (en la imagen)</translation>
     </message>
     <message>
-        <source>Leertaste</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
         <source>startet und hält die Simulation an (im Bild)</source>
         <translation>inicia y detiene la simulación (en la imagen)</translation>
-    </message>
-    <message>
-        <source>Pos1</source>
-        <translation>Inicio</translation>
     </message>
     <message>
         <source>geht zum heutigen Tag (im Bild)</source>
@@ -73,11 +53,15 @@
     </message>
     <message>
         <source>Vollbild an und aus</source>
-        <translation>pantalla completa sí y no</translation>
+        <translation>activa y desactiva la pantalla completa</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Guardar la imagen</translation>
+        <translation>guarda la imagen</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>copia la fecha</translation>
     </message>
 </context>
 <context>

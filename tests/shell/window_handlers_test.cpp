@@ -520,8 +520,28 @@ TEST_F(PictureMenu, CopyDatePutsTheReadOutsOnTheClipboard) {
   form->aKopie->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("Tzolkin 4 Ahau\nHaab 3 Kankin\n") + ShortDateText(2012, 12, 21) +
-                QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"));
+                QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"
+                               "13.0.0.0.0 4 Ahau 3 Kankin G9\n"));
   EXPECT_TRUE(form->PaintBox1->actions().contains(form->aKopie)) << "not in the picture's menu";
+}
+
+// The copy key copies the date from the picture and from an entry field
+// with nothing selected; a field's selection stays the field's to copy.
+TEST_F(PictureMenu, TheCopyKeyCopiesTheDateUnlessAFieldHasASelection) {
+  Accept(21, 12, 2012);
+  for (QWidget* focus : {static_cast<QWidget*>(form->PaintBox1), static_cast<QWidget*>(form->Edit3)}) {
+    QGuiApplication::clipboard()->clear();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const char* part : {"4 Ahau", "3 Kankin", "13.0.0.0.0"}) {
+      EXPECT_TRUE(copied.contains(QLatin1String(part))) << focus->objectName().toStdString() << ": " << part;
+    }
+  }
+  form->Edit10->setFocus();
+  form->Edit10->selectAll();
+  QTest::keyClick(form->Edit10, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "2012");
 }
 
 TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
@@ -636,6 +656,27 @@ TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
   int glyphs = 0;
   for (const QLabel* label : legend->findChildren<QLabel*>()) glyphs += label->font().family() == "Vexlo04d";
   EXPECT_EQ(glyphs, 20);
+  EXPECT_TRUE(texts.contains(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+  legend->close();
+}
+
+// On a small screen the legend's page scrolls and its Close button stays
+// on the screen.
+TEST_F(PictureMenu, TheLegendFitsSmallScreens) {
+  form->aLegende->trigger();
+  auto* legend = form->findChild<LegendWindow*>();
+  ASSERT_NE(legend, nullptr);
+  QApplication::processEvents();
+  for (const QRect room : {QRect(0, 0, 1024, 600), QRect(0, 0, 640, 480), QRect(100, 40, 640, 480)}) {
+    legend->PlaceWithin(room);
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(legend->frameGeometry())) << room.width() << "x" << room.height();
+    const auto* close = legend->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    const QRect button(close->mapToGlobal(QPoint(0, 0)), close->size());
+    EXPECT_TRUE(close->isVisible() && room.contains(button)) << room.width() << "x" << room.height();
+    EXPECT_TRUE(legend->rect().contains(QRect(close->mapTo(legend, QPoint(0, 0)), close->size())));
+  }
   legend->close();
 }
 
