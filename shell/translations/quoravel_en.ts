@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>EntryMessages</name>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
+        <translation>&apos;%1&apos; in the %2 field is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
+    </message>
+    <message>
+        <source>Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
+        <translation>The year %1 is not between 1 and 9999; the date stays as it was</translation>
+    </message>
+</context>
+<context>
     <name>LegendWindow</name>
     <message>
         <source>Legende</source>
@@ -211,14 +234,6 @@
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
-    </message>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Years run from 1 to 9999; the date stays as it was</translation>
     </message>
     <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>

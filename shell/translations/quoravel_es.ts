@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>EntryMessages</name>
+    <message>
+        <source>Tag</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
+        <translation>&apos;%1&apos; en el campo %2 no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
+    </message>
+    <message>
+        <source>Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
+        <translation>El año %1 no está entre 1 y 9999; la fecha queda como estaba</translation>
+    </message>
+</context>
+<context>
     <name>LegendWindow</name>
     <message>
         <source>Legende</source>
@@ -211,14 +234,6 @@
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
-    </message>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Los años van del 1 al 9999; la fecha queda como estaba</translation>
     </message>
     <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>

@@ -180,10 +180,11 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
     QString day, month, year;
     std::string message;
   } cases[] = {
-      {"abc", "1", "2023", "'abc' is not a valid integer value"},
-      {"5", "6", "", "'' is not a valid integer value"},
+      {"abc", "1", "2023", "„abc“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
+      {"5", "6", "", "„“ im Feld Jahr ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
       // A pasted page is echoed short, so the box fits on the screen.
-      {QString(10000, u'7'), "1", "2023", "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
+      {QString(10000, u'7'), "1", "2023",
+       "„" + std::string(40, '7') + "\u2026“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
   };
   for (const auto& c : cases) {
     Accept(21, 12, 2012);
@@ -203,7 +204,7 @@ TEST_F(DateEntry, AYearBeyond9999ShowsTheClampedFieldsButKeepsTheLastValidDate) 
   Type("31", "2", "10000");
   form->bdatum->click();
   ASSERT_EQ(Errors().size(), 1);
-  EXPECT_EQ(errors.first().toStdString(), "Invalid argument to date encode");
+  EXPECT_EQ(errors.first().toStdString(), "Das Jahr 10000 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war");
   EXPECT_EQ(Fields(), (QStringList{"29", "2", "10000"}));
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
   // The refresh and the next step still work from the last valid date.
@@ -705,26 +706,41 @@ TEST_F(PictureMenu, AboutNamesTheVersionAndTheLicence) {
   EXPECT_TRUE(text.contains("MIT")) << text.toStdString();
 }
 
-// The window's failures in the user's language: in German the messages it
-// has always given, in English plain English.
+// A refused entry is worded in the window's language (German is the
+// window's own), naming the field it lies in.
 TEST_F(Failures, MessagesSpeakTheWindowsLanguage) {
-  QTranslator english;
-  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/quoravel_en.qm")));
-  QCoreApplication::installTranslator(&english);
-  Type("7x", "1", "2000");
-  form->bdatum->click();
-  Errors();
-  Type("1", "1", "10000");
-  form->bdatum->click();
-  Errors();
-  QCoreApplication::removeTranslator(&english);
-  Type("1", "", "2000");
-  form->bdatum->click();
-  ASSERT_EQ(Errors().size(), 3) << Errors().join('|').toStdString();
-  EXPECT_EQ(errors[0], "'7x' is not a whole number: the day, month and year take whole numbers such as "
-                       "21, 12 and 2012");
-  EXPECT_EQ(errors[1], "Years run from 1 to 9999; the date stays as it was");
-  EXPECT_EQ(errors[2], "'' is not a valid integer value");
+  const struct {
+    const char* translation;  // none for German
+    QString notANumber, beyondTheYears;
+  } languages[] = {
+      {nullptr, QStringLiteral("„zwei“ im Feld Jahr ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze "
+                               "Zahlen wie 21, 12 und 2012"),
+       QStringLiteral("Das Jahr 12000 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war")},
+      {":/i18n/quoravel_en.qm",
+       QStringLiteral("'zwei' in the Year field is not a whole number: the day, month and year take whole "
+                      "numbers such as 21, 12 and 2012"),
+       QStringLiteral("The year 12000 is not between 1 and 9999; the date stays as it was")},
+      {":/i18n/quoravel_es.qm",
+       QStringLiteral("'zwei' en el campo Año no es un número entero: el día, el mes y el año llevan "
+                      "números enteros como 21, 12 y 2012"),
+       QStringLiteral("El año 12000 no está entre 1 y 9999; la fecha queda como estaba")},
+  };
+  for (const auto& language : languages) {
+    QTranslator translator;
+    if (language.translation != nullptr) {
+      ASSERT_TRUE(translator.load(QString::fromLatin1(language.translation)));
+      QCoreApplication::installTranslator(&translator);
+    }
+    Type("1", "1", "zwei");
+    form->bdatum->click();
+    Errors();  // one box at a time: the first is shown before the next failure
+    Type("1", "1", "12000");
+    form->bdatum->click();
+    const QStringList shown = Errors();
+    errors.clear();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(shown, (QStringList{language.notANumber, language.beyondTheYears}));
+  }
 }
 
 TEST(ProgramArguments, ADateHelpVersionAndNothingOfQtsOwn) {
