@@ -111,6 +111,7 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
       {keyNames({Qt::Key_Right, Qt::Key_Left}), tr("ein Tag vor, ein Tag zurück (im Bild)")},
       {keyNames({Qt::Key_Space}), tr("startet und hält die Simulation an (im Bild)")},
       {keyNames({Qt::Key_Home}), tr("geht zum heutigen Tag (im Bild)")},
+      {keyNames({Qt::Key_BracketLeft, Qt::Key_BracketRight}), tr("Simulation langsamer, schneller")},
       {keyNames({Qt::Key_F1}), tr("diese Legende")},
       {keyNames({QKeySequence::ZoomIn, QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_0}),
        tr("vergrößern, verkleinern, passende Größe")},

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -230,6 +232,25 @@ void TForm1::MakeActions() {
        false);
   make(aNachOben, "aNachOben", tr("Nach oben"), {Qt::CTRL | Qt::Key_Up}, &TForm1::aNachObenExecute, false);
   make(aNachUnten, "aNachUnten", tr("Nach unten"), {Qt::CTRL | Qt::Key_Down}, &TForm1::aNachUntenExecute, false);
+  // The simulation's speed: a choice in the menu, and keys to step it.
+  auto* speedMenu = new QMenu(tr("Simulationstempo"), this);
+  auto* speeds = new QActionGroup(this);
+  const QString speedNames[] = {tr("Schnell"), tr("Zwei Tage je Sekunde"), tr("Ein Tag je Sekunde")};
+  for (std::size_t i = 0; i < simulationSpeedActions.size(); ++i) {
+    QAction* speed = speedMenu->addAction(speedNames[i]);
+    speed->setCheckable(true);
+    speeds->addAction(speed);
+    connect(speed, &QAction::triggered, this,
+            [this, i] { RunHandler([this, i] { SetSimulationSpeed(static_cast<int>(i)); }); });
+    simulationSpeedActions[i] = speed;
+  }
+  simulationSpeedActions[0]->setChecked(true);
+  speedMenu->addSeparator();
+  make(simulateSlower, "simulateSlower", tr("Langsamer"), {Qt::Key_BracketLeft}, &TForm1::SimulateSlower, false);
+  make(simulateFaster, "simulateFaster", tr("Schneller"), {Qt::Key_BracketRight}, &TForm1::SimulateFaster, false);
+  speedMenu->addAction(simulateSlower);
+  speedMenu->addAction(simulateFaster);
+  PaintBox1->addAction(speedMenu->menuAction());
   make(aVollbild, "aVollbild", tr("Vollbild"), Shortcuts(QKeySequence::FullScreen, {Qt::Key_F11}),
        &TForm1::aVollbildExecute);
   aVollbild->setCheckable(true);

@@ -389,6 +389,13 @@ void TForm1::aNachRechtsExecute() { PanByStep(1, 0); }
 void TForm1::aNachObenExecute() { PanByStep(0, -1); }
 void TForm1::aNachUntenExecute() { PanByStep(0, 1); }
 
+void TForm1::SetSimulationSpeed(int speed) {
+  simulationSpeed_ = std::clamp(speed, 0, static_cast<int>(std::size(kSimulationSpeeds)) - 1);
+  // A running simulation goes on at the new tick.
+  Timer1->setInterval(kSimulationSpeeds[simulationSpeed_]);
+  simulationSpeedActions[simulationSpeed_]->setChecked(true);
+}
+
 void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ShiftModifier) {
     // Some systems turn a wheel held with Shift into a sideways one.

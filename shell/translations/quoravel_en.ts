@@ -86,6 +86,10 @@
         <source>Datum kopieren</source>
         <translation>copy the date</translation>
     </message>
+    <message>
+        <source>Simulation langsamer, schneller</source>
+        <translation>simulation slower, faster</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -246,6 +250,30 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Simulationstempo</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Zwei Tage je Sekunde</source>
+        <translation>Two days a second</translation>
+    </message>
+    <message>
+        <source>Ein Tag je Sekunde</source>
+        <translation>One day a second</translation>
+    </message>
+    <message>
+        <source>Langsamer</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Schneller</source>
+        <translation>Faster</translation>
     </message>
 </context>
 </TS>

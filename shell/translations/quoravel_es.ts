@@ -86,6 +86,10 @@
         <source>Datum kopieren</source>
         <translation>copia la fecha</translation>
     </message>
+    <message>
+        <source>Simulation langsamer, schneller</source>
+        <translation>simulación más lenta, más rápida</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -246,6 +250,30 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Simulationstempo</source>
+        <translation>Velocidad de la simulación</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Zwei Tage je Sekunde</source>
+        <translation>Dos días por segundo</translation>
+    </message>
+    <message>
+        <source>Ein Tag je Sekunde</source>
+        <translation>Un día por segundo</translation>
+    </message>
+    <message>
+        <source>Langsamer</source>
+        <translation>Más lenta</translation>
+    </message>
+    <message>
+        <source>Schneller</source>
+        <translation>Más rápida</translation>
     </message>
 </context>
 </TS>

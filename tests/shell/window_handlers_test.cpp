@@ -490,6 +490,36 @@ TEST_F(Keyboard, TheWindowsShortcutsReachTheirActions) {
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
 }
 
+// The simulation runs at the day step's tick until slowed; [ and ] step
+// through the speeds, a running simulation keeps running, the menu follows.
+TEST_F(Keyboard, BracketsSlowAndSpeedTheSimulation) {
+  using std::chrono::milliseconds;
+  EXPECT_EQ(form->Timer1->intervalAsDuration(), kSimulationInterval);
+  EXPECT_TRUE(form->simulationSpeedActions[0]->isChecked());
+  form->PaintBox1->setFocus();
+  form->bsimula->click();
+  const struct {
+    Qt::Key key;
+    milliseconds tick;
+    std::size_t checked;
+  } presses[] = {
+      {Qt::Key_BracketLeft, milliseconds(500), 1},
+      {Qt::Key_BracketLeft, milliseconds(1000), 2},
+      {Qt::Key_BracketLeft, milliseconds(1000), 2},  // the slowest stays
+      {Qt::Key_BracketRight, milliseconds(500), 1},
+  };
+  for (const auto& press : presses) {
+    QTest::keyClick(form->PaintBox1, press.key);
+    EXPECT_EQ(form->Timer1->intervalAsDuration(), press.tick);
+    EXPECT_TRUE(form->simulationSpeedActions[press.checked]->isChecked());
+    EXPECT_TRUE(form->Timer1->isActive());
+  }
+  form->simulationSpeedActions[0]->trigger();
+  EXPECT_EQ(form->Timer1->intervalAsDuration(), kSimulationInterval);
+  form->bsimula->click();
+  EXPECT_FALSE(form->Timer1->isActive());
+}
+
 // The name of what the pointer rests on; the day sign at the mesh is the
 // day's own.
 TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
