@@ -4,11 +4,12 @@ namespace quoravel {
 
 namespace {
 
+// The field's name as its label in the window says it.
 QString FieldName(EntryField field) {
   switch (field) {
-    case EntryField::Day: return EntryMessages::tr("Tag");
-    case EntryField::Month: return EntryMessages::tr("Monat");
-    case EntryField::Year: return EntryMessages::tr("Jahr");
+    case EntryField::Day: return QCoreApplication::translate("TForm1", "Tag");
+    case EntryField::Month: return QCoreApplication::translate("TForm1", "Monat");
+    case EntryField::Year: return QCoreApplication::translate("TForm1", "Jahr");
   }
   return {};
 }

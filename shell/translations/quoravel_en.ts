@@ -4,18 +4,6 @@
 <context>
     <name>EntryMessages</name>
     <message>
-        <source>Tag</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Year</translation>
-    </message>
-    <message>
         <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
         <translation>&apos;%1&apos; in the %2 field is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
     </message>

@@ -4,18 +4,6 @@
 <context>
     <name>EntryMessages</name>
     <message>
-        <source>Tag</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Año</translation>
-    </message>
-    <message>
         <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
         <translation>&apos;%1&apos; en el campo %2 no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
     </message>
