@@ -60,12 +60,18 @@ bool DayStep(CalendarState& state, StepDirection direction,
 void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_view month,
                      std::string_view year, const std::function<void(const CivilDate&)>& showClamped) {
   // Each entry keeps only its low 16 bits, as the date fields hold them.
-  auto clampedDay = static_cast<std::uint16_t>(ParseEntryInteger(day));
-  auto clampedMonth = static_cast<std::uint16_t>(ParseEntryInteger(month));
-  auto clampedYear = static_cast<std::uint16_t>(ParseEntryInteger(year));
+  auto clampedDay = static_cast<std::uint16_t>(ParseEntryInteger(day, EntryField::Day));
+  auto clampedMonth = static_cast<std::uint16_t>(ParseEntryInteger(month, EntryField::Month));
+  auto clampedYear = static_cast<std::uint16_t>(ParseEntryInteger(year, EntryField::Year));
   ClampDate(clampedDay, clampedMonth, clampedYear);
   showClamped(CivilDate{clampedYear, clampedMonth, clampedDay});
-  SetCalendarDate(state, clampedYear, clampedMonth, clampedDay);
+  try {
+    SetCalendarDate(state, clampedYear, clampedMonth, clampedDay);
+  } catch (const DateEncodeError&) {
+    // The day and the month are clamped into the month; only the year can
+    // lie beyond the dates there are.
+    throw EntryError(EntryProblem::YearBeyondRange, EntryField::Year, year);
+  }
 }
 
 }  // namespace quoravel

@@ -59,11 +59,12 @@ bool DayStep(CalendarState& state, StepDirection direction,
              const std::function<void(int subStep)>& drawSubStep);
 
 // Accepts a typed date. The day, month and year texts are converted in that
-// order (the first that is no whole number raises IntegerConversionError and
-// nothing changes), reduced to 16 bits and clamped; showClamped receives the
-// clamped date before it is committed; then the state takes the date with
-// both angles at GearAngleOf. A clamped year above 9999 raises
-// DateEncodeError after showClamped, and the state keeps its date.
+// order (the first that is no whole number raises EntryError NotAWholeNumber
+// for its field and nothing changes), reduced to 16 bits and clamped;
+// showClamped receives the clamped date before it is committed; then the
+// state takes the date with both angles at GearAngleOf. A clamped year above
+// 9999 raises EntryError YearBeyondRange after showClamped, and the state
+// keeps its date.
 void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_view month,
                      std::string_view year, const std::function<void(const CivilDate&)>& showClamped);
 

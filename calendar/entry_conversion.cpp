@@ -22,13 +22,13 @@ std::size_t HexPrefixLength(std::string_view text) {
 
 }  // namespace
 
-IntegerConversionError::IntegerConversionError(std::string_view text)
-    : std::invalid_argument([text] {
-        std::string message = "'";
-        message += EchoedText(text);
-        message += "' is not a valid integer value";
-        return message;
-      }()) {}
+EntryError::EntryError(EntryProblem problem, EntryField field, std::string_view typed)
+    : std::invalid_argument(problem == EntryProblem::NotAWholeNumber
+                                ? "'" + EchoedText(typed) + "' is not a valid integer value"
+                                : std::string("Invalid argument to date encode")),
+      problem_(problem),
+      field_(field),
+      echoed_(EchoedText(typed)) {}
 
 std::optional<std::int32_t> TryParseEntryInteger(std::string_view text) {
   std::size_t i = 0;
@@ -64,9 +64,9 @@ std::optional<std::int32_t> TryParseEntryInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::int32_t ParseEntryInteger(std::string_view text) {
+std::int32_t ParseEntryInteger(std::string_view text, EntryField field) {
   if (const auto value = TryParseEntryInteger(text)) return *value;
-  throw IntegerConversionError(text);
+  throw EntryError(EntryProblem::NotAWholeNumber, field, text);
 }
 
 }  // namespace quoravel

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include "calendar/long_count.h"
@@ -94,22 +97,27 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
   row += (kMonthGlyphs + 1) / 2;
 
   grid->addWidget(Heading(tr("Tasten")), row++, 0, 1, 2 * kColumns);
+  // Key names as the platform writes them, in the window's language.
+  const auto keyNames = [](std::initializer_list<QKeySequence> keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+  };
   const struct {
     QString keys, meaning;
   } keys[] = {
-      {tr("Eingabetaste"), tr("übernimmt das eingegebene Datum")},
-      {tr("Tab"), tr("geht die Leiste von links nach rechts entlang, dann zum Bild")},
-      {tr("Rechts, Links"), tr("ein Tag vor, ein Tag zurück (im Bild)")},
-      {tr("Leertaste"), tr("startet und hält die Simulation an (im Bild)")},
-      {tr("Pos1"), tr("geht zum heutigen Tag (im Bild)")},
-      {QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText), tr("diese Legende")},
-      {QStringLiteral("%1, %2, %3")
-           .arg(QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText),
-                QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText),
-                QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText)),
+      {keyNames({Qt::Key_Return}), tr("übernimmt das eingegebene Datum")},
+      {keyNames({Qt::Key_Tab}), tr("geht die Leiste von links nach rechts entlang, dann zum Bild")},
+      {keyNames({Qt::Key_Right, Qt::Key_Left}), tr("ein Tag vor, ein Tag zurück (im Bild)")},
+      {keyNames({Qt::Key_Space}), tr("startet und hält die Simulation an (im Bild)")},
+      {keyNames({Qt::Key_Home}), tr("geht zum heutigen Tag (im Bild)")},
+      {keyNames({Qt::Key_BracketLeft, Qt::Key_BracketRight}), tr("Simulation langsamer, schneller")},
+      {keyNames({Qt::Key_F1}), tr("diese Legende")},
+      {keyNames({QKeySequence::ZoomIn, QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_0}),
        tr("vergrößern, verkleinern, passende Größe")},
-      {QKeySequence(Qt::Key_F11).toString(QKeySequence::NativeText), tr("Vollbild an und aus")},
-      {QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText), tr("Bild speichern")},
+      {keyNames({Qt::Key_F11}), tr("Vollbild an und aus")},
+      {keyNames({QKeySequence::Copy}), tr("Datum kopieren")},
+      {keyNames({QKeySequence::Save}), tr("Bild speichern")},
   };
   // The keys in a grid of their own, so their names do not widen the glyphs' column.
   auto* keyGrid = new QGridLayout;
@@ -136,7 +144,30 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
   layout->addWidget(buttons);
-  resize(page->sizeHint().width() + 40, 600);
+  wanted_ = QSize(page->sizeHint().width() + 40, 600);
+  resize(wanted_);
+}
+
+void LegendWindow::PlaceWithin(const QRect& room) {
+  // The frame's size is known once the window manager has framed the
+  // window; before that a title bar is allowed for.
+  QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+  // The page scrolls, so the window may be as small as the room; the Close
+  // button stays below the page.
+  const QSize size = wanted_.boundedTo(room.size().shrunkBy(frame));
+  resize(size);
+  QRect placed(QPoint(0, 0), size.grownBy(frame));
+  placed.moveCenter(room.center());
+  move(placed.topLeft());
+}
+
+void LegendWindow::showEvent(QShowEvent* event) {
+  if (!placed_ && screen() != nullptr) {
+    placed_ = true;
+    PlaceWithin(screen()->availableGeometry());
+  }
+  QDialog::showEvent(event);
 }
 
 }  // namespace quoravel

@@ -12,6 +12,17 @@ class LegendWindow : public QDialog {
 
 public:
   explicit LegendWindow(QWidget* parent);
+
+  // Sizes the window to fit its frame into room (a screen's free area) and
+  // centres it there.
+  void PlaceWithin(const QRect& room);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  QSize wanted_;
+  bool placed_ = false;
 };
 
 }  // namespace quoravel

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -180,6 +182,7 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     connect(fields[i], &QLineEdit::returnPressed, bdatum, &QPushButton::click);
     connect(fields[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
+    fields[i]->installEventFilter(this);
   }
 
   MakeActions();
@@ -213,7 +216,7 @@ void TForm1::MakeActions() {
   make(aLegende, "aLegende", tr("Legende"), Shortcuts(QKeySequence::HelpContents, {Qt::Key_F1}),
        &TForm1::aLegendeExecute);
   separator();
-  make(aKopie, "aKopie", tr("Datum kopieren"), {}, &TForm1::aKopieExecute);
+  make(aKopie, "aKopie", tr("Datum kopieren"), Shortcuts(QKeySequence::Copy), &TForm1::aKopieExecute);
   make(aSpeichern, "aSpeichern", tr("Bild speichern…"), Shortcuts(QKeySequence::Save),
        &TForm1::aSpeichernExecute);
   separator();
@@ -229,6 +232,25 @@ void TForm1::MakeActions() {
        false);
   make(aNachOben, "aNachOben", tr("Nach oben"), {Qt::CTRL | Qt::Key_Up}, &TForm1::aNachObenExecute, false);
   make(aNachUnten, "aNachUnten", tr("Nach unten"), {Qt::CTRL | Qt::Key_Down}, &TForm1::aNachUntenExecute, false);
+  // The simulation's speed: a choice in the menu, and keys to step it.
+  auto* speedMenu = new QMenu(tr("Simulationstempo"), this);
+  auto* speeds = new QActionGroup(this);
+  const QString speedNames[] = {tr("Schnell"), tr("Zwei Tage je Sekunde"), tr("Ein Tag je Sekunde")};
+  for (std::size_t i = 0; i < simulationSpeedActions.size(); ++i) {
+    QAction* speed = speedMenu->addAction(speedNames[i]);
+    speed->setCheckable(true);
+    speeds->addAction(speed);
+    connect(speed, &QAction::triggered, this,
+            [this, i] { RunHandler([this, i] { SetSimulationSpeed(static_cast<int>(i)); }); });
+    simulationSpeedActions[i] = speed;
+  }
+  simulationSpeedActions[0]->setChecked(true);
+  speedMenu->addSeparator();
+  make(simulateSlower, "simulateSlower", tr("Langsamer"), {Qt::Key_BracketLeft}, &TForm1::SimulateSlower, false);
+  make(simulateFaster, "simulateFaster", tr("Schneller"), {Qt::Key_BracketRight}, &TForm1::SimulateFaster, false);
+  speedMenu->addAction(simulateSlower);
+  speedMenu->addAction(simulateFaster);
+  PaintBox1->addAction(speedMenu->menuAction());
   make(aVollbild, "aVollbild", tr("Vollbild"), Shortcuts(QKeySequence::FullScreen, {Qt::Key_F11}),
        &TForm1::aVollbildExecute);
   aVollbild->setCheckable(true);
@@ -387,6 +409,17 @@ bool TForm1::event(QEvent* event) {
       break;
   }
   return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // An entry field copies its own selection; with nothing selected the copy
+  // key is left to the window, which copies the date.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (const auto* field = qobject_cast<QLineEdit*>(watched); field != nullptr && !field->hasSelectedText()) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

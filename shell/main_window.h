@@ -36,6 +36,11 @@ class QFrame;
 
 namespace quoravel {
 
+// The simulation's ticks, fastest first: the day step's own tick, then two
+// days and one day a second, slow enough to explain each step.
+inline constexpr std::chrono::milliseconds kSimulationSpeeds[] = {
+    kSimulationInterval, std::chrono::milliseconds(500), std::chrono::milliseconds(1000)};
+
 class LegendWindow;
 class PaintBox;
 class Scene;
@@ -93,6 +98,10 @@ public:
   void aNachRechtsExecute();
   void aNachObenExecute();
   void aNachUntenExecute();
+  // The simulation's tick: index into kSimulationSpeeds, held within it.
+  void SetSimulationSpeed(int speed);
+  void SimulateSlower() { SetSimulationSpeed(simulationSpeed_ + 1); }
+  void SimulateFaster() { SetSimulationSpeed(simulationSpeed_ - 1); }
   // The wheel zooms about the pointer; with Shift it moves the picture.
   void PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers);
 
@@ -139,9 +148,15 @@ public:
   QAction* aNachRechts;
   QAction* aNachOben;
   QAction* aNachUnten;
+  // The simulation's speeds, as in kSimulationSpeeds, and the keys that
+  // step between them.
+  std::array<QAction*, std::size(kSimulationSpeeds)> simulationSpeedActions{};
+  QAction* simulateSlower;
+  QAction* simulateFaster;
 
 protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -236,6 +251,7 @@ private:
   // The pictures of the day step under way: its sub-steps, then the new day.
   std::array<CalendarState, kSubSteps + 1> stepPictures_{};
   double zoom_ = 1.0;
+  int simulationSpeed_ = 0;
   std::optional<QPointF> focus_;  // of the zoomed picture; none: its middle
   bool activated_ = false;
   bool failureShowing_ = false;

@@ -19,7 +19,6 @@
 #include "calendar/day_step.h"
 #include "calendar/entry_conversion.h"
 #include "file_output/png_file.h"
-#include "messages/echoed_text.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/picture_map.h"
@@ -27,6 +26,7 @@
 #include "picture/scene_layout.h"
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
+#include "shell/entry_messages.h"
 #include "shell/legend_window.h"
 #include "shell/main_window.h"
 #include "shell/paint_box.h"
@@ -253,17 +253,8 @@ void TForm1::bdatumClick() {
                       Edit10->setText(QString::number(clamped.year));
                       typed_ = {};
                     });
-  } catch (const IntegerConversionError&) {
-    // The first entry that is no whole number, in the order they are read.
-    for (const QString& text : typed) {
-      if (!TryParseEntryInteger(text.toStdString())) {
-        throw WindowFailure(tr("'%1' is not a valid integer value")
-                                .arg(QString::fromStdString(EchoedText(text.toStdString()))));
-      }
-    }
-    throw;
-  } catch (const DateEncodeError&) {
-    throw WindowFailure(tr("Invalid argument to date encode"));
+  } catch (const EntryError& refused) {
+    throw WindowFailure(EntryMessages::Of(refused));
   }
   DateChanged();
   Redraw();
@@ -397,6 +388,13 @@ void TForm1::aNachLinksExecute() { PanByStep(-1, 0); }
 void TForm1::aNachRechtsExecute() { PanByStep(1, 0); }
 void TForm1::aNachObenExecute() { PanByStep(0, -1); }
 void TForm1::aNachUntenExecute() { PanByStep(0, 1); }
+
+void TForm1::SetSimulationSpeed(int speed) {
+  simulationSpeed_ = std::clamp(speed, 0, static_cast<int>(std::size(kSimulationSpeeds)) - 1);
+  // A running simulation goes on at the new tick.
+  Timer1->setInterval(kSimulationSpeeds[simulationSpeed_]);
+  simulationSpeedActions[simulationSpeed_]->setChecked(true);
+}
 
 void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ShiftModifier) {

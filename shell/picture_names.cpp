@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calendar/maya_date.h"
+#include "calendar/maya_date_text.h"
 #include "calendar/maya_names.h"
 #include "picture/read_outs.h"
 
@@ -81,8 +82,11 @@ QString PictureNames::Description(const CalendarState& state) {
 
 QString PictureNames::DateAsText(const CalendarState& state) {
   const ReadOuts texts = ReadOutsOf(state);
+  const MayaDate maya = MayaDateAt(state.JulianDate);
+  // Last, the day as inscriptions are transcribed ("13.0.0.0.0 4 Ahau 3 Kankin G9"),
+  // the form quoravel-cli reads and writes.
   return texts.tzolkin + u'\n' + texts.haab + u'\n' + texts.date + u'\n' + texts.longCount + u'\n' +
-         tr("Herr der Nacht G%1").arg(MayaDateAt(state.JulianDate).lord) + u'\n';
+         tr("Herr der Nacht G%1").arg(maya.lord) + u'\n' + Latin1(MayaDateText(maya, Spelling::Colonial)) + u'\n';
 }
 
 }  // namespace quoravel

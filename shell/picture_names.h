@@ -19,8 +19,8 @@ public:
   static QString Of(const PictureItem& item);
   // Tzolk'in, Haab', Gregorian date, Long Count and Lord of the Night.
   static QString Description(const CalendarState& state);
-  // The read-outs as the picture shows them, one a line, and the Lord of
-  // the Night.
+  // The read-outs as the picture shows them, one a line, the Lord of the
+  // Night, and the whole Maya date in dotted form.
   static QString DateAsText(const CalendarState& state);
   // "Ahau (Ajaw)"; "Kankin (K'ank'in)".
   static QString DaySignName(int sign);

@@ -42,9 +42,11 @@ inline constexpr const char* kWindowKeys[][2] = {
     {"Right, Left", "with the picture focused: one day forward, one day back"},
     {"Space", "with the picture focused: start and stop the simulation"},
     {"Home", "with the picture focused: go to today"},
+    {"[, ]", "simulate slower, faster: quick steps, two days or one day a second"},
     {"F1", "the legend: every day sign and month, how to read the gears, the keys"},
     {"Ctrl+Plus, Ctrl+Minus, Ctrl+0", "zoom the picture in, out, back to the size that fits"},
     {"F11", "full screen on and off (Escape leaves it)"},
+    {"Ctrl+C", "copy the date (in a date field with nothing selected too)"},
     {"Ctrl+S", "save the picture as a PNG file"},
 };
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>EntryMessages</name>
+    <message>
+        <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
+        <translation>&apos;%1&apos; in the %2 field is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
+    </message>
+    <message>
+        <source>Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
+        <translation>The year %1 is not between 1 and 9999; the date stays as it was</translation>
+    </message>
+</context>
+<context>
     <name>LegendWindow</name>
     <message>
         <source>Legende</source>
@@ -24,40 +35,20 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Eingabetaste</source>
-        <translation>Return</translation>
-    </message>
-    <message>
         <source>übernimmt das eingegebene Datum</source>
         <translation>applies the typed date</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
         <translation>goes along the strip from left to right, then to the picture</translation>
     </message>
     <message>
-        <source>Rechts, Links</source>
-        <translation>Right, Left</translation>
-    </message>
-    <message>
         <source>ein Tag vor, ein Tag zurück (im Bild)</source>
         <translation>one day forward, one day back (in the picture)</translation>
     </message>
     <message>
-        <source>Leertaste</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>startet und hält die Simulation an (im Bild)</source>
         <translation>starts and stops the simulation (in the picture)</translation>
-    </message>
-    <message>
-        <source>Pos1</source>
-        <translation>Home</translation>
     </message>
     <message>
         <source>geht zum heutigen Tag (im Bild)</source>
@@ -77,7 +68,15 @@
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Save picture</translation>
+        <translation>save the picture</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>copy the date</translation>
+    </message>
+    <message>
+        <source>Simulation langsamer, schneller</source>
+        <translation>simulation slower, faster</translation>
     </message>
 </context>
 <context>
@@ -229,14 +228,6 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a whole number: the day, month and year take whole numbers such as 21, 12 and 2012</translation>
-    </message>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Years run from 1 to 9999; the date stays as it was</translation>
-    </message>
-    <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
         <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
     </message>
@@ -247,6 +238,30 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Simulationstempo</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Zwei Tage je Sekunde</source>
+        <translation>Two days a second</translation>
+    </message>
+    <message>
+        <source>Ein Tag je Sekunde</source>
+        <translation>One day a second</translation>
+    </message>
+    <message>
+        <source>Langsamer</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Schneller</source>
+        <translation>Faster</translation>
     </message>
 </context>
 </TS>

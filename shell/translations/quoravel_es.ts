@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>EntryMessages</name>
+    <message>
+        <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
+        <translation>&apos;%1&apos; en el campo %2 no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
+    </message>
+    <message>
+        <source>Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
+        <translation>El año %1 no está entre 1 y 9999; la fecha queda como estaba</translation>
+    </message>
+</context>
+<context>
     <name>LegendWindow</name>
     <message>
         <source>Legende</source>
@@ -24,40 +35,20 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Eingabetaste</source>
-        <translation>Intro</translation>
-    </message>
-    <message>
         <source>übernimmt das eingegebene Datum</source>
         <translation>aplica la fecha escrita</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
         <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
     </message>
     <message>
-        <source>Rechts, Links</source>
-        <translation>Derecha, Izquierda</translation>
-    </message>
-    <message>
         <source>ein Tag vor, ein Tag zurück (im Bild)</source>
         <translation>un día adelante, un día atrás (en la imagen)</translation>
     </message>
     <message>
-        <source>Leertaste</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
         <source>startet und hält die Simulation an (im Bild)</source>
         <translation>inicia y detiene la simulación (en la imagen)</translation>
-    </message>
-    <message>
-        <source>Pos1</source>
-        <translation>Inicio</translation>
     </message>
     <message>
         <source>geht zum heutigen Tag (im Bild)</source>
@@ -73,11 +64,19 @@
     </message>
     <message>
         <source>Vollbild an und aus</source>
-        <translation>pantalla completa sí y no</translation>
+        <translation>activa y desactiva la pantalla completa</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Guardar la imagen</translation>
+        <translation>guarda la imagen</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>copia la fecha</translation>
+    </message>
+    <message>
+        <source>Simulation langsamer, schneller</source>
+        <translation>simulación más lenta, más rápida</translation>
     </message>
 </context>
 <context>
@@ -229,14 +228,6 @@
         <translation>Detener</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero: el día, el mes y el año llevan números enteros como 21, 12 y 2012</translation>
-    </message>
-    <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Los años van del 1 al 9999; la fecha queda como estaba</translation>
-    </message>
-    <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
         <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
     </message>
@@ -247,6 +238,30 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Simulationstempo</source>
+        <translation>Velocidad de la simulación</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Zwei Tage je Sekunde</source>
+        <translation>Dos días por segundo</translation>
+    </message>
+    <message>
+        <source>Ein Tag je Sekunde</source>
+        <translation>Un día por segundo</translation>
+    </message>
+    <message>
+        <source>Langsamer</source>
+        <translation>Más lenta</translation>
+    </message>
+    <message>
+        <source>Schneller</source>
+        <translation>Más rápida</translation>
     </message>
 </context>
 </TS>

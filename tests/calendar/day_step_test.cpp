@@ -131,10 +131,11 @@ TEST(AcceptTypedDate, ClampsShowsAndCommits) {
 TEST(AcceptTypedDate, TheFirstEntryThatIsNoNumberStopsEverything) {
   const struct {
     const char *day, *month, *year, *message;
+    EntryField field;
   } cases[] = {
-      {"abc", "x", "y", "'abc' is not a valid integer value"},
-      {"5", "1.5", "y", "'1.5' is not a valid integer value"},
-      {"5", "6", "", "'' is not a valid integer value"},
+      {"abc", "x", "y", "'abc' is not a valid integer value", EntryField::Day},
+      {"5", "1.5", "y", "'1.5' is not a valid integer value", EntryField::Month},
+      {"5", "6", "", "'' is not a valid integer value", EntryField::Year},
   };
   for (const auto& c : cases) {
     CalendarState s = StateOn({2012, 12, 21});
@@ -142,8 +143,10 @@ TEST(AcceptTypedDate, TheFirstEntryThatIsNoNumberStopsEverything) {
     try {
       AcceptTypedDate(s, c.day, c.month, c.year, [](const CivilDate&) { ADD_FAILURE(); });
       ADD_FAILURE() << "accepted " << c.message;
-    } catch (const IntegerConversionError& e) {
+    } catch (const EntryError& e) {
       EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.problem(), EntryProblem::NotAWholeNumber);
+      EXPECT_EQ(e.field(), c.field) << c.message;
     }
     EXPECT_EQ(DateOf(s), DateOf(before));
     EXPECT_EQ(s.JulianDate, before.JulianDate);
@@ -154,8 +157,15 @@ TEST(AcceptTypedDate, AYearBeyond9999IsShownClampedThenRefused) {
   CalendarState s = StateOn({2012, 12, 21});
   const CalendarState before = s;
   CivilDate shown;
-  EXPECT_THROW(AcceptTypedDate(s, "31", "2", "10000", [&](const CivilDate& d) { shown = d; }),
-               DateEncodeError);
+  try {
+    AcceptTypedDate(s, "31", "2", "10000", [&](const CivilDate& d) { shown = d; });
+    ADD_FAILURE() << "accepted the year 10000";
+  } catch (const EntryError& e) {
+    EXPECT_STREQ(e.what(), "Invalid argument to date encode");
+    EXPECT_EQ(e.problem(), EntryProblem::YearBeyondRange);
+    EXPECT_EQ(e.field(), EntryField::Year);
+    EXPECT_EQ(e.echoed(), "10000");
+  }
   EXPECT_EQ(shown, (CivilDate{10000, 2, 29}));
   EXPECT_EQ(DateOf(s), DateOf(before));
   EXPECT_EQ(s.GearAngle, before.GearAngle);

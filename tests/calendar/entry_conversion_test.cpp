@@ -25,7 +25,7 @@ constexpr const char* kRefused[] = {
 
 TEST(EntryConversion, AcceptsDecimalAndHexadecimalWholeNumbers) {
   for (const auto& c : kAccepted) {
-    EXPECT_EQ(ParseEntryInteger(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ParseEntryInteger(c.text, EntryField::Day), c.value) << '"' << c.text << '"';
   }
 }
 
@@ -34,15 +34,18 @@ TEST(EntryConversion, RefusesEverythingElseWithTheEntryInTheMessage) {
     EXPECT_FALSE(TryParseEntryInteger(text).has_value()) << '"' << text << '"';
   }
   try {
-    ParseEntryInteger("abc");
+    ParseEntryInteger("abc", EntryField::Month);
     FAIL() << "accepted abc";
-  } catch (const IntegerConversionError& e) {
+  } catch (const EntryError& e) {
     EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+    EXPECT_EQ(e.problem(), EntryProblem::NotAWholeNumber);
+    EXPECT_EQ(e.field(), EntryField::Month);
+    EXPECT_EQ(e.echoed(), "abc");
   }
   try {
-    ParseEntryInteger("");
+    ParseEntryInteger("", EntryField::Day);
     FAIL() << "accepted the empty entry";
-  } catch (const IntegerConversionError& e) {
+  } catch (const EntryError& e) {
     EXPECT_STREQ(e.what(), "'' is not a valid integer value");
   }
 }
@@ -71,10 +74,11 @@ TEST(EchoedText, LongTextsAreCutToFortyCharactersWithAnEllipsis) {
 TEST(EchoedText, AnEntryThatIsNoNumberIsEchoedShort) {
   const std::string pasted(10000, '9');
   try {
-    ParseEntryInteger(pasted + "x");
+    ParseEntryInteger(pasted + "x", EntryField::Year);
     ADD_FAILURE() << "accepted";
-  } catch (const IntegerConversionError& e) {
+  } catch (const EntryError& e) {
     EXPECT_EQ(std::string(e.what()), "'" + std::string(40, '9') + "\u2026' is not a valid integer value");
+    EXPECT_EQ(e.echoed(), std::string(40, '9') + "\u2026");
   }
 }
 

@@ -97,8 +97,9 @@ done
 check "the error box appears" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 if [ -n "$box" ]; then
   check "the error box is titled Quoravel" "Quoravel" "$(xdotool getwindowname "$box" 2>/dev/null)"
-  check "the error box message" "'abc' is not a valid integer value." \
-    "$(accessible | awk -F'\t' '$1 == "label" && $2 ~ /integer/ { print $2 }')"
+  check "the error box message, in the window's language" \
+    "„abc“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012." \
+    "$(accessible | awk -F'\t' '$1 == "label" && $2 ~ /ganze Zahl/ { print $2 }')"
   xdotool key --clearmodifiers Return
   sleep 0.8
   check "the error box closes" "" "$(visible_windows | grep -v "^$wid\$")"

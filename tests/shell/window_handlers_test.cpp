@@ -180,10 +180,11 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
     QString day, month, year;
     std::string message;
   } cases[] = {
-      {"abc", "1", "2023", "'abc' is not a valid integer value"},
-      {"5", "6", "", "'' is not a valid integer value"},
+      {"abc", "1", "2023", "„abc“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
+      {"5", "6", "", "„“ im Feld Jahr ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
       // A pasted page is echoed short, so the box fits on the screen.
-      {QString(10000, u'7'), "1", "2023", "'" + std::string(40, '7') + "\u2026' is not a valid integer value"},
+      {QString(10000, u'7'), "1", "2023",
+       "„" + std::string(40, '7') + "\u2026“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
   };
   for (const auto& c : cases) {
     Accept(21, 12, 2012);
@@ -203,7 +204,7 @@ TEST_F(DateEntry, AYearBeyond9999ShowsTheClampedFieldsButKeepsTheLastValidDate) 
   Type("31", "2", "10000");
   form->bdatum->click();
   ASSERT_EQ(Errors().size(), 1);
-  EXPECT_EQ(errors.first().toStdString(), "Invalid argument to date encode");
+  EXPECT_EQ(errors.first().toStdString(), "Das Jahr 10000 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war");
   EXPECT_EQ(Fields(), (QStringList{"29", "2", "10000"}));
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
   // The refresh and the next step still work from the last valid date.
@@ -489,6 +490,36 @@ TEST_F(Keyboard, TheWindowsShortcutsReachTheirActions) {
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
 }
 
+// The simulation runs at the day step's tick until slowed; [ and ] step
+// through the speeds, a running simulation keeps running, the menu follows.
+TEST_F(Keyboard, BracketsSlowAndSpeedTheSimulation) {
+  using std::chrono::milliseconds;
+  EXPECT_EQ(form->Timer1->intervalAsDuration(), kSimulationInterval);
+  EXPECT_TRUE(form->simulationSpeedActions[0]->isChecked());
+  form->PaintBox1->setFocus();
+  form->bsimula->click();
+  const struct {
+    Qt::Key key;
+    milliseconds tick;
+    std::size_t checked;
+  } presses[] = {
+      {Qt::Key_BracketLeft, milliseconds(500), 1},
+      {Qt::Key_BracketLeft, milliseconds(1000), 2},
+      {Qt::Key_BracketLeft, milliseconds(1000), 2},  // the slowest stays
+      {Qt::Key_BracketRight, milliseconds(500), 1},
+  };
+  for (const auto& press : presses) {
+    QTest::keyClick(form->PaintBox1, press.key);
+    EXPECT_EQ(form->Timer1->intervalAsDuration(), press.tick);
+    EXPECT_TRUE(form->simulationSpeedActions[press.checked]->isChecked());
+    EXPECT_TRUE(form->Timer1->isActive());
+  }
+  form->simulationSpeedActions[0]->trigger();
+  EXPECT_EQ(form->Timer1->intervalAsDuration(), kSimulationInterval);
+  form->bsimula->click();
+  EXPECT_FALSE(form->Timer1->isActive());
+}
+
 // The name of what the pointer rests on; the day sign at the mesh is the
 // day's own.
 TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
@@ -520,8 +551,28 @@ TEST_F(PictureMenu, CopyDatePutsTheReadOutsOnTheClipboard) {
   form->aKopie->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("Tzolkin 4 Ahau\nHaab 3 Kankin\n") + ShortDateText(2012, 12, 21) +
-                QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"));
+                QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"
+                               "13.0.0.0.0 4 Ahau 3 Kankin G9\n"));
   EXPECT_TRUE(form->PaintBox1->actions().contains(form->aKopie)) << "not in the picture's menu";
+}
+
+// The copy key copies the date from the picture and from an entry field
+// with nothing selected; a field's selection stays the field's to copy.
+TEST_F(PictureMenu, TheCopyKeyCopiesTheDateUnlessAFieldHasASelection) {
+  Accept(21, 12, 2012);
+  for (QWidget* focus : {static_cast<QWidget*>(form->PaintBox1), static_cast<QWidget*>(form->Edit3)}) {
+    QGuiApplication::clipboard()->clear();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const char* part : {"4 Ahau", "3 Kankin", "13.0.0.0.0"}) {
+      EXPECT_TRUE(copied.contains(QLatin1String(part))) << focus->objectName().toStdString() << ": " << part;
+    }
+  }
+  form->Edit10->setFocus();
+  form->Edit10->selectAll();
+  QTest::keyClick(form->Edit10, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "2012");
 }
 
 TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
@@ -636,6 +687,27 @@ TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
   int glyphs = 0;
   for (const QLabel* label : legend->findChildren<QLabel*>()) glyphs += label->font().family() == "Vexlo04d";
   EXPECT_EQ(glyphs, 20);
+  EXPECT_TRUE(texts.contains(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+  legend->close();
+}
+
+// On a small screen the legend's page scrolls and its Close button stays
+// on the screen.
+TEST_F(PictureMenu, TheLegendFitsSmallScreens) {
+  form->aLegende->trigger();
+  auto* legend = form->findChild<LegendWindow*>();
+  ASSERT_NE(legend, nullptr);
+  QApplication::processEvents();
+  for (const QRect room : {QRect(0, 0, 1024, 600), QRect(0, 0, 640, 480), QRect(100, 40, 640, 480)}) {
+    legend->PlaceWithin(room);
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(legend->frameGeometry())) << room.width() << "x" << room.height();
+    const auto* close = legend->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    const QRect button(close->mapToGlobal(QPoint(0, 0)), close->size());
+    EXPECT_TRUE(close->isVisible() && room.contains(button)) << room.width() << "x" << room.height();
+    EXPECT_TRUE(legend->rect().contains(QRect(close->mapTo(legend, QPoint(0, 0)), close->size())));
+  }
   legend->close();
 }
 
@@ -664,26 +736,41 @@ TEST_F(PictureMenu, AboutNamesTheVersionAndTheLicence) {
   EXPECT_TRUE(text.contains("MIT")) << text.toStdString();
 }
 
-// The window's failures in the user's language: in German the messages it
-// has always given, in English plain English.
+// A refused entry is worded in the window's language (German is the
+// window's own), naming the field it lies in.
 TEST_F(Failures, MessagesSpeakTheWindowsLanguage) {
-  QTranslator english;
-  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/quoravel_en.qm")));
-  QCoreApplication::installTranslator(&english);
-  Type("7x", "1", "2000");
-  form->bdatum->click();
-  Errors();
-  Type("1", "1", "10000");
-  form->bdatum->click();
-  Errors();
-  QCoreApplication::removeTranslator(&english);
-  Type("1", "", "2000");
-  form->bdatum->click();
-  ASSERT_EQ(Errors().size(), 3) << Errors().join('|').toStdString();
-  EXPECT_EQ(errors[0], "'7x' is not a whole number: the day, month and year take whole numbers such as "
-                       "21, 12 and 2012");
-  EXPECT_EQ(errors[1], "Years run from 1 to 9999; the date stays as it was");
-  EXPECT_EQ(errors[2], "'' is not a valid integer value");
+  const struct {
+    const char* translation;  // none for German
+    QString notANumber, beyondTheYears;
+  } languages[] = {
+      {nullptr, QStringLiteral("„zwei“ im Feld Jahr ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze "
+                               "Zahlen wie 21, 12 und 2012"),
+       QStringLiteral("Das Jahr 12000 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war")},
+      {":/i18n/quoravel_en.qm",
+       QStringLiteral("'zwei' in the Year field is not a whole number: the day, month and year take whole "
+                      "numbers such as 21, 12 and 2012"),
+       QStringLiteral("The year 12000 is not between 1 and 9999; the date stays as it was")},
+      {":/i18n/quoravel_es.qm",
+       QStringLiteral("'zwei' en el campo Año no es un número entero: el día, el mes y el año llevan "
+                      "números enteros como 21, 12 y 2012"),
+       QStringLiteral("El año 12000 no está entre 1 y 9999; la fecha queda como estaba")},
+  };
+  for (const auto& language : languages) {
+    QTranslator translator;
+    if (language.translation != nullptr) {
+      ASSERT_TRUE(translator.load(QString::fromLatin1(language.translation)));
+      QCoreApplication::installTranslator(&translator);
+    }
+    Type("1", "1", "zwei");
+    form->bdatum->click();
+    Errors();  // one box at a time: the first is shown before the next failure
+    Type("1", "1", "12000");
+    form->bdatum->click();
+    const QStringList shown = Errors();
+    errors.clear();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(shown, (QStringList{language.notANumber, language.beyondTheYears}));
+  }
 }
 
 TEST(ProgramArguments, ADateHelpVersionAndNothingOfQtsOwn) {

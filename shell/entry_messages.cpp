@@ -1,0 +1,32 @@
+#include "shell/entry_messages.h"
+
+namespace quoravel {
+
+namespace {
+
+// The field's name as its label in the window says it.
+QString FieldName(EntryField field) {
+  switch (field) {
+    case EntryField::Day: return QCoreApplication::translate("TForm1", "Tag");
+    case EntryField::Month: return QCoreApplication::translate("TForm1", "Monat");
+    case EntryField::Year: return QCoreApplication::translate("TForm1", "Jahr");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString EntryMessages::Of(const EntryError& error) {
+  const QString typed = QString::fromStdString(error.echoed());
+  switch (error.problem()) {
+    case EntryProblem::NotAWholeNumber:
+      return tr("„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 "
+                "und 2012")
+          .arg(typed, FieldName(error.field()));
+    case EntryProblem::YearBeyondRange:
+      return tr("Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war").arg(typed);
+  }
+  return QString::fromUtf8(error.what());
+}
+
+}  // namespace quoravel
