@@ -14,6 +14,7 @@
 
 namespace quoravel {
 
+// The read-outs come first, up to LongCountGlyph (see IsReadOut).
 enum class PictureItemKind {
   TzolkinReadOut,
   HaabReadOut,
@@ -25,6 +26,10 @@ enum class PictureItemKind {
   Number,          // value: 1..13 on the 13-tooth gear
   DaySign,         // value: the day sign 0..19 on the ring
 };
+
+// The read-outs and the Long Count glyphs: what stands still while the
+// gears turn.
+constexpr bool IsReadOut(PictureItemKind kind) { return kind <= PictureItemKind::LongCountGlyph; }
 
 struct PictureItem {
   PictureItemKind kind;

@@ -125,11 +125,7 @@ void TForm1::PaintReadOutsOver(QPainter& painter) {
     const QImage whole =
         scene_.RenderReadOuts(state_, kPictureSize.width(), kPictureSize.height(), unzoomed.scale);
     for (const PictureItem& item : PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height())) {
-      if (item.kind != PictureItemKind::TzolkinReadOut && item.kind != PictureItemKind::HaabReadOut &&
-          item.kind != PictureItemKind::DateReadOut && item.kind != PictureItemKind::LongCountReadOut &&
-          item.kind != PictureItemKind::LongCountGlyph) {
-        continue;
-      }
+      if (!IsReadOut(item.kind)) continue;
       // A margin of white around each, so it reads over the gears.
       const QRectF area = item.area.boundingRect().adjusted(-6, -4, 6, 4);
       const QRect pixels =
