@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -440,8 +439,10 @@ void MainWindow::PlaceOnScreen() {
 }
 
 void MainWindow::KeepFrameOnScreen() {
+  // Once: the first time the frame is known after the window is shown.
   const QScreen* screen = this->screen();
-  if (placeUntil_.hasExpired() || !isVisible() || screen == nullptr || !FrameKnown()) return;
+  if (frameChecked_ || !isVisible() || screen == nullptr || !FrameKnown()) return;
+  frameChecked_ = true;
   const QMargins frame = FrameMargins();
   if (!screen->availableGeometry().contains(geometry().marginsAdded(frame))) PlaceOnScreen();
 }
@@ -450,6 +451,7 @@ bool MainWindow::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       RunHandler([this] { EnsureActivated(); });
+      KeepFrameOnScreen();
       break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -501,11 +503,11 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The first activation comes while the window is being shown, before its
   // first paint, so the first picture already shows the start date.
   if (!activated_) {
-    // The window manager frames the window a moment after it is shown, and
-    // says so without an event of its own: look again a few times.
-    placeUntil_.setRemainingTime(3000);
+    // The window manager frames the window a moment after it is shown; the
+    // frame is known by the move, resize or activation that follows, and
+    // the window is placed again then if the frame does not fit.
+    frameChecked_ = FrameKnown();
     PlaceOnScreen();
-    for (int ms : {100, 300, 1000, 2500}) QTimer::singleShot(ms, this, [this] { KeepFrameOnScreen(); });
     RunHandler([this] { EnsureActivated(); });
   }
   QWidget::showEvent(event);

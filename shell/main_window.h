@@ -8,7 +8,6 @@
 // zooms; every command, its keys and its place in the picture's context menu
 // come from one table (window_commands.h).
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QMargins>
 #include <QRect>
@@ -266,7 +265,7 @@ private:
   bool closing_ = false;
   Waiting waiting_ = Waiting::Nothing;
   int placements_ = 0;          // how often the window was put on the screen
-  QDeadlineTimer placeUntil_;   // its frame is checked until then (expired: never)
+  bool frameChecked_ = false;   // the known frame checked to lie on the screen
 };
 
 }  // namespace quoravel
