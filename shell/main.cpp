@@ -17,6 +17,7 @@
 #include "shell/program_icon.h"
 #include "shell/translation.h"
 #include "shell/window_commands.h"
+#include "shell/window_settings.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   quoravel::Scene scene;
   quoravel::MainWindow form(calendar, scene);
   form.setStartDate(arguments.date);
+  form.setSettingsFile(quoravel::UserSettingsFile());
   form.show();
   return QApplication::exec();
 }

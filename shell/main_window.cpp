@@ -36,6 +36,7 @@
 #include "shell/save_target.h"
 #include "shell/window_commands.h"
 #include "shell/window_layout.h"
+#include "shell/window_settings.h"
 
 namespace quoravel {
 
@@ -422,7 +423,11 @@ void MainWindow::PlaceOnScreen() {
   const QRect room = screen->availableGeometry();
   const QMargins frame = FrameMargins();
   const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QSize fits = ClientSizeFor(room.size() - frameSize).expandedTo(minimumSize());
+  // The size the window had when it was last closed, as far as it fits;
+  // else its own size where that fits.
+  const QSize free = room.size() - frameSize;
+  const QSize fits =
+      (remembered_.size ? remembered_.size->boundedTo(free) : ClientSizeFor(free)).expandedTo(minimumSize());
   if (fits != size()) resize(fits);
   QRect placed(QPoint(0, 0), fits + frameSize);
   if (placements_ == 0) {
@@ -507,8 +512,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     // frame is known by the move, resize or activation that follows, and
     // the window is placed again then if the frame does not fit.
     frameChecked_ = FrameKnown();
+    if (!settingsFile_.isEmpty()) remembered_ = ReadWindowSettings(settingsFile_);
+    barDotNumerals_ = remembered_.barDotNumerals;
     PlaceOnScreen();
     RunHandler([this] { EnsureActivated(); });
+    if (remembered_.zoom != 1.0) RunHandler([this] { ZoomTo(remembered_.zoom); });
   }
   QWidget::showEvent(event);
 }
@@ -520,6 +528,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   simulationTimer->stop();
   refreshTimer->stop();
   if (legend_) legend_->close();
+  if (!settingsFile_.isEmpty()) {
+    const bool normal = !isFullScreen() && !isMaximized();
+    WriteWindowSettings(settingsFile_, {normal ? size() : normalGeometry().size(), zoom_, barDotNumerals_});
+  }
   RunHandler([this] { onClose(); });
   QWidget::closeEvent(event);
 }

@@ -23,6 +23,7 @@
 #include "calendar/civil_date.h"
 #include "calendar/day_step.h"
 #include "shell/frame_clock.h"
+#include "shell/window_settings.h"
 
 class QAction;
 class QLabel;
@@ -66,6 +67,14 @@ public:
   void setFrameClock(std::unique_ptr<FrameClock> clock) { pacer_ = SubStepPacer(std::move(clock)); }
   void setToday(std::function<double()> today) { today_ = std::move(today); }
   void setSaveTargetAsker(SaveTargetAsker ask) { askSaveTarget_ = std::move(ask); }
+  // The file the window remembers its size, zoom and numerals in, read when
+  // it is first shown and written when it closes; none: it remembers nothing.
+  void setSettingsFile(const QString& file) { settingsFile_ = file; }
+
+  // Whether the Long Count is drawn as bar-and-dot numerals: remembered
+  // between runs.
+  bool barDotNumerals() const { return barDotNumerals_; }
+  void setBarDotNumerals(bool on) { barDotNumerals_ = on; }
 
   // The window's own events: its first activation, the picture's paint,
   // the two timers' ticks and its close.
@@ -254,6 +263,9 @@ private:
   int simulationSpeed_ = 0;
   // The speed choices' actions, as in kSimulationSpeeds.
   std::array<QAction*, std::size(kSimulationSpeeds)> speedActions_{};
+  QString settingsFile_;
+  WindowSettings remembered_;
+  bool barDotNumerals_ = false;
   bool presenting_ = false;
   bool fullScreenBeforePresenting_ = false;
   QLabel* presentationHint_ = nullptr;
