@@ -484,6 +484,9 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window manager shows the window once it has framed it: its frame
+  // is known by then even where the window did not move.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) KeepFrameOnScreen();
   // An entry field copies its own selection; with nothing selected the copy
   // key is left to the window, which copies the date.
   if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -509,9 +512,10 @@ void MainWindow::showEvent(QShowEvent* event) {
   // first paint, so the first picture already shows the start date.
   if (!activated_) {
     // The window manager frames the window a moment after it is shown; the
-    // frame is known by the move, resize or activation that follows, and
-    // the window is placed again then if the frame does not fit.
+    // frame is known by the exposure, move, resize or activation that
+    // follows, and the window is placed again then if the frame does not fit.
     frameChecked_ = FrameKnown();
+    if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
     if (!settingsFile_.isEmpty()) remembered_ = ReadWindowSettings(settingsFile_);
     barDotNumerals_ = remembered_.barDotNumerals;
     PlaceOnScreen();

@@ -34,7 +34,9 @@ inline constexpr ProgramOption kWindowOptions[] = {
 
 inline constexpr const char* kWindowNotes =
     "Without a display, 'quoravel-cli render' draws the same picture into a PNG\n"
-    "file.\n";
+    "file. The window remembers its size, its zoom and the Long Count's numerals\n"
+    "in $XDG_CONFIG_HOME/Quoravel/quoravel.ini (~/.config/Quoravel/quoravel.ini);\n"
+    "a file it cannot read or write is left, said so once, and never stops it.\n";
 
 // The window's controls, for the manual page.
 inline constexpr const char* kWindowControls[][2] = {
