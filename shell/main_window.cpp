@@ -315,7 +315,9 @@ void MainWindow::RunWaiting() {
 
 void MainWindow::ApplyLayout(QSize client) {
   StripWidths widths{};
-  QWidget* controls[kStripControls] = {dayLabel, dayEdit, monthLabel, monthEdit, yearLabel, yearEdit, applyDateButton, stepForwardButton, stepBackButton, simulateButton};
+  QWidget* controls[kStripControls] = {dayLabel,        dayEdit,           monthLabel,     monthEdit,
+                                       yearLabel,       yearEdit,          applyDateButton, stepForwardButton,
+                                       stepBackButton,  simulateButton};
   for (int i = 0; i < kStripControls; ++i) {
     widths[i] = qobject_cast<QLineEdit*>(controls[i]) ? 0 : controls[i]->sizeHint().width();
   }

@@ -407,8 +407,8 @@ TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
     quoravel::MainWindow form(state, scene);
     form.show();
     QApplication::processEvents();
-    const QWidget* strip[] = {form.dayLabel, form.monthLabel, form.yearLabel, form.applyDateButton, form.stepForwardButton, form.stepBackButton,
-                              form.simulateButton};
+    const QWidget* strip[] = {form.dayLabel,          form.monthLabel,     form.yearLabel,     form.applyDateButton,
+                              form.stepForwardButton, form.stepBackButton, form.simulateButton};
     QStringList shown;
     for (const QWidget* w : strip) {
       shown << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text()
