@@ -120,11 +120,11 @@ BENCHMARK(BM_DayStepZoomed)->Unit(benchmark::kMillisecond);
 void BM_RefreshUnchanged(benchmark::State& state) {
   quoravel::CalendarState calendar;
   quoravel::Scene scene;
-  quoravel::TForm1 form(calendar, scene);
+  quoravel::MainWindow form(calendar, scene);
   form.show();
   QApplication::processEvents();
   const int renders = form.Renders();
-  for (auto _ : state) form.Timer2Timer();
+  for (auto _ : state) form.refreshTick();
   state.counters["renders"] = form.Renders() - renders;
 }
 BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "cli/help_text.h"
 #include "shell/program_help.h"
+#include "shell/window_commands.h"
 
 namespace quoravel::packaging {
 namespace {
@@ -89,8 +90,8 @@ std::string WindowManualPage(const std::string& version, const std::string& date
     page += ".TP\n" + RoffText(control[0]) + "\n" + RoffText(control[1]) + "\n";
   }
   page += ".SH KEYS\n";
-  for (const auto& key : kWindowKeys) {
-    page += ".TP\n.B " + RoffText(key[0]) + "\n" + RoffText(key[1]) + "\n";
+  for (const auto& [keys, help] : WindowKeyList()) {
+    page += ".TP\n.B " + RoffText(keys) + "\n" + RoffText(help) + "\n";
   }
   page += ".SH EXIT STATUS\n";
   for (const ProgramExitStatus& e : kWindowExitStatuses) {

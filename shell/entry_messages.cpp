@@ -7,9 +7,9 @@ namespace {
 // The field's name as its label in the window says it.
 QString FieldName(EntryField field) {
   switch (field) {
-    case EntryField::Day: return QCoreApplication::translate("TForm1", "Tag");
-    case EntryField::Month: return QCoreApplication::translate("TForm1", "Monat");
-    case EntryField::Year: return QCoreApplication::translate("TForm1", "Jahr");
+    case EntryField::Day: return QCoreApplication::translate("MainWindow", "Tag");
+    case EntryField::Month: return QCoreApplication::translate("MainWindow", "Monat");
+    case EntryField::Year: return QCoreApplication::translate("MainWindow", "Jahr");
   }
   return {};
 }

@@ -18,6 +18,7 @@
 #include "picture/glyph_font.h"
 #include "picture/month_glyphs.h"
 #include "shell/picture_names.h"
+#include "shell/window_commands.h"
 
 namespace quoravel {
 namespace {
@@ -97,34 +98,27 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
   row += (kMonthGlyphs + 1) / 2;
 
   grid->addWidget(Heading(tr("Tasten")), row++, 0, 1, 2 * kColumns);
-  // Key names as the platform writes them, in the window's language.
-  const auto keyNames = [](std::initializer_list<QKeySequence> keys) {
-    QStringList names;
-    for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
-    return names.join(QStringLiteral(", "));
-  };
-  const struct {
+  // The keys of the window's commands, as the menus bind them, each with
+  // the command's name and where its keys work.
+  struct KeyRow {
     QString keys, meaning;
-  } keys[] = {
-      {keyNames({Qt::Key_Return}), tr("übernimmt das eingegebene Datum")},
-      {keyNames({Qt::Key_Tab}), tr("geht die Leiste von links nach rechts entlang, dann zum Bild")},
-      {keyNames({Qt::Key_Right, Qt::Key_Left}), tr("ein Tag vor, ein Tag zurück (im Bild)")},
-      {keyNames({Qt::Key_Space}), tr("startet und hält die Simulation an (im Bild)")},
-      {keyNames({Qt::Key_Home}), tr("geht zum heutigen Tag (im Bild)")},
-      {keyNames({Qt::Key_BracketLeft, Qt::Key_BracketRight}), tr("Simulation langsamer, schneller")},
-      {keyNames({Qt::Key_F1}), tr("diese Legende")},
-      {keyNames({QKeySequence::ZoomIn, QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_0}),
-       tr("vergrößern, verkleinern, passende Größe")},
-      {keyNames({Qt::Key_F11}), tr("Vollbild an und aus")},
-      {keyNames({QKeySequence::Copy}), tr("Datum kopieren")},
-      {keyNames({QKeySequence::Save}), tr("Bild speichern")},
   };
+  std::vector<KeyRow> keys;
+  for (const WindowCommand& command : WindowCommands()) {
+    const QString names = CommandKeyNames(command);
+    if (names.isEmpty()) continue;
+    QString meaning = CommandText(command, true);
+    if (command.scope == KeyScope::Picture) meaning = tr("%1 (im Bild)").arg(meaning);
+    if (command.scope == KeyScope::DateField) meaning = tr("%1 (in einem Datumsfeld)").arg(meaning);
+    keys.push_back({names, meaning});
+  }
   // The keys in a grid of their own, so their names do not widen the glyphs' column.
   auto* keyGrid = new QGridLayout;
   keyGrid->setHorizontalSpacing(12);
   int keyRow = 0;
   for (const auto& key : keys) {
     auto* name = new QLabel(key.keys);
+    name->setObjectName(QStringLiteral("keyNames"));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);

@@ -16,6 +16,8 @@
 #include "shell/program_help.h"
 #include "shell/program_icon.h"
 #include "shell/translation.h"
+#include "shell/window_commands.h"
+#include "shell/window_settings.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void PrintHelp() {
     std::printf("  %s, %-11s%s\n", o.shortName, o.longName, o.description);
   }
   std::fputs("\nKeys:\n", stdout);
-  for (const auto& key : quoravel::kWindowKeys) std::printf("  %-31s%s\n", key[0], key[1]);
+  for (const auto& [keys, help] : quoravel::WindowKeyList()) std::printf("  %-31s%s\n", keys.c_str(), help.c_str());
   std::fputs("\n", stdout);
   std::fputs(quoravel::kWindowNotes, stdout);
 }
@@ -109,8 +111,9 @@ int main(int argc, char** argv) {
 
   static quoravel::CalendarState calendar;  // the program's one calendar record
   quoravel::Scene scene;
-  quoravel::TForm1 form(calendar, scene);
+  quoravel::MainWindow form(calendar, scene);
   form.setStartDate(arguments.date);
+  form.setSettingsFile(quoravel::UserSettingsFile());
   form.show();
   return QApplication::exec();
 }

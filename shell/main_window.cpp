@@ -8,9 +8,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -33,11 +34,17 @@
 #include "shell/paint_box.h"
 #include "shell/program_icon.h"
 #include "shell/save_target.h"
+#include "shell/window_commands.h"
 #include "shell/window_layout.h"
+#include "shell/window_settings.h"
 
 namespace quoravel {
 
 namespace {
+
+// How long a presentation's hint of its keys stays, and how long it fades.
+constexpr std::chrono::milliseconds kPresentationHintShown(4000);
+constexpr std::chrono::milliseconds kPresentationHintFade(1000);
 
 QFont WindowFont() {
   QFont font(QStringLiteral("Verdana"));
@@ -66,18 +73,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name) {
   return edit;
 }
 
-// A standard key's bindings on this platform, and keys of our own beside
-// them, each once (a key bound twice would trigger nothing).
-QList<QKeySequence> Shortcuts(std::optional<QKeySequence::StandardKey> standard,
-                              QList<QKeySequence> own = {}) {
-  QList<QKeySequence> keys;
-  if (standard) keys = QKeySequence::keyBindings(*standard);
-  for (const QKeySequence& key : own) {
-    if (!keys.contains(key)) keys << key;
-  }
-  return keys;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -87,7 +82,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 
 }  // namespace
 
-TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
+MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
     : QWidget(parent, Qt::Window),
       state_(state),
       scene_(scene),
@@ -104,162 +99,163 @@ TForm1::TForm1(CalendarState& state, Scene& scene, QWidget* parent)
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::NoFrame);
-  Panel1->setAutoFillBackground(true);
-  QPalette strip = Panel1->palette();
+  controlStrip = new QFrame(this);
+  controlStrip->setObjectName(QStringLiteral("Panel1"));
+  controlStrip->setFrameShape(QFrame::NoFrame);
+  controlStrip->setAutoFillBackground(true);
+  QPalette strip = controlStrip->palette();
   strip.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-  Panel1->setPalette(strip);
-  Panel1->setFocusPolicy(Qt::NoFocus);
+  controlStrip->setPalette(strip);
+  controlStrip->setFocusPolicy(Qt::NoFocus);
 
-  PaintBox1 = new PaintBox(this);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setAccessibleName(tr("Kalenderrunde"));
-  PaintBox1->setPaintHandler([this](QPainter& painter) {
-    RunHandler([this, &painter] { PaintBox1Paint(painter); });
+  pictureBox = new PaintBox(this);
+  pictureBox->setObjectName(QStringLiteral("PaintBox1"));
+  pictureBox->setAccessibleName(tr("Kalenderrunde"));
+  pictureBox->setPaintHandler([this](QPainter& painter) {
+    RunHandler([this, &painter] { paintPicture(painter); });
   });
-  PaintBox1->setKeyHandler([this](int key) {
-    bool handled = false;
-    RunHandler([this, key, &handled] { handled = PaintBox1KeyDown(key); });
-    return handled;
+  pictureBox->setWheelHandler([this](QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
+    RunHandler([&] { pictureWheel(at, eighths, modifiers); });
   });
-  PaintBox1->setWheelHandler([this](QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
-    RunHandler([&] { PaintBox1Wheel(at, eighths, modifiers); });
-  });
-  PaintBox1->setDragHandler([this](QPointF shift) { RunHandler([this, shift] { PanBy(shift); }); });
-  PaintBox1->setHintHandler([this](QPointF at) {
+  pictureBox->setDragHandler([this](QPointF shift) { RunHandler([this, shift] { PanBy(shift); }); });
+  pictureBox->setHintHandler([this](QPointF at) {
     QString hint;
-    RunHandler([this, at, &hint] { hint = PaintBox1Hint(at); });
+    RunHandler([this, at, &hint] { hint = pictureHint(at); });
     return hint;
   });
 
-  Edit3 = MakeEdit(Panel1, "Edit3");
-  Edit4 = MakeEdit(Panel1, "Edit4");
-  Edit10 = MakeEdit(Panel1, "Edit10");
-  L51 = MakeLabel(Panel1, "L51", tr("Tag"), Edit3);
-  L92 = MakeLabel(Panel1, "L92", tr("Monat"), Edit4);
-  L101 = MakeLabel(Panel1, "L101", tr("Jahr"), Edit10);
-  btagplus = MakeButton(Panel1, "btagplus", tr("1 Tag weiter"));
-  btagminus = MakeButton(Panel1, "btagminus", tr("1 Tag zurück"));
-  bdatum = MakeButton(Panel1, "bdatum", tr("Datum übernehmen"));
+  dayEdit = MakeEdit(controlStrip, "Edit3");
+  monthEdit = MakeEdit(controlStrip, "Edit4");
+  yearEdit = MakeEdit(controlStrip, "Edit10");
+  dayLabel = MakeLabel(controlStrip, "L51", tr("Tag"), dayEdit);
+  monthLabel = MakeLabel(controlStrip, "L92", tr("Monat"), monthEdit);
+  yearLabel = MakeLabel(controlStrip, "L101", tr("Jahr"), yearEdit);
+  stepForwardButton = MakeButton(controlStrip, "btagplus", tr("1 Tag weiter"));
+  stepBackButton = MakeButton(controlStrip, "btagminus", tr("1 Tag zurück"));
+  applyDateButton = MakeButton(controlStrip, "bdatum", tr("Datum übernehmen"));
   // Return in any entry field accepts the typed date.
-  bdatum->setDefault(true);
-  bsimula = MakeButton(Panel1, "bsimula", tr("Simulation"));
+  applyDateButton->setDefault(true);
+  simulateButton = MakeButton(controlStrip, "bsimula", tr("Simulation"));
 
   // Holds no picture and is never shown; it lies below the strip's lower edge.
-  i4 = new QLabel(Panel1);
-  i4->setObjectName(QStringLiteral("i4"));
-  i4->setGeometry(744, 200, 105, 105);
-  i4->hide();
+  hiddenImage = new QLabel(controlStrip);
+  hiddenImage->setObjectName(QStringLiteral("i4"));
+  hiddenImage->setGeometry(744, 200, 105, 105);
+  hiddenImage->hide();
 
   // Left to right along the strip, then the picture.
-  setTabOrder(Edit3, Edit4);
-  setTabOrder(Edit4, Edit10);
-  setTabOrder(Edit10, bdatum);
-  setTabOrder(bdatum, btagplus);
-  setTabOrder(btagplus, btagminus);
-  setTabOrder(btagminus, bsimula);
-  setTabOrder(bsimula, PaintBox1);
+  setTabOrder(dayEdit, monthEdit);
+  setTabOrder(monthEdit, yearEdit);
+  setTabOrder(yearEdit, applyDateButton);
+  setTabOrder(applyDateButton, stepForwardButton);
+  setTabOrder(stepForwardButton, stepBackButton);
+  setTabOrder(stepBackButton, simulateButton);
+  setTabOrder(simulateButton, pictureBox);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kSimulationInterval);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(kRefreshInterval);
+  simulationTimer = new QTimer(this);
+  simulationTimer->setObjectName(QStringLiteral("Timer1"));
+  simulationTimer->setInterval(kSimulationInterval);
+  refreshTimer = new QTimer(this);
+  refreshTimer->setObjectName(QStringLiteral("Timer2"));
+  refreshTimer->setInterval(kRefreshInterval);
 
-  connect(btagplus, &QPushButton::clicked, this, [this] { RunHandler([this] { btagplusClick(btagplus); }); });
-  connect(btagminus, &QPushButton::clicked, this, [this] { RunHandler([this] { btagplusClick(btagminus); }); });
-  connect(bdatum, &QPushButton::clicked, this, [this] { RunHandler([this] { bdatumClick(); }); });
-  connect(bsimula, &QPushButton::clicked, this, [this] { RunHandler([this] { bsimulaClick(); }); });
+  connect(stepForwardButton, &QPushButton::clicked, this, [this] { RunHandler([this] { stepForward(); }); });
+  connect(stepBackButton, &QPushButton::clicked, this, [this] { RunHandler([this] { stepBack(); }); });
+  connect(applyDateButton, &QPushButton::clicked, this, [this] { RunHandler([this] { applyDate(); }); });
+  connect(simulateButton, &QPushButton::clicked, this, [this] { RunHandler([this] { toggleSimulation(); }); });
   // Queued: the tick's step then runs outside the timer's own call, so the
   // timer can tick again while the step turns and a step follows at once.
-  connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); },
+  connect(simulationTimer, &QTimer::timeout, this, [this] { RunHandler([this] { simulationTick(); }); },
           Qt::QueuedConnection);
-  connect(Timer2, &QTimer::timeout, this, [this] { RunHandler([this] { Timer2Timer(); }); });
-  QLineEdit* fields[] = {Edit3, Edit4, Edit10};
+  connect(refreshTimer, &QTimer::timeout, this, [this] { RunHandler([this] { refreshTick(); }); });
+  QLineEdit* fields[] = {dayEdit, monthEdit, yearEdit};
   for (std::size_t i = 0; i < std::size(fields); ++i) {
-    connect(fields[i], &QLineEdit::returnPressed, bdatum, &QPushButton::click);
     connect(fields[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
     fields[i]->installEventFilter(this);
   }
 
+  // The presentation's hint of its keys, over the foot of the picture.
+  presentationHint_ = new QLabel(pictureBox);
+  presentationHint_->setObjectName(QStringLiteral("presentationHint"));
+  presentationHint_->setAutoFillBackground(true);
+  QPalette hint = presentationHint_->palette();
+  hint.setColor(QPalette::Window, QColor(0, 0, 0, 200));
+  hint.setColor(QPalette::WindowText, Qt::white);
+  presentationHint_->setPalette(hint);
+  presentationHint_->setMargin(10);
+  presentationHint_->setWordWrap(true);
+  presentationHint_->setAlignment(Qt::AlignCenter);
+  presentationHint_->setGraphicsEffect(new QGraphicsOpacityEffect(presentationHint_));
+  presentationHint_->hide();
+
   MakeActions();
   resize(kClientSize);
   ApplyLayout(kClientSize);
-  Timer2->start();
+  refreshTimer->start();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::MakeActions() {
-  // In the picture's context menu, or (inMenu false) only on the window's keys.
-  auto make = [this](QAction*& action, const char* name, const QString& text,
-                     QList<QKeySequence> keys, void (TForm1::*handler)(), bool inMenu = true) {
-    action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
-    if (inMenu) {
-      PaintBox1->addAction(action);
-    } else {
-      addAction(action);
+void MainWindow::MakeActions() {
+  QMenu* speedMenu = nullptr;
+  std::size_t speeds = 0;
+  auto* speedGroup = new QActionGroup(this);
+  for (const WindowCommand& command : WindowCommands()) {
+    auto* action = new QAction(CommandText(command), this);
+    action->setObjectName(QString::fromLatin1(command.name));
+    action->setShortcuts(CommandKeys(command));
+    action->setCheckable(command.checkable);
+    connect(action, &QAction::triggered, this,
+            [this, run = command.run] { RunHandler([this, run] { (this->*run)(); }); });
+    // The keys' scope: a widget's shortcut works only while that widget has
+    // the focus, so an entry field keeps its plain keys.
+    switch (command.scope) {
+      case KeyScope::Window:
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        break;
+      case KeyScope::Picture:
+        action->setShortcutContext(Qt::WidgetShortcut);
+        break;
+      case KeyScope::DateField:
+        action->setShortcutContext(Qt::WidgetShortcut);
+        for (QLineEdit* field : {dayEdit, monthEdit, yearEdit}) field->addAction(action);
+        break;
     }
-  };
-  auto separator = [this] {
-    auto* line = new QAction(this);
-    line->setSeparator(true);
-    PaintBox1->addAction(line);
-  };
-  make(aLegende, "aLegende", tr("Legende"), Shortcuts(QKeySequence::HelpContents, {Qt::Key_F1}),
-       &TForm1::aLegendeExecute);
-  separator();
-  make(aKopie, "aKopie", tr("Datum kopieren"), Shortcuts(QKeySequence::Copy), &TForm1::aKopieExecute);
-  make(aSpeichern, "aSpeichern", tr("Bild speichern…"), Shortcuts(QKeySequence::Save),
-       &TForm1::aSpeichernExecute);
-  separator();
-  make(aGroesser, "aGroesser", tr("Vergrößern"),
-       Shortcuts(QKeySequence::ZoomIn, {Qt::CTRL | Qt::Key_Equal}), &TForm1::aGroesserExecute);
-  make(aKleiner, "aKleiner", tr("Verkleinern"), Shortcuts(QKeySequence::ZoomOut), &TForm1::aKleinerExecute);
-  make(aNormal, "aNormal", tr("Passende Größe"), Shortcuts(std::nullopt, {Qt::CTRL | Qt::Key_0}),
-       &TForm1::aNormalExecute);
-  // A zoomed picture moves with Ctrl and the arrow keys (an entry field
-  // keeps them for its own moves by word).
-  make(aNachLinks, "aNachLinks", tr("Nach links"), {Qt::CTRL | Qt::Key_Left}, &TForm1::aNachLinksExecute, false);
-  make(aNachRechts, "aNachRechts", tr("Nach rechts"), {Qt::CTRL | Qt::Key_Right}, &TForm1::aNachRechtsExecute,
-       false);
-  make(aNachOben, "aNachOben", tr("Nach oben"), {Qt::CTRL | Qt::Key_Up}, &TForm1::aNachObenExecute, false);
-  make(aNachUnten, "aNachUnten", tr("Nach unten"), {Qt::CTRL | Qt::Key_Down}, &TForm1::aNachUntenExecute, false);
-  // The simulation's speed: a choice in the menu, and keys to step it.
-  auto* speedMenu = new QMenu(tr("Simulationstempo"), this);
-  auto* speeds = new QActionGroup(this);
-  const QString speedNames[] = {tr("Schnell"), tr("Zwei Tage je Sekunde"), tr("Ein Tag je Sekunde")};
-  for (std::size_t i = 0; i < simulationSpeedActions.size(); ++i) {
-    QAction* speed = speedMenu->addAction(speedNames[i]);
-    speed->setCheckable(true);
-    speeds->addAction(speed);
-    connect(speed, &QAction::triggered, this,
-            [this, i] { RunHandler([this, i] { SetSimulationSpeed(static_cast<int>(i)); }); });
-    simulationSpeedActions[i] = speed;
+    // The context menu lists the picture's actions in the table's order.
+    QWidget* menu = pictureBox;
+    if (command.menu == MenuPlace::KeysOnly) {
+      if (command.scope == KeyScope::Picture) pictureBox->addAction(action);
+      continue;
+    }
+    if (command.menu == MenuPlace::SpeedMenu) {
+      if (speedMenu == nullptr) {
+        speedMenu = new QMenu(tr("Simulationstempo"), this);
+        pictureBox->addAction(speedMenu->menuAction());
+      }
+      menu = speedMenu;
+      // The checkable rows are the speeds, as in kSimulationSpeeds.
+      if (command.checkable && speeds < speedActions_.size()) {
+        speedGroup->addAction(action);
+        speedActions_[speeds++] = action;
+      }
+    }
+    if (command.separatorBefore) {
+      auto* line = new QAction(this);
+      line->setSeparator(true);
+      menu->addAction(line);
+    }
+    menu->addAction(action);
   }
-  simulationSpeedActions[0]->setChecked(true);
-  speedMenu->addSeparator();
-  make(simulateSlower, "simulateSlower", tr("Langsamer"), {Qt::Key_BracketLeft}, &TForm1::SimulateSlower, false);
-  make(simulateFaster, "simulateFaster", tr("Schneller"), {Qt::Key_BracketRight}, &TForm1::SimulateFaster, false);
-  speedMenu->addAction(simulateSlower);
-  speedMenu->addAction(simulateFaster);
-  PaintBox1->addAction(speedMenu->menuAction());
-  make(aVollbild, "aVollbild", tr("Vollbild"), Shortcuts(QKeySequence::FullScreen, {Qt::Key_F11}),
-       &TForm1::aVollbildExecute);
-  aVollbild->setCheckable(true);
-  separator();
-  make(aUeber, "aUeber", tr("Über Quoravel"), {}, &TForm1::aUeberExecute);
-  PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  if (speedActions_[0] != nullptr) speedActions_[0]->setChecked(true);
+  pictureBox->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void TForm1::RunHandler(const std::function<void()>& handler) {
+QAction* MainWindow::action(const char* name) const {
+  return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
@@ -267,7 +263,7 @@ void TForm1::RunHandler(const std::function<void()>& handler) {
   }
 }
 
-void TForm1::ReportFailure(const QString& message) {
+void MainWindow::ReportFailure(const QString& message) {
   if (failureShowing_) return;
   failureShowing_ = true;
   // Shown once the failing handler has ended, never inside a paint, and not
@@ -281,7 +277,7 @@ void TForm1::ReportFailure(const QString& message) {
       Qt::QueuedConnection);
 }
 
-void TForm1::ShowWaitingFailure() {
+void MainWindow::ShowWaitingFailure() {
   if (!waitingFailure_) return;
   const QString message = *waitingFailure_;
   waitingFailure_.reset();
@@ -289,14 +285,14 @@ void TForm1::ShowWaitingFailure() {
   failureShowing_ = false;
 }
 
-bool TForm1::WaitForStep(Waiting request) {
+bool MainWindow::WaitForStep(Waiting request) {
   if (!stepping_) return false;
   // A tick only fills an empty place: what a user asked for goes first.
   if (request != Waiting::Tick || waiting_ == Waiting::Nothing) waiting_ = request;
   return true;
 }
 
-void TForm1::RunWaiting() {
+void MainWindow::RunWaiting() {
   const Waiting request = waiting_;
   waiting_ = Waiting::Nothing;
   if (request == Waiting::Nothing || closing_) return;
@@ -304,12 +300,12 @@ void TForm1::RunWaiting() {
       this,
       [this, request] {
         switch (request) {
-          case Waiting::StepForward: RunHandler([this] { btagplusClick(btagplus); }); break;
-          case Waiting::StepBack: RunHandler([this] { btagplusClick(btagminus); }); break;
-          case Waiting::Accept: RunHandler([this] { bdatumClick(); }); break;
-          case Waiting::Today: RunHandler([this] { GoToToday(); }); break;
+          case Waiting::StepForward: RunHandler([this] { stepForward(); }); break;
+          case Waiting::StepBack: RunHandler([this] { stepBack(); }); break;
+          case Waiting::Accept: RunHandler([this] { applyDate(); }); break;
+          case Waiting::Today: RunHandler([this] { goToToday(); }); break;
           case Waiting::Tick:
-            if (Timer1->isActive()) RunHandler([this] { Timer1Timer(); });
+            if (simulationTimer->isActive()) RunHandler([this] { simulationTick(); });
             break;
           case Waiting::Nothing: break;
         }
@@ -317,23 +313,88 @@ void TForm1::RunWaiting() {
       Qt::QueuedConnection);
 }
 
-void TForm1::ApplyLayout(QSize client) {
+void MainWindow::ApplyLayout(QSize client) {
   StripWidths widths{};
-  QWidget* controls[kStripControls] = {L51, Edit3, L92, Edit4, L101, Edit10, bdatum, btagplus, btagminus, bsimula};
+  QWidget* controls[kStripControls] = {dayLabel,        dayEdit,           monthLabel,     monthEdit,
+                                       yearLabel,       yearEdit,          applyDateButton, stepForwardButton,
+                                       stepBackButton,  simulateButton};
   for (int i = 0; i < kStripControls; ++i) {
     widths[i] = qobject_cast<QLineEdit*>(controls[i]) ? 0 : controls[i]->sizeHint().width();
   }
   const WindowLayout layout = LayoutFor(client, widths);
-  Panel1->setGeometry(layout.strip);
-  PaintBox1->setGeometry(layout.paintBox);
+  controlStrip->setGeometry(layout.strip);
+  pictureBox->setGeometry(layout.paintBox);
   for (int i = 0; i < kStripControls; ++i) controls[i]->setGeometry(layout.controls[i]);
+  // A presentation shows the picture alone, over the whole window.
+  if (presenting_) {
+    pictureBox->setGeometry(rect());
+    PlacePresentationHint();
+  }
   // Never so small that a control is cut: the rows this width needs, and a
   // strip of picture above them.
   const QSize least(MinimumClientWidth(widths), layout.strip.height() + kMinPictureHeight);
   if (minimumSize() != least) setMinimumSize(least);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::EnterPresentation() {
+  fullScreenBeforePresenting_ = isFullScreen();
+  presenting_ = true;
+  controlStrip->hide();
+  ApplyLayout(size());
+  if (!isFullScreen()) showFullScreen();
+  pictureBox->setFocus(Qt::OtherFocusReason);
+  action("presentation")->setChecked(true);
+  action("fullScreen")->setChecked(false);
+  ShowPresentationHint();
+}
+
+void MainWindow::LeavePresentation() {
+  presenting_ = false;
+  presentationHint_->hide();
+  controlStrip->show();
+  if (!fullScreenBeforePresenting_) showNormal();
+  ApplyLayout(size());
+  action("presentation")->setChecked(false);
+  action("fullScreen")->setChecked(isFullScreen());
+}
+
+void MainWindow::ShowPresentationHint() {
+  // The picture's keys, then how to leave: read once, then out of the way.
+  QStringList keys;
+  for (const char* name : {"stepForward", "stepBack", "simulate", "today", "zoomIn", "zoomOut"}) {
+    for (const WindowCommand& command : WindowCommands()) {
+      if (qstrcmp(command.name, name) == 0) {
+        keys << QStringLiteral("%1  %2").arg(CommandKeyNames(command).section(QStringLiteral(", "), 0, 0),
+                                            CommandText(command, true));
+      }
+    }
+  }
+  keys << tr("%1  Präsentation beenden").arg(KeyName(QKeySequence(Qt::Key_Escape)));
+  presentationHint_->setText(keys.join(QStringLiteral("    ")));
+  PlacePresentationHint();
+  auto* opacity = static_cast<QGraphicsOpacityEffect*>(presentationHint_->graphicsEffect());
+  opacity->setOpacity(1.0);
+  presentationHint_->show();
+  presentationHint_->raise();
+  auto* fade = new QPropertyAnimation(opacity, "opacity", presentationHint_);
+  fade->setStartValue(1.0);
+  fade->setEndValue(0.0);
+  fade->setDuration(kPresentationHintFade.count());
+  connect(fade, &QPropertyAnimation::finished, presentationHint_, &QWidget::hide);
+  QTimer::singleShot(kPresentationHintShown, fade, [fade] { fade->start(QAbstractAnimation::DeleteWhenStopped); });
+}
+
+void MainWindow::PlacePresentationHint() {
+  // Centred over the foot of the picture, in as many lines as its width needs.
+  constexpr int kSpace = 24;
+  presentationHint_->setMaximumWidth(std::max(1, pictureBox->width() - 2 * kSpace));
+  presentationHint_->resize(presentationHint_->maximumWidth(), 0);
+  presentationHint_->adjustSize();
+  presentationHint_->move((pictureBox->width() - presentationHint_->width()) / 2,
+                          std::max(0, pictureBox->height() - presentationHint_->height() - kSpace));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
   ApplyLayout(event->size());
   QWidget::resizeEvent(event);
 }
@@ -343,9 +404,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // window its frame is a guess; once it is known the window is placed again.
 // On a scaled screen the frame's logical size is rounded, so a pixel more
 // is kept free on each side.
-int TForm1::SparePixels() const { return devicePixelRatioF() != 1.0 ? 1 : 0; }
+int MainWindow::SparePixels() const { return devicePixelRatioF() != 1.0 ? 1 : 0; }
 
-QMargins TForm1::FrameMargins() const {
+QMargins MainWindow::FrameMargins() const {
   const int spare = SparePixels();
   const QMargins known = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   if (known.isNull()) {
@@ -354,17 +415,21 @@ QMargins TForm1::FrameMargins() const {
   return known + QMargins(spare, spare, spare, spare);
 }
 
-bool TForm1::FrameKnown() const {
+bool MainWindow::FrameKnown() const {
   return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
 }
 
-void TForm1::PlaceOnScreen() {
+void MainWindow::PlaceOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr || isFullScreen() || isMaximized()) return;
   const QRect room = screen->availableGeometry();
   const QMargins frame = FrameMargins();
   const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QSize fits = ClientSizeFor(room.size() - frameSize).expandedTo(minimumSize());
+  // The size the window had when it was last closed, as far as it fits;
+  // else its own size where that fits.
+  const QSize free = room.size() - frameSize;
+  const QSize fits =
+      (remembered_.size ? remembered_.size->boundedTo(free) : ClientSizeFor(free)).expandedTo(minimumSize());
   if (fits != size()) resize(fits);
   QRect placed(QPoint(0, 0), fits + frameSize);
   if (placements_ == 0) {
@@ -380,26 +445,35 @@ void TForm1::PlaceOnScreen() {
   ++placements_;
 }
 
-void TForm1::KeepFrameOnScreen() {
+void MainWindow::KeepFrameOnScreen() {
+  // Once: the first time the frame is known after the window is shown.
   const QScreen* screen = this->screen();
-  if (placeUntil_.hasExpired() || !isVisible() || screen == nullptr || !FrameKnown()) return;
+  if (frameChecked_ || !isVisible() || screen == nullptr || !FrameKnown()) return;
+  frameChecked_ = true;
   const QMargins frame = FrameMargins();
   if (!screen->availableGeometry().contains(geometry().marginsAdded(frame))) PlaceOnScreen();
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       RunHandler([this] { EnsureActivated(); });
+      KeepFrameOnScreen();
       break;
     case QEvent::Move:
     case QEvent::Resize:
       KeepFrameOnScreen();
       break;
     case QEvent::WindowStateChange:
-      aVollbild->setChecked(isFullScreen());
+      // A window manager may take a presentation out of full screen.
+      if (presenting_ && !isFullScreen()) RunHandler([this] { LeavePresentation(); });
+      action("fullScreen")->setChecked(isFullScreen() && !presenting_);
       break;
     case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && presenting_) {
+        RunHandler([this] { LeavePresentation(); });
+        return true;
+      }
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isFullScreen()) {
         showNormal();
         return true;
@@ -411,7 +485,10 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window manager shows the window once it has framed it: its frame
+  // is known by then even where the window did not move.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) KeepFrameOnScreen();
   // An entry field copies its own selection; with nothing selected the copy
   // key is left to the window, which copies the date.
   if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -422,43 +499,51 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   // The read-outs speak the window's language and the user's date format.
   if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
     keptKey_.reset();
     readOutsKey_.reset();
-    if (activated_) PaintBox1->update();
+    if (activated_) pictureBox->update();
   }
   QWidget::changeEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   // The first activation comes while the window is being shown, before its
   // first paint, so the first picture already shows the start date.
   if (!activated_) {
-    // The window manager frames the window a moment after it is shown, and
-    // says so without an event of its own: look again a few times.
-    placeUntil_.setRemainingTime(3000);
+    // The window manager frames the window a moment after it is shown; the
+    // frame is known by the exposure, move, resize or activation that
+    // follows, and the window is placed again then if the frame does not fit.
+    frameChecked_ = FrameKnown();
+    if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+    if (!settingsFile_.isEmpty()) remembered_ = ReadWindowSettings(settingsFile_);
+    barDotNumerals_ = remembered_.barDotNumerals;
     PlaceOnScreen();
-    for (int ms : {100, 300, 1000, 2500}) QTimer::singleShot(ms, this, [this] { KeepFrameOnScreen(); });
     RunHandler([this] { EnsureActivated(); });
+    if (remembered_.zoom != 1.0) RunHandler([this] { ZoomTo(remembered_.zoom); });
   }
   QWidget::showEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // A day step under way ends without drawing its remaining sub-steps.
   closing_ = true;
   pacer_.Cancel();
-  Timer1->stop();
-  Timer2->stop();
+  simulationTimer->stop();
+  refreshTimer->stop();
   if (legend_) legend_->close();
-  RunHandler([this] { FormClose(); });
+  if (!settingsFile_.isEmpty()) {
+    const bool normal = !isFullScreen() && !isMaximized();
+    WriteWindowSettings(settingsFile_, {normal ? size() : normalGeometry().size(), zoom_, barDotNumerals_});
+  }
+  RunHandler([this] { onClose(); });
   QWidget::closeEvent(event);
 }
 
-void TForm1::EnsureActivated() {
-  if (!activated_) FormActivate();
+void MainWindow::EnsureActivated() {
+  if (!activated_) onFirstActivation();
 }
 
 }  // namespace quoravel

@@ -1,15 +1,13 @@
 #pragma once
 // The main window: the picture above a strip with the date entry, the two
-// day-step buttons and the simulation switch. Handlers carry the names of
-// their control and event and only wire the controls to the calendar state,
-// the day-step module and the picture.
+// day-step buttons and the simulation switch. Handlers only wire the
+// controls to the calendar state, the day-step module and the picture.
 //
 // Around the strip and the picture: the picture takes the keyboard focus and
 // its own keys, names what the pointer rests on, fits any window size and
-// zooms; its context menu and the window's shortcuts reach the legend, the
-// date as text, the picture as a file, full screen and the about box.
+// zooms; every command, its keys and its place in the picture's context menu
+// come from one table (window_commands.h).
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QMargins>
 #include <QRect>
@@ -25,6 +23,7 @@
 #include "calendar/civil_date.h"
 #include "calendar/day_step.h"
 #include "shell/frame_clock.h"
+#include "shell/window_settings.h"
 
 class QAction;
 class QLabel;
@@ -46,16 +45,16 @@ class PaintBox;
 class Scene;
 struct PictureFit;
 
-class TForm1 : public QWidget {
-  Q_DECLARE_TR_FUNCTIONS(TForm1)
+class MainWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
   using ErrorReporter = std::function<void(QWidget* parent, const QString& message)>;
   using SaveTargetAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
 
   // The state is the program's one calendar record; the scene draws it.
-  TForm1(CalendarState& state, Scene& scene, QWidget* parent = nullptr);
-  ~TForm1() override;
+  MainWindow(CalendarState& state, Scene& scene, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The day the window starts on instead of today (the program's argument).
   void setStartDate(std::optional<CivilDate> date) { startDate_ = date; }
@@ -68,42 +67,63 @@ public:
   void setFrameClock(std::unique_ptr<FrameClock> clock) { pacer_ = SubStepPacer(std::move(clock)); }
   void setToday(std::function<double()> today) { today_ = std::move(today); }
   void setSaveTargetAsker(SaveTargetAsker ask) { askSaveTarget_ = std::move(ask); }
+  // The file the window remembers its size, zoom and numerals in, read when
+  // it is first shown and written when it closes; none: it remembers nothing.
+  void setSettingsFile(const QString& file) { settingsFile_ = file; }
 
-  void FormActivate();
-  void PaintBox1Paint(QPainter& painter);
-  void Timer1Timer();
-  void bsimulaClick();
-  void btagplusClick(QObject* sender);
-  void bdatumClick();
-  void FormClose();
-  void Timer2Timer();
+  // Whether the Long Count is drawn as bar-and-dot numerals: remembered
+  // between runs.
+  bool barDotNumerals() const { return barDotNumerals_; }
+  void setBarDotNumerals(bool on) { barDotNumerals_ = on; }
 
-  // The picture's own keys while it has the focus: Right and Left step a
-  // day, Space starts and stops the simulation, Home goes to today. Returns
-  // whether the key was one of them.
-  bool PaintBox1KeyDown(int key);
+  // The window's own events: its first activation, the picture's paint,
+  // the two timers' ticks and its close.
+  void onFirstActivation();
+  void paintPicture(QPainter& painter);
+  void simulationTick();
+  void refreshTick();
+  void onClose();
+
+  // The commands of the window's table (window_commands.cpp): the strip's
+  // buttons, the picture's keys, the context menu and the window's keys.
+  void stepForward() { stepDay(StepDirection::Forward); }
+  void stepBack() { stepDay(StepDirection::Back); }
+  void toggleSimulation();
+  void goToToday();
+  void applyDate();
+  void simulateQuickly() { setSimulationSpeed(0); }
+  void simulateTwoDaysASecond() { setSimulationSpeed(1); }
+  void simulateOneDayASecond() { setSimulationSpeed(2); }
+  void simulateSlower() { setSimulationSpeed(simulationSpeed_ + 1); }
+  void simulateFaster() { setSimulationSpeed(simulationSpeed_ - 1); }
+  void zoomIn();
+  void zoomOut();
+  void zoomToFit();
+  void panLeft();
+  void panRight();
+  void panUp();
+  void panDown();
+  void toggleFullScreen();
+  void togglePresentation();
+  void copyDate();
+  void savePicture();
+  void showLegend();
+  void showAbout();
+
+  // The action of a command of the table, by its name; null for none.
+  QAction* action(const char* name) const;
+  // The picture alone on the whole screen; Escape or the same key leaves.
+  bool presenting() const { return presenting_; }
+  // The keys shown over the picture when a presentation begins; they fade.
+  QLabel* presentationHint() const { return presentationHint_; }
+
   // What the pointer rests on at a point of the picture's box (logical
   // pixels), for its tooltip; empty where nothing is named.
-  QString PaintBox1Hint(QPointF at);
-
-  void aLegendeExecute();
-  void aKopieExecute();
-  void aSpeichernExecute();
-  void aVollbildExecute();
-  void aUeberExecute();
-  void aGroesserExecute();
-  void aKleinerExecute();
-  void aNormalExecute();
-  void aNachLinksExecute();
-  void aNachRechtsExecute();
-  void aNachObenExecute();
-  void aNachUntenExecute();
+  QString pictureHint(QPointF at);
   // The simulation's tick: index into kSimulationSpeeds, held within it.
-  void SetSimulationSpeed(int speed);
-  void SimulateSlower() { SetSimulationSpeed(simulationSpeed_ + 1); }
-  void SimulateFaster() { SetSimulationSpeed(simulationSpeed_ - 1); }
+  void setSimulationSpeed(int speed);
   // The wheel zooms about the pointer; with Shift it moves the picture.
-  void PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers);
+  void pictureWheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers);
 
   // The picture's zoom over the size that fits the window: 1 fits.
   double Zoom() const { return zoom_; }
@@ -121,38 +141,21 @@ public:
   // The text the "Copy date" action puts on the clipboard.
   QString DateAsText() const;
 
-  QFrame* Panel1;
-  PaintBox* PaintBox1;
-  QLabel* L51;
-  QLabel* L92;
-  QLabel* L101;
-  QLineEdit* Edit3;
-  QLineEdit* Edit4;
-  QLineEdit* Edit10;
-  QPushButton* btagplus;
-  QPushButton* btagminus;
-  QPushButton* bdatum;
-  QPushButton* bsimula;
-  QLabel* i4;
-  QTimer* Timer1;
-  QTimer* Timer2;
-  QAction* aLegende;
-  QAction* aKopie;
-  QAction* aSpeichern;
-  QAction* aVollbild;
-  QAction* aUeber;
-  QAction* aGroesser;
-  QAction* aKleiner;
-  QAction* aNormal;
-  QAction* aNachLinks;
-  QAction* aNachRechts;
-  QAction* aNachOben;
-  QAction* aNachUnten;
-  // The simulation's speeds, as in kSimulationSpeeds, and the keys that
-  // step between them.
-  std::array<QAction*, std::size(kSimulationSpeeds)> simulationSpeedActions{};
-  QAction* simulateSlower;
-  QAction* simulateFaster;
+  QFrame* controlStrip;
+  PaintBox* pictureBox;
+  QLabel* dayLabel;
+  QLabel* monthLabel;
+  QLabel* yearLabel;
+  QLineEdit* dayEdit;
+  QLineEdit* monthEdit;
+  QLineEdit* yearEdit;
+  QPushButton* stepForwardButton;
+  QPushButton* stepBackButton;
+  QPushButton* applyDateButton;
+  QPushButton* simulateButton;
+  QLabel* hiddenImage;
+  QTimer* simulationTimer;
+  QTimer* refreshTimer;
 
 protected:
   bool event(QEvent* event) override;
@@ -179,7 +182,14 @@ private:
   bool WaitForStep(Waiting request);
   void RunWaiting();
   void EnsureActivated();
+  // The actions and the picture's context menu, made from the command table.
   void MakeActions();
+  // One day forward or back: what both step buttons and keys run.
+  void stepDay(StepDirection direction);
+  void EnterPresentation();
+  void LeavePresentation();
+  void ShowPresentationHint();
+  void PlacePresentationHint();
   void PlaceOnScreen();
   void KeepFrameOnScreen();
   // The window frame's sides as far as known, each with the pixel of
@@ -192,7 +202,6 @@ private:
   // field that has the focus or was typed into since is left as it is.
   void WriteDateFields();
   void DateChanged();
-  void GoToToday();
   // Shows the picture of the current state now, from the kept frame when
   // nothing it shows has changed.
   void Redraw();
@@ -252,6 +261,14 @@ private:
   std::array<CalendarState, kSubSteps + 1> stepPictures_{};
   double zoom_ = 1.0;
   int simulationSpeed_ = 0;
+  // The speed choices' actions, as in kSimulationSpeeds.
+  std::array<QAction*, std::size(kSimulationSpeeds)> speedActions_{};
+  QString settingsFile_;
+  WindowSettings remembered_;
+  bool barDotNumerals_ = false;
+  bool presenting_ = false;
+  bool fullScreenBeforePresenting_ = false;
+  QLabel* presentationHint_ = nullptr;
   std::optional<QPointF> focus_;  // of the zoomed picture; none: its middle
   bool activated_ = false;
   bool failureShowing_ = false;
@@ -260,7 +277,7 @@ private:
   bool closing_ = false;
   Waiting waiting_ = Waiting::Nothing;
   int placements_ = 0;          // how often the window was put on the screen
-  QDeadlineTimer placeUntil_;   // its frame is checked until then (expired: never)
+  bool frameChecked_ = false;   // the known frame checked to lie on the screen
 };
 
 }  // namespace quoravel

@@ -59,7 +59,7 @@ class WindowFailure : public std::runtime_error {
 
 }  // namespace
 
-void TForm1::FormActivate() {
+void MainWindow::onFirstActivation() {
   activated_ = true;
   EnsureGlyphFont();
   // Said once; the window goes on with what it can draw.
@@ -71,26 +71,26 @@ void TForm1::FormActivate() {
   const CivilDate start = startDate_ ? *startDate_ : DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, start.year, start.month, start.day);
   DateChanged();
-  Edit3->setFocus(Qt::OtherFocusReason);
+  dayEdit->setFocus(Qt::OtherFocusReason);
 }
 
-double TForm1::DrawnRatio() const {
-  const double ratio = PaintBox1->devicePixelRatioF();
-  const double pixels = PaintBox1->width() * ratio * PaintBox1->height() * ratio;
+double MainWindow::DrawnRatio() const {
+  const double ratio = pictureBox->devicePixelRatioF();
+  const double pixels = pictureBox->width() * ratio * pictureBox->height() * ratio;
   return pixels > kMostPicturePixels ? ratio * std::sqrt(kMostPicturePixels / pixels) : ratio;
 }
 
-PictureFit TForm1::CurrentFit() const {
-  return FitPicture(kPictureSize, PaintBox1->size(), DrawnRatio(), zoom_, focus_);
+PictureFit MainWindow::CurrentFit() const {
+  return FitPicture(kPictureSize, pictureBox->size(), DrawnRatio(), zoom_, focus_);
 }
 
-TForm1::FrameKey TForm1::CurrentFrameKey() const {
+MainWindow::FrameKey MainWindow::CurrentFrameKey() const {
   const PictureFit fit = CurrentFit();
   return {state_.GearAngle, state_.SavedGearAngle, state_.CurYear, state_.CurMonth, state_.CurDay,
           fit.scale, fit.placed};
 }
 
-void TForm1::KeepCurrentPicture() {
+void MainWindow::KeepCurrentPicture() {
   const FrameKey key = CurrentFrameKey();
   if (keptKey_ == key) return;
   keptKey_.reset();
@@ -108,13 +108,13 @@ void TForm1::KeepCurrentPicture() {
                       .toAlignedRect();
     }
   } else {
-    unshown_ = PaintBox1->rect();
+    unshown_ = pictureBox->rect();
   }
   keptKey_ = key;
 }
 
-void TForm1::PaintReadOutsOver(QPainter& painter) {
-  const PictureFit unzoomed = FitPicture(kPictureSize, PaintBox1->size(), DrawnRatio());
+void MainWindow::PaintReadOutsOver(QPainter& painter) {
+  const PictureFit unzoomed = FitPicture(kPictureSize, pictureBox->size(), DrawnRatio());
   if (!(unzoomed.scale > 0.0)) return;
   // Drawn anew when the date, the size or the language changed; only the
   // read-outs' own areas are kept, not a whole picture's worth of white.
@@ -141,20 +141,20 @@ void TForm1::PaintReadOutsOver(QPainter& painter) {
   }
 }
 
-void TForm1::PaintBox1Paint(QPainter& painter) {
+void MainWindow::paintPicture(QPainter& painter) {
   // The whole picture, scaled to fit the paint box and drawn at that scale,
   // drawn anew only when something it shows has changed.
   try {
     KeepCurrentPicture();
   } catch (...) {
-    painter.fillRect(PaintBox1->rect(), Qt::white);  // no stale pixels under the error box
+    painter.fillRect(pictureBox->rect(), Qt::white);  // no stale pixels under the error box
     throw;
   }
-  PaintFitted(painter, kept_, CurrentFit(), DrawnRatio(), PaintBox1->size());
+  PaintFitted(painter, kept_, CurrentFit(), DrawnRatio(), pictureBox->size());
   if (zoom_ > 1.0) PaintReadOutsOver(painter);
 }
 
-void TForm1::PrepareRedraw() {
+void MainWindow::PrepareRedraw() {
   try {
     KeepCurrentPicture();
   } catch (...) {
@@ -163,39 +163,40 @@ void TForm1::PrepareRedraw() {
   }
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::simulationTick() {
   if (WaitForStep(Waiting::Tick)) return;
   // The simulation runs toward later dates only; at the last day it ends.
   if (!DayStepAllowed(state_, StepDirection::Forward)) {
     StopSimulation();
     return;
   }
-  btagplusClick(btagplus);
+  stepForward();
 }
 
-void TForm1::bsimulaClick() {
-  if (Timer1->isActive()) {
+void MainWindow::toggleSimulation() {
+  if (simulationTimer->isActive()) {
     StopSimulation();
     return;
   }
-  Timer1->start();
-  bsimula->setText(tr("Stop"));
+  simulationTimer->start();
+  simulateButton->setText(tr("Stop"));
+  action("simulate")->setChecked(true);
 }
 
-void TForm1::StopSimulation() {
-  Timer1->stop();
-  bsimula->setText(tr("Simulation"));
+void MainWindow::StopSimulation() {
+  simulationTimer->stop();
+  simulateButton->setText(tr("Simulation"));
+  action("simulate")->setChecked(false);
 }
 
-void TForm1::btagplusClick(QObject* sender) {
-  const StepDirection direction = sender == btagplus ? StepDirection::Forward : StepDirection::Back;
+void MainWindow::stepDay(StepDirection direction) {
   // Clicks and keys while a step turns leave one step waiting, however many.
   if (WaitForStep(direction == StepDirection::Forward ? Waiting::StepForward : Waiting::StepBack)) return;
   // The whole step is worked out first; then its pictures are shown in turn.
   CalendarState turned = state_;
   if (!DayStep(turned, direction, [&](int k) { stepPictures_[k - 1] = turned; })) return;
   stepPictures_[kSubSteps] = turned;
-  Timer2->stop();
+  refreshTimer->stop();
   // Each picture of the step stays on screen for one refresh of the display
   // before the next one replaces it; meanwhile the window takes input. A
   // close ends the step at once.
@@ -205,7 +206,7 @@ void TForm1::btagplusClick(QObject* sender) {
   ShowStepPicture(1);
 }
 
-void TForm1::ShowStepPicture(int k) {
+void MainWindow::ShowStepPicture(int k) {
   if (closing_) return;
   // Drawn while the previous picture is shown; its turn then waits only for
   // the copy to the screen.
@@ -229,24 +230,24 @@ void TForm1::ShowStepPicture(int k) {
       });
 }
 
-void TForm1::EndStep() {
+void MainWindow::EndStep() {
   stepping_ = false;
-  Timer2->start();
+  refreshTimer->start();
   if (waitingFailure_) {
     QMetaObject::invokeMethod(this, [this] { ShowWaitingFailure(); }, Qt::QueuedConnection);
   }
   RunWaiting();
 }
 
-void TForm1::bdatumClick() {
+void MainWindow::applyDate() {
   if (WaitForStep(Waiting::Accept)) return;
-  const QString typed[] = {Edit3->text(), Edit4->text(), Edit10->text()};
+  const QString typed[] = {dayEdit->text(), monthEdit->text(), yearEdit->text()};
   try {
     AcceptTypedDate(state_, typed[0].toStdString(), typed[1].toStdString(), typed[2].toStdString(),
                     [this](const CivilDate& clamped) {
-                      Edit3->setText(QString::number(clamped.day));
-                      Edit4->setText(QString::number(clamped.month));
-                      Edit10->setText(QString::number(clamped.year));
+                      dayEdit->setText(QString::number(clamped.day));
+                      monthEdit->setText(QString::number(clamped.month));
+                      yearEdit->setText(QString::number(clamped.year));
                       typed_ = {};
                     });
   } catch (const EntryError& refused) {
@@ -256,43 +257,24 @@ void TForm1::bdatumClick() {
   Redraw();
 }
 
-void TForm1::FormClose() {
+void MainWindow::onClose() {
   RemoveGlyphFont();
 }
 
-void TForm1::Timer2Timer() {
+void MainWindow::refreshTick() {
   // The screen keeps the picture it was sent: with nothing changed since,
   // nothing is drawn and nothing sent again.
-  if (!Timer1->isActive() && (!unshown_.isEmpty() || keptKey_ != CurrentFrameKey())) Redraw();
+  if (!simulationTimer->isActive() && (!unshown_.isEmpty() || keptKey_ != CurrentFrameKey())) Redraw();
 }
 
-bool TForm1::PaintBox1KeyDown(int key) {
-  switch (key) {
-    case Qt::Key_Right:
-      btagplusClick(btagplus);
-      return true;
-    case Qt::Key_Left:
-      btagplusClick(btagminus);
-      return true;
-    case Qt::Key_Space:
-      bsimulaClick();
-      return true;
-    case Qt::Key_Home:
-      GoToToday();
-      return true;
-    default:
-      return false;
-  }
-}
-
-QString TForm1::PaintBox1Hint(QPointF at) {
+QString MainWindow::pictureHint(QPointF at) {
   const QPointF point = PicturePointOf(CurrentFit(), at, DrawnRatio());
   const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
   const PictureItem* item = PictureItemAt(items, point);
   return item != nullptr ? PictureNames::Of(*item) : QString();
 }
 
-void TForm1::GoToToday() {
+void MainWindow::goToToday() {
   if (WaitForStep(Waiting::Today)) return;
   const CivilDate today = DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, today.year, today.month, today.day);
@@ -300,18 +282,18 @@ void TForm1::GoToToday() {
   Redraw();
 }
 
-void TForm1::aLegendeExecute() {
+void MainWindow::showLegend() {
   if (!legend_) legend_ = std::make_unique<LegendWindow>(this);
   legend_->show();
   legend_->raise();
   legend_->activateWindow();
 }
 
-QString TForm1::DateAsText() const { return PictureNames::DateAsText(state_); }
+QString MainWindow::DateAsText() const { return PictureNames::DateAsText(state_); }
 
-void TForm1::aKopieExecute() { QGuiApplication::clipboard()->setText(DateAsText()); }
+void MainWindow::copyDate() { QGuiApplication::clipboard()->setText(DateAsText()); }
 
-void TForm1::aSpeichernExecute() {
+void MainWindow::savePicture() {
   const QString suggested = QStringLiteral("quoravel-%1-%2-%3.png")
                                 .arg(state_.CurYear, 4, 10, QLatin1Char('0'))
                                 .arg(state_.CurMonth, 2, 10, QLatin1Char('0'))
@@ -319,7 +301,7 @@ void TForm1::aSpeichernExecute() {
   const QString path = askSaveTarget_(this, suggested);
   if (path.isEmpty()) return;
   // The picture as the window shows it, at the size that fits, unzoomed.
-  const PictureFit fit = FitPicture(kPictureSize, PaintBox1->size(), PaintBox1->devicePixelRatioF());
+  const PictureFit fit = FitPicture(kPictureSize, pictureBox->size(), pictureBox->devicePixelRatioF());
   QImage picture = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(),
                                  fit.scale > 0.0 ? fit.scale : 1.0);
   try {
@@ -329,15 +311,25 @@ void TForm1::aSpeichernExecute() {
   }
 }
 
-void TForm1::aVollbildExecute() {
-  if (isFullScreen()) {
+void MainWindow::togglePresentation() {
+  if (presenting_) {
+    LeavePresentation();
+  } else {
+    EnterPresentation();
+  }
+}
+
+void MainWindow::toggleFullScreen() {
+  if (presenting_) {
+    LeavePresentation();
+  } else if (isFullScreen()) {
     showNormal();
   } else {
     showFullScreen();
   }
 }
 
-void TForm1::aUeberExecute() {
+void MainWindow::showAbout() {
   QMessageBox::about(this, tr("Über Quoravel"),
                      tr("<p><b>Quoravel %1</b></p>"
                         "<p>Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk'in und der "
@@ -346,53 +338,53 @@ void TForm1::aUeberExecute() {
                          .arg(QStringLiteral(QUORAVEL_VERSION)));
 }
 
-void TForm1::ZoomTo(double zoom, std::optional<QPointF> at) {
+void MainWindow::ZoomTo(double zoom, std::optional<QPointF> at) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   if (at) {
-    focus_ = FocusZoomedAt(kPictureSize, PaintBox1->size(), DrawnRatio(), CurrentFit(), zoom, *at);
+    focus_ = FocusZoomedAt(kPictureSize, pictureBox->size(), DrawnRatio(), CurrentFit(), zoom, *at);
   } else {
     const PixelPoint mesh = MeshOf(SceneLayoutOf(kPictureSize.width(), kPictureSize.height()));
     focus_ = QPointF(mesh.x, mesh.y);
   }
   zoom_ = zoom;
-  PaintBox1->update();
+  pictureBox->update();
 }
 
-void TForm1::PanBy(QPointF shift) {
+void MainWindow::PanBy(QPointF shift) {
   if (zoom_ <= 1.0) return;
-  focus_ = FocusPannedBy(CurrentFit(), PaintBox1->size(), DrawnRatio(), shift);
-  PaintBox1->update();
+  focus_ = FocusPannedBy(CurrentFit(), pictureBox->size(), DrawnRatio(), shift);
+  pictureBox->update();
 }
 
-QPointF TForm1::Focus() const {
-  return PicturePointOf(CurrentFit(), QPointF(PaintBox1->width(), PaintBox1->height()) / 2, DrawnRatio());
+QPointF MainWindow::Focus() const {
+  return PicturePointOf(CurrentFit(), QPointF(pictureBox->width(), pictureBox->height()) / 2, DrawnRatio());
 }
 
-void TForm1::aGroesserExecute() { ZoomTo(zoom_ * kZoomStep); }
-void TForm1::aKleinerExecute() { ZoomTo(zoom_ / kZoomStep); }
-void TForm1::aNormalExecute() {
+void MainWindow::zoomIn() { ZoomTo(zoom_ * kZoomStep); }
+void MainWindow::zoomOut() { ZoomTo(zoom_ / kZoomStep); }
+void MainWindow::zoomToFit() {
   ZoomTo(1.0);
   focus_.reset();
 }
 
-void TForm1::PanByStep(int right, int down) {
+void MainWindow::PanByStep(int right, int down) {
   // The picture moves the other way: the view goes right.
-  PanBy(QPointF(-right * PaintBox1->width(), -down * PaintBox1->height()) * kPanKeyShare);
+  PanBy(QPointF(-right * pictureBox->width(), -down * pictureBox->height()) * kPanKeyShare);
 }
 
-void TForm1::aNachLinksExecute() { PanByStep(-1, 0); }
-void TForm1::aNachRechtsExecute() { PanByStep(1, 0); }
-void TForm1::aNachObenExecute() { PanByStep(0, -1); }
-void TForm1::aNachUntenExecute() { PanByStep(0, 1); }
+void MainWindow::panLeft() { PanByStep(-1, 0); }
+void MainWindow::panRight() { PanByStep(1, 0); }
+void MainWindow::panUp() { PanByStep(0, -1); }
+void MainWindow::panDown() { PanByStep(0, 1); }
 
-void TForm1::SetSimulationSpeed(int speed) {
+void MainWindow::setSimulationSpeed(int speed) {
   simulationSpeed_ = std::clamp(speed, 0, static_cast<int>(std::size(kSimulationSpeeds)) - 1);
   // A running simulation goes on at the new tick.
-  Timer1->setInterval(kSimulationSpeeds[simulationSpeed_]);
-  simulationSpeedActions[simulationSpeed_]->setChecked(true);
+  simulationTimer->setInterval(kSimulationSpeeds[simulationSpeed_]);
+  speedActions_[simulationSpeed_]->setChecked(true);
 }
 
-void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
+void MainWindow::pictureWheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ShiftModifier) {
     // Some systems turn a wheel held with Shift into a sideways one.
     PanBy(QPointF(eighths.x(), eighths.y()) * (kPanPerNotch / kWheelNotch));
@@ -402,30 +394,30 @@ void TForm1::PaintBox1Wheel(QPointF at, QPoint eighths, Qt::KeyboardModifiers mo
   ZoomTo(zoom_ * std::pow(kZoomStep, static_cast<double>(eighths.y()) / kWheelNotch), at);
 }
 
-void TForm1::Redraw() {
+void MainWindow::Redraw() {
   // Painted and on its way to the screen before this returns: what changed
   // since the picture was last shown, or all of it again.
   PrepareRedraw();
   const QRegion changed = std::exchange(unshown_, QRegion());
   if (!changed.isEmpty() && keptKey_ == CurrentFrameKey()) {
-    PaintBox1->repaint(changed);
+    pictureBox->repaint(changed);
   } else {
-    PaintBox1->repaint();
+    pictureBox->repaint();
   }
 }
 
-void TForm1::DateChanged() {
+void MainWindow::DateChanged() {
   WriteDateFields();
-  PaintBox1->setAccessibleDescription(PictureNames::Description(state_));
-  QAccessibleEvent changed(PaintBox1, QAccessible::DescriptionChanged);
+  pictureBox->setAccessibleDescription(PictureNames::Description(state_));
+  QAccessibleEvent changed(pictureBox, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
 }
 
-void TForm1::WriteDateFields() {
+void MainWindow::WriteDateFields() {
   // A typed date that waits to be accepted is kept whole.
   if (waiting_ == Waiting::Accept) return;
-  const bool keepTyping = Timer1->isActive();
-  QLineEdit* fields[] = {Edit3, Edit4, Edit10};
+  const bool keepTyping = simulationTimer->isActive();
+  QLineEdit* fields[] = {dayEdit, monthEdit, yearEdit};
   const int values[] = {state_.CurDay, state_.CurMonth, state_.CurYear};
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     if (keepTyping && (fields[i]->hasFocus() || typed_[i])) continue;

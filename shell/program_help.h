@@ -1,6 +1,7 @@
 #pragma once
 // What `quoravel --help` says, kept as data so the manual page is made from
-// the same texts.
+// the same texts. The keys come from the window's command table
+// (WindowKeyList in shell/window_commands.h).
 namespace quoravel {
 
 struct ProgramOption {
@@ -33,22 +34,9 @@ inline constexpr ProgramOption kWindowOptions[] = {
 
 inline constexpr const char* kWindowNotes =
     "Without a display, 'quoravel-cli render' draws the same picture into a PNG\n"
-    "file.\n";
-
-// The window's keys, for --help and the manual page.
-inline constexpr const char* kWindowKeys[][2] = {
-    {"Return", "in a date field: accept the typed date"},
-    {"Tab", "along the strip from left to right, then to the picture"},
-    {"Right, Left", "with the picture focused: one day forward, one day back"},
-    {"Space", "with the picture focused: start and stop the simulation"},
-    {"Home", "with the picture focused: go to today"},
-    {"[, ]", "simulate slower, faster: quick steps, two days or one day a second"},
-    {"F1", "the legend: every day sign and month, how to read the gears, the keys"},
-    {"Ctrl+Plus, Ctrl+Minus, Ctrl+0", "zoom the picture in, out, back to the size that fits"},
-    {"F11", "full screen on and off (Escape leaves it)"},
-    {"Ctrl+C", "copy the date (in a date field with nothing selected too)"},
-    {"Ctrl+S", "save the picture as a PNG file"},
-};
+    "file. The window remembers its size, its zoom and the Long Count's numerals\n"
+    "in $XDG_CONFIG_HOME/Quoravel/quoravel.ini (~/.config/Quoravel/quoravel.ini);\n"
+    "a file it cannot read or write is left, said so once, and never stops it.\n";
 
 // The window's controls, for the manual page.
 inline constexpr const char* kWindowControls[][2] = {
@@ -69,9 +57,14 @@ inline constexpr const char* kWindowControls[][2] = {
      "back to back, until 31 December 9999."},
     {"The picture",
      "Fits the window at any size, drawn at that size. Resting the pointer on\n"
-     "a glyph, number or read-out names it. Its context menu holds the legend,\n"
-     "\"Copy date\" (the read-outs as text), \"Save picture\", zoom, full screen\n"
-     "and the about box."},
+     "a glyph, number or read-out names it. Its context menu holds the day\n"
+     "steps, the simulation and its speed, zoom, full screen, the presentation,\n"
+     "\"Copy date\" (the read-outs as text), \"Save picture\", the legend and\n"
+     "the about box."},
+    {"Presentation",
+     "The picture alone on the whole screen, without the strip, for showing to a\n"
+     "class: the picture's keys step, simulate, go to today, zoom and pan; they\n"
+     "are hinted for a few seconds at its foot. Escape brings the strip back."},
 };
 
 inline constexpr ProgramExitStatus kWindowExitStatuses[] = {

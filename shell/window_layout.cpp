@@ -7,16 +7,16 @@ namespace {
 
 // Each control's place in the 984 x 705 strip.
 constexpr std::array<QRect, kStripControls> kPlaces = {{
-    {16, 16, 24, 14},   // L51 "Tag"
-    {56, 12, 57, 24},   // Edit3
-    {128, 16, 40, 14},  // L92 "Monat"
-    {176, 12, 57, 24},  // Edit4
-    {248, 16, 29, 14},  // L101 "Jahr"
-    {288, 12, 57, 24},  // Edit10
-    {360, 10, 161, 25},  // bdatum
-    {560, 10, 104, 25},  // btagplus
-    {672, 10, 104, 25},  // btagminus
-    {816, 10, 97, 25},   // bsimula
+    {16, 16, 24, 14},   // kDayLabel "Tag"
+    {56, 12, 57, 24},   // kDayEdit
+    {128, 16, 40, 14},  // kMonthLabel "Monat"
+    {176, 12, 57, 24},  // kMonthEdit
+    {248, 16, 29, 14},  // kYearLabel "Jahr"
+    {288, 12, 57, 24},  // kYearEdit
+    {360, 10, 161, 25},  // kApplyDateButton
+    {560, 10, 104, 25},  // kStepForwardButton
+    {672, 10, 104, 25},  // kStepBackButton
+    {816, 10, 97, 25},   // kSimulateButton
 }};
 
 constexpr int kMargin = 16;      // left of the first control of a row
@@ -24,7 +24,7 @@ constexpr int kRightMargin = 8;  // kept free right of the last
 constexpr int kLabelGap = 4;     // a label from its field, at least
 constexpr int kUnitGap = 8;      // between the units of a wrapped row
 
-bool IsLabel(int i) { return i == L51 || i == L92 || i == L101; }
+bool IsLabel(int i) { return i == kDayLabel || i == kMonthLabel || i == kYearLabel; }
 
 int WidthOf(int i, const StripWidths& widths) { return std::max(kPlaces[i].width(), widths[i]); }
 
@@ -32,8 +32,13 @@ int WidthOf(int i, const StripWidths& widths) { return std::max(kPlaces[i].width
 struct Unit {
   int first, last;
 };
-constexpr std::array<Unit, 7> kUnits = {{{L51, Edit3}, {L92, Edit4}, {L101, Edit10}, {bdatum, bdatum},
-                                         {btagplus, btagplus}, {btagminus, btagminus}, {bsimula, bsimula}}};
+constexpr std::array<Unit, 7> kUnits = {{{kDayLabel, kDayEdit},
+                                         {kMonthLabel, kMonthEdit},
+                                         {kYearLabel, kYearEdit},
+                                         {kApplyDateButton, kApplyDateButton},
+                                         {kStepForwardButton, kStepForwardButton},
+                                         {kStepBackButton, kStepBackButton},
+                                         {kSimulateButton, kSimulateButton}}};
 
 int UnitWidth(const Unit& unit, const StripWidths& widths) {
   if (unit.first == unit.last) return WidthOf(unit.first, widths);
@@ -86,7 +91,7 @@ WindowLayout LayoutFor(QSize client, const StripWidths& widths) {
   WindowLayout layout;
   layout.client = client;
   layout.controls = OneRow(widths);
-  if (layout.controls[bsimula].right() + 1 + kRightMargin > client.width()) {
+  if (layout.controls[kSimulateButton].right() + 1 + kRightMargin > client.width()) {
     layout.controls = Wrapped(client.width(), widths, layout.rows);
   }
   const int strip = kStripRowHeight + (layout.rows - 1) * kStripRowStep;

@@ -17,7 +17,19 @@ inline constexpr int kStripRowStep = 40;  // each further row
 inline constexpr int kMinPictureHeight = 40;
 
 // The strip's controls, left to right.
-enum StripControl { L51, Edit3, L92, Edit4, L101, Edit10, bdatum, btagplus, btagminus, bsimula, kStripControls };
+enum StripControl {
+  kDayLabel,
+  kDayEdit,
+  kMonthLabel,
+  kMonthEdit,
+  kYearLabel,
+  kYearEdit,
+  kApplyDateButton,
+  kStepForwardButton,
+  kStepBackButton,
+  kSimulateButton,
+  kStripControls
+};
 
 // The width each control's text asks for (a label's or a button's size
 // hint); a control is never narrower than its place in the 984 x 705 strip.

@@ -35,114 +35,16 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>übernimmt das eingegebene Datum</source>
-        <translation>applies the typed date</translation>
+        <source>%1 (im Bild)</source>
+        <translation>%1 (picture focused)</translation>
     </message>
     <message>
-        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
-        <translation>goes along the strip from left to right, then to the picture</translation>
-    </message>
-    <message>
-        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
-        <translation>one day forward, one day back (in the picture)</translation>
-    </message>
-    <message>
-        <source>startet und hält die Simulation an (im Bild)</source>
-        <translation>starts and stops the simulation (in the picture)</translation>
-    </message>
-    <message>
-        <source>geht zum heutigen Tag (im Bild)</source>
-        <translation>goes to today (in the picture)</translation>
-    </message>
-    <message>
-        <source>diese Legende</source>
-        <translation>this legend</translation>
-    </message>
-    <message>
-        <source>vergrößern, verkleinern, passende Größe</source>
-        <translation>zoom in, zoom out, the size that fits</translation>
-    </message>
-    <message>
-        <source>Vollbild an und aus</source>
-        <translation>full screen on and off</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>save the picture</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>copy the date</translation>
-    </message>
-    <message>
-        <source>Simulation langsamer, schneller</source>
-        <translation>simulation slower, faster</translation>
+        <source>%1 (in einem Datumsfeld)</source>
+        <translation>%1 (in a date field)</translation>
     </message>
 </context>
 <context>
-    <name>PictureNames</name>
-    <message>
-        <source>%1, Tageszeichen %2 von 20</source>
-        <translation>%1, day sign %2 of 20</translation>
-    </message>
-    <message>
-        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
-        <translation>Number %1, one of the Tzolk&apos;in&apos;s thirteen</translation>
-    </message>
-    <message>
-        <source>Tag %1 des Monats %2</source>
-        <translation>Day %1 of the month %2</translation>
-    </message>
-    <message>
-        <source>%1, Monat %2 von 19</source>
-        <translation>%1, month %2 of 19</translation>
-    </message>
-    <message>
-        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
-        <translation>%1 %2, drawn as the day sign %3</translation>
-    </message>
-    <message>
-        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
-        <translation>The Tzolk&apos;in date: a number from 1 to 13 and one of the twenty day signs</translation>
-    </message>
-    <message>
-        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
-        <translation>The Haab&apos; date: a day from 0 to 19 and one of the nineteen months</translation>
-    </message>
-    <message>
-        <source>Das gregorianische Datum</source>
-        <translation>The Gregorian date</translation>
-    </message>
-    <message>
-        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
-        <translation>The Long Count: the days since its day zero, in Baktun (144,000 days), Katun (7,200), Tun (360), Uinal (20) and Kin (1)</translation>
-    </message>
-    <message>
-        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
-        <translation>The day shown: read here, where the gears mesh.</translation>
-    </message>
-    <message>
-        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
-        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, Gregorian %5, Long Count %6, Lord of the Night G%7</translation>
-    </message>
-    <message>
-        <source>Herr der Nacht G%1</source>
-        <translation>Lord of the Night G%1</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialogText</name>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Kalenderrunde</source>
         <translation>Calendar Round</translation>
@@ -262,6 +164,88 @@
     <message>
         <source>Schneller</source>
         <translation>Faster</translation>
+    </message>
+    <message>
+        <source>%1  Präsentation beenden</source>
+        <translation>%1  end the presentation</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>%1, Tageszeichen %2 von 20</source>
+        <translation>%1, day sign %2 of 20</translation>
+    </message>
+    <message>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
+        <translation>Number %1, one of the Tzolk&apos;in&apos;s thirteen</translation>
+    </message>
+    <message>
+        <source>Tag %1 des Monats %2</source>
+        <translation>Day %1 of the month %2</translation>
+    </message>
+    <message>
+        <source>%1, Monat %2 von 19</source>
+        <translation>%1, month %2 of 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
+        <translation>%1 %2, drawn as the day sign %3</translation>
+    </message>
+    <message>
+        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>The Tzolk&apos;in date: a number from 1 to 13 and one of the twenty day signs</translation>
+    </message>
+    <message>
+        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>The Haab&apos; date: a day from 0 to 19 and one of the nineteen months</translation>
+    </message>
+    <message>
+        <source>Das gregorianische Datum</source>
+        <translation>The Gregorian date</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
+        <translation>The Long Count: the days since its day zero, in Baktun (144,000 days), Katun (7,200), Tun (360), Uinal (20) and Kin (1)</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
+        <translation>The day shown: read here, where the gears mesh.</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, Gregorian %5, Long Count %6, Lord of the Night G%7</translation>
+    </message>
+    <message>
+        <source>Herr der Nacht G%1</source>
+        <translation>Lord of the Night G%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogText</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
     </message>
 </context>
 </TS>

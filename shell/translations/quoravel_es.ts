@@ -35,114 +35,16 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>übernimmt das eingegebene Datum</source>
-        <translation>aplica la fecha escrita</translation>
+        <source>%1 (im Bild)</source>
+        <translation>%1 (en la imagen)</translation>
     </message>
     <message>
-        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
-        <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
-    </message>
-    <message>
-        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
-        <translation>un día adelante, un día atrás (en la imagen)</translation>
-    </message>
-    <message>
-        <source>startet und hält die Simulation an (im Bild)</source>
-        <translation>inicia y detiene la simulación (en la imagen)</translation>
-    </message>
-    <message>
-        <source>geht zum heutigen Tag (im Bild)</source>
-        <translation>va al día de hoy (en la imagen)</translation>
-    </message>
-    <message>
-        <source>diese Legende</source>
-        <translation>esta leyenda</translation>
-    </message>
-    <message>
-        <source>vergrößern, verkleinern, passende Größe</source>
-        <translation>acercar, alejar, el tamaño que cabe</translation>
-    </message>
-    <message>
-        <source>Vollbild an und aus</source>
-        <translation>activa y desactiva la pantalla completa</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>guarda la imagen</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>copia la fecha</translation>
-    </message>
-    <message>
-        <source>Simulation langsamer, schneller</source>
-        <translation>simulación más lenta, más rápida</translation>
+        <source>%1 (in einem Datumsfeld)</source>
+        <translation>%1 (en un campo de fecha)</translation>
     </message>
 </context>
 <context>
-    <name>PictureNames</name>
-    <message>
-        <source>%1, Tageszeichen %2 von 20</source>
-        <translation>%1, signo del día %2 de 20</translation>
-    </message>
-    <message>
-        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
-        <translation>Número %1, uno de los trece del Tzolk&apos;in</translation>
-    </message>
-    <message>
-        <source>Tag %1 des Monats %2</source>
-        <translation>Día %1 del mes %2</translation>
-    </message>
-    <message>
-        <source>%1, Monat %2 von 19</source>
-        <translation>%1, mes %2 de 19</translation>
-    </message>
-    <message>
-        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
-        <translation>%1 %2, dibujado como el signo del día %3</translation>
-    </message>
-    <message>
-        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
-        <translation>La fecha del Tzolk&apos;in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
-    </message>
-    <message>
-        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
-        <translation>La fecha del Haab&apos;: un día del 0 al 19 y uno de los diecinueve meses</translation>
-    </message>
-    <message>
-        <source>Das gregorianische Datum</source>
-        <translation>La fecha gregoriana</translation>
-    </message>
-    <message>
-        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
-        <translation>La Cuenta Larga: los días desde su día cero, en baktunes (144 000 días), katunes (7200), tunes (360), uinales (20) y kines (1)</translation>
-    </message>
-    <message>
-        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
-        <translation>El día mostrado: se lee aquí, donde engranan las ruedas.</translation>
-    </message>
-    <message>
-        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
-        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
-    </message>
-    <message>
-        <source>Herr der Nacht G%1</source>
-        <translation>Señor de la Noche G%1</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialogText</name>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Guardar la imagen</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Kalenderrunde</source>
         <translation>Rueda Calendárica</translation>
@@ -262,6 +164,88 @@
     <message>
         <source>Schneller</source>
         <translation>Más rápida</translation>
+    </message>
+    <message>
+        <source>%1  Präsentation beenden</source>
+        <translation>%1  terminar la presentación</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>%1, Tageszeichen %2 von 20</source>
+        <translation>%1, signo del día %2 de 20</translation>
+    </message>
+    <message>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
+        <translation>Número %1, uno de los trece del Tzolk&apos;in</translation>
+    </message>
+    <message>
+        <source>Tag %1 des Monats %2</source>
+        <translation>Día %1 del mes %2</translation>
+    </message>
+    <message>
+        <source>%1, Monat %2 von 19</source>
+        <translation>%1, mes %2 de 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
+        <translation>%1 %2, dibujado como el signo del día %3</translation>
+    </message>
+    <message>
+        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>La fecha del Tzolk&apos;in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
+    </message>
+    <message>
+        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>La fecha del Haab&apos;: un día del 0 al 19 y uno de los diecinueve meses</translation>
+    </message>
+    <message>
+        <source>Das gregorianische Datum</source>
+        <translation>La fecha gregoriana</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
+        <translation>La Cuenta Larga: los días desde su día cero, en baktunes (144 000 días), katunes (7200), tunes (360), uinales (20) y kines (1)</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
+        <translation>El día mostrado: se lee aquí, donde engranan las ruedas.</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
+    </message>
+    <message>
+        <source>Herr der Nacht G%1</source>
+        <translation>Señor de la Noche G%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogText</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
 </context>
 </TS>

@@ -68,9 +68,9 @@ class ScriptedClock final : public FrameClock {
 class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(state, scene);
+    form = std::make_unique<MainWindow>(state, scene);
     form->setErrorReporter([this](QWidget*, const QString& m) { errors << m; });
-    auto scripted = std::make_unique<ScriptedClock>(form->PaintBox1);
+    auto scripted = std::make_unique<ScriptedClock>(form->pictureBox);
     clock = scripted.get();
     form->setFrameClock(std::move(scripted));
     form->show();
@@ -78,14 +78,14 @@ protected:
   }
 
   void Type(const QString& day, const QString& month, const QString& year) {
-    form->Edit3->setText(day);
-    form->Edit4->setText(month);
-    form->Edit10->setText(year);
+    form->dayEdit->setText(day);
+    form->monthEdit->setText(month);
+    form->yearEdit->setText(year);
   }
 
   void Accept(int day, int month, int year) {
     Type(QString::number(day), QString::number(month), QString::number(year));
-    form->bdatum->click();
+    form->applyDateButton->click();
     ASSERT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
   }
 
@@ -96,23 +96,23 @@ protected:
   }
 
   QStringList Fields() const {
-    return {form->Edit3->text(), form->Edit4->text(), form->Edit10->text()};
+    return {form->dayEdit->text(), form->monthEdit->text(), form->yearEdit->text()};
   }
 
   // What the screen shows of the picture's box.
   QImage OnScreen() const {
-    const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0));
+    const QPoint at = form->pictureBox->mapTo(form.get(), QPoint(0, 0));
     return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), form->PaintBox1->width(), form->PaintBox1->height())
+        ->grabWindow(form->winId(), at.x(), at.y(), form->pictureBox->width(), form->pictureBox->height())
         .toImage();
   }
 
   CivilDate Current() const { return {state.CurYear, state.CurMonth, state.CurDay}; }
-  int Paints() const { return form->PaintBox1->paintCount(); }
+  int Paints() const { return form->pictureBox->paintCount(); }
 
   CalendarState state;
   Scene scene;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   ScriptedClock* clock = nullptr;
   QStringList errors;
 };

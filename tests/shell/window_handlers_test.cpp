@@ -43,12 +43,12 @@ using PictureMenu = WindowTest;
 TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
   const struct {
     CivilDate from;
-    QPushButton* TForm1::*button;
+    QPushButton* MainWindow::*button;
     CivilDate to;
     double turn;
   } cases[] = {
-      {{2023, 12, 31}, &TForm1::btagplus, {2024, 1, 1}, -std::numbers::pi / 10},
-      {{2000, 3, 1}, &TForm1::btagminus, {2000, 2, 29}, std::numbers::pi / 10},
+      {{2023, 12, 31}, &MainWindow::stepForwardButton, {2024, 1, 1}, -std::numbers::pi / 10},
+      {{2000, 3, 1}, &MainWindow::stepBackButton, {2000, 2, 29}, std::numbers::pi / 10},
   };
   for (const auto& c : cases) {
     Accept(c.from.day, c.from.month, c.from.year);
@@ -60,7 +60,7 @@ TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
                                      QString::number(c.to.year)}));
     EXPECT_NEAR(state.GearAngle - before, c.turn, 1e-12);
     EXPECT_EQ(Paints() - paints, 9);
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(form->refreshTimer->isActive());
   }
   EXPECT_TRUE(Errors().isEmpty());
 }
@@ -68,8 +68,8 @@ TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
 TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
   const struct {
     CivilDate date;
-    QPushButton* TForm1::*button;
-  } ends[] = {{{1, 1, 1}, &TForm1::btagminus}, {{9999, 12, 31}, &TForm1::btagplus}};
+    QPushButton* MainWindow::*button;
+  } ends[] = {{{1, 1, 1}, &MainWindow::stepBackButton}, {{9999, 12, 31}, &MainWindow::stepForwardButton}};
   for (const auto& end : ends) {
     Accept(end.date.day, end.date.month, end.date.year);
     const double angle = state.GearAngle;
@@ -79,7 +79,7 @@ TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
     EXPECT_EQ(state.GearAngle, angle);
     EXPECT_EQ(Paints(), paints) << "a refused step drew";
     EXPECT_EQ(clock->sleeps, 0);
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(form->refreshTimer->isActive());
   }
   EXPECT_TRUE(Errors().isEmpty());
 }
@@ -91,7 +91,7 @@ TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
 TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
   const auto refresh = SubStepHold(form->screen()->refreshRate());
   ASSERT_EQ(refresh, std::chrono::nanoseconds(16'666'666));  // the test screen's 60 Hz
-  for (QPushButton* button : {form->btagplus, form->btagminus}) {
+  for (QPushButton* button : {form->stepForwardButton, form->stepBackButton}) {
     const auto pressed = clock->Now();
     const std::size_t before = clock->shown.size();
     button->click();
@@ -109,12 +109,12 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
 TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
   Accept(21, 12, 2012);
   clock->whileWaiting = [this] {
-    if (clock->sleeps == kSubSteps) form->aGroesser->trigger();  // before the last picture
+    if (clock->sleeps == kSubSteps) form->action("zoomIn")->trigger();  // before the last picture
   };
-  form->btagplus->click();
+  form->stepForwardButton->click();
   clock->whileWaiting = nullptr;
   const QImage shown = OnScreen();
-  form->PaintBox1->repaint();
+  form->pictureBox->repaint();
   EXPECT_EQ(shown, OnScreen()) << "the last picture of the step kept the size it was drawn at";
 }
 
@@ -123,30 +123,30 @@ TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
 TEST_F(DayStep, WhatASubStepLeavesOnScreenIsTheWholePicture) {
   Accept(21, 12, 2012);
   for (const bool zoomed : {false, true}) {
-    if (zoomed) form->aGroesser->trigger();
+    if (zoomed) form->action("zoomIn")->trigger();
     QImage midStep;
     clock->whileWaiting = [&] {
       if (clock->sleeps == 4) midStep = OnScreen();  // the third sub-step is shown
     };
     const int sleeps = clock->sleeps;
     clock->sleeps = 0;
-    form->btagplus->click();
+    form->stepForwardButton->click();
     clock->whileWaiting = nullptr;
     clock->sleeps += sleeps;
     const QImage shown = OnScreen();
-    form->PaintBox1->repaint();
+    form->pictureBox->repaint();
     EXPECT_EQ(shown, OnScreen()) << (zoomed ? "zoomed" : "unzoomed");
     EXPECT_FALSE(midStep.isNull());
     EXPECT_NE(midStep, shown);
   }
-  form->aNormal->trigger();
+  form->action("zoomToFit")->trigger();
 }
 
 TEST_F(DayStep, TwoQuickClicksGiveTwoWholeSteps) {
   Accept(21, 12, 2012);
   const int paints = Paints();
-  form->btagplus->click();
-  form->btagplus->click();
+  form->stepForwardButton->click();
+  form->stepForwardButton->click();
   QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 23}));
   EXPECT_EQ(Paints() - paints, 18);
@@ -165,7 +165,7 @@ TEST_F(DateEntry, TypedDatesAreClampedAndShownAsClamped) {
   for (const auto& c : cases) {
     Type(c.day, c.month, c.year);
     const int paints = Paints();
-    form->bdatum->click();
+    form->applyDateButton->click();
     EXPECT_EQ(Current(), c.shown) << c.day << "/" << c.month << "/" << c.year;
     EXPECT_EQ(Fields(), (QStringList{QString::number(c.shown.day), QString::number(c.shown.month),
                                      QString::number(c.shown.year)}));
@@ -190,7 +190,7 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
     Accept(21, 12, 2012);
     Type(c.day, c.month, c.year);
     const int paints = Paints();
-    form->bdatum->click();
+    form->applyDateButton->click();
     ASSERT_EQ(Errors().size(), 1);
     EXPECT_EQ(errors.takeFirst().toStdString(), c.message);
     EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
@@ -202,68 +202,68 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
 TEST_F(DateEntry, AYearBeyond9999ShowsTheClampedFieldsButKeepsTheLastValidDate) {
   Accept(21, 12, 2012);
   Type("31", "2", "10000");
-  form->bdatum->click();
+  form->applyDateButton->click();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first().toStdString(), "Das Jahr 10000 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war");
   EXPECT_EQ(Fields(), (QStringList{"29", "2", "10000"}));
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
   // The refresh and the next step still work from the last valid date.
-  form->Timer2Timer();
-  form->btagplus->click();
+  form->refreshTick();
+  form->stepForwardButton->click();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
   EXPECT_EQ(Errors().size(), 1);
 }
 
 TEST_F(DateEntry, AcceptingWhileTheSimulationRunsContinuesFromTheTypedDate) {
-  form->bsimula->click();
+  form->simulateButton->click();
   // The ticks come from the test alone, however slowly it runs.
-  form->Timer1->setInterval(std::chrono::hours(1));
+  form->simulationTimer->setInterval(std::chrono::hours(1));
   Accept(1, 6, 1500);
-  form->Timer1Timer();
-  form->bsimula->click();
+  form->simulationTick();
+  form->simulateButton->click();
   EXPECT_EQ(Current(), (CivilDate{1500, 6, 2}));
 }
 
 TEST_F(Simulation, SwitchTogglesTheTimerAndShowsTheOppositeAction) {
-  form->bsimula->click();
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_EQ(form->bsimula->text(), "Stop");
-  form->bsimula->click();
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->bsimula->text(), "Simulation");
+  form->simulateButton->click();
+  EXPECT_TRUE(form->simulationTimer->isActive());
+  EXPECT_EQ(form->simulateButton->text(), "Stop");
+  form->simulateButton->click();
+  EXPECT_FALSE(form->simulationTimer->isActive());
+  EXPECT_EQ(form->simulateButton->text(), "Simulation");
 }
 
 TEST_F(Simulation, EachTickStepsOneDayForward) {
   Accept(30, 12, 2012);
-  form->bsimula->setFocus();  // as a click gives it
-  form->bsimula->click();
-  form->Timer1Timer();
-  form->Timer1Timer();
-  form->bsimula->click();
+  form->simulateButton->setFocus();  // as a click gives it
+  form->simulateButton->click();
+  form->simulationTick();
+  form->simulationTick();
+  form->simulateButton->click();
   EXPECT_EQ(Current(), (CivilDate{2013, 1, 1}));
   EXPECT_EQ(Fields(), (QStringList{"1", "1", "2013"}));
 }
 
 TEST_F(Simulation, TheTimerReallyDrivesTheSteps) {
   Accept(1, 1, 2020);
-  form->bsimula->click();
+  form->simulateButton->click();
   QElapsedTimer elapsed;
   elapsed.start();
   while (Current() == CivilDate{2020, 1, 1} && elapsed.elapsed() < 5000) QApplication::processEvents();
-  form->bsimula->click();
+  form->simulateButton->click();
   EXPECT_NE(Current(), (CivilDate{2020, 1, 1}));
 }
 
 TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
   Accept(30, 12, 9999);
-  form->bsimula->click();
-  form->Timer1Timer();
+  form->simulateButton->click();
+  form->simulationTick();
   EXPECT_EQ(Current(), (CivilDate{9999, 12, 31}));
-  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_TRUE(form->simulationTimer->isActive());
   const int paints = Paints();
-  form->Timer1Timer();
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->bsimula->text(), "Simulation");
+  form->simulationTick();
+  EXPECT_FALSE(form->simulationTimer->isActive());
+  EXPECT_EQ(form->simulateButton->text(), "Simulation");
   EXPECT_EQ(Paints(), paints);
   EXPECT_EQ(Current(), (CivilDate{9999, 12, 31}));
   EXPECT_TRUE(Errors().isEmpty());
@@ -274,16 +274,16 @@ TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
 // simulation is stopped.
 TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
   Accept(21, 12, 2012);
-  form->bsimula->click();
-  form->Timer1->setInterval(std::chrono::hours(1));  // no step of its own
+  form->simulateButton->click();
+  form->simulationTimer->setInterval(std::chrono::hours(1));  // no step of its own
   state.GearAngle += std::numbers::pi / 80;
   int paints = Paints();
-  form->Timer2Timer();
+  form->refreshTick();
   EXPECT_EQ(Paints(), paints);
-  form->bsimula->click();
+  form->simulateButton->click();
   paints = Paints();
   const int renders = form->Renders();
-  form->Timer2Timer();
+  form->refreshTick();
   EXPECT_EQ(Paints(), paints + 1);
   EXPECT_EQ(form->Renders(), renders + 1);
 }
@@ -302,18 +302,18 @@ TEST_F(Simulation, ARefreshWithNothingChangedDrawsNothingAnew) {
   QApplication::processEvents();  // the paints the date asked for
   const int paints = Paints();
   drawsAnew("two refresh ticks", 0, [this] {
-    form->Timer2Timer();
-    form->Timer2Timer();
+    form->refreshTick();
+    form->refreshTick();
   });
   EXPECT_EQ(Paints(), paints) << "the refresh sent the same picture again";
-  drawsAnew("a day step", 9, [this] { form->btagplus->click(); });
-  drawsAnew("a zoom", 1, [this] { form->aGroesser->trigger(); });
+  drawsAnew("a day step", 9, [this] { form->stepForwardButton->click(); });
+  drawsAnew("a zoom", 1, [this] { form->action("zoomIn")->trigger(); });
   drawsAnew("a resize", 1, [this] { form->resize(form->size() + QSize(40, 30)); });
   drawsAnew("a language change", 1, [this] {
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(form.get(), &change);
   });
-  drawsAnew("a refresh after them", 0, [this] { form->Timer2Timer(); });
+  drawsAnew("a refresh after them", 0, [this] { form->refreshTick(); });
 }
 
 // A failure that comes again while its box is still open (a tick that fails
@@ -325,18 +325,18 @@ TEST_F(Failures, AtMostOneErrorBoxIsOpenAtATime) {
     most = std::max(most, ++open);
     // While the box is open, the event loop goes on and the failures repeat.
     for (int i = 0; i < 3; ++i) {
-      form->bdatum->click();
+      form->applyDateButton->click();
       QApplication::processEvents();
     }
     --open;
   });
   Type("abc", "1", "2000");
-  form->bdatum->click();
+  form->applyDateButton->click();
   QApplication::processEvents();
   EXPECT_EQ(most, 1);
   EXPECT_EQ(shown, 1);
   // Once it is closed, the next failure is shown again.
-  form->bdatum->click();
+  form->applyDateButton->click();
   QApplication::processEvents();
   EXPECT_EQ(shown, 2);
 }
@@ -351,9 +351,9 @@ TEST_F(DayStep, FiftyClicksWhileAStepTurnsLeaveOneStepWaiting) {
   clock->whileWaiting = [&] {
     if (clicked) return;
     clicked = true;
-    for (int i = 0; i < 50; ++i) form->btagplus->click();
+    for (int i = 0; i < 50; ++i) form->stepForwardButton->click();
   };
-  form->btagplus->click();
+  form->stepForwardButton->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 23}));
   EXPECT_EQ(Paints() - paints, 18) << "two steps of nine pictures";
@@ -363,11 +363,11 @@ TEST_F(DayStep, FiftyClicksWhileAStepTurnsLeaveOneStepWaiting) {
   clock->whileWaiting = [&] {
     if (clicked) return;
     clicked = true;
-    form->btagplus->click();
-    QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+    form->stepForwardButton->click();
+    QTest::keyClick(form->pictureBox, Qt::Key_Left);
   };
-  form->PaintBox1->setFocus();
-  form->btagplus->click();
+  form->pictureBox->setFocus();
+  form->stepForwardButton->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 23})) << "a day forward, then a day back";
   EXPECT_TRUE(Errors().isEmpty());
@@ -382,10 +382,10 @@ TEST_F(DayStep, ADateAcceptedWhileAStepTurnsIsAppliedAfterIt) {
     if (asked) return;
     asked = true;
     Type("15", "7", "1990");
-    form->bdatum->click();
-    form->Timer1Timer();  // a tick that comes meanwhile
+    form->applyDateButton->click();
+    form->simulationTick();  // a tick that comes meanwhile
   };
-  form->btagplus->click();
+  form->stepForwardButton->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{1990, 7, 15}));
 }
@@ -395,12 +395,12 @@ TEST_F(DayStep, ClosingWhileAStepTurnsEndsItAtOnce) {
   int paintsAfterClose = -1;
   clock->whileWaiting = [&] {
     if (paintsAfterClose >= 0) return;
-    form->btagplus->click();  // one more step asked for, never to run
+    form->stepForwardButton->click();  // one more step asked for, never to run
     form->close();
     paintsAfterClose = Paints();
   };
   const int sleeps = clock->sleeps;
-  form->btagplus->click();
+  form->stepForwardButton->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Paints(), paintsAfterClose) << "drawn after the close";
   EXPECT_EQ(clock->sleeps - sleeps, 1) << "waited after the close";
@@ -411,82 +411,84 @@ TEST_F(DayStep, ClosingWhileAStepTurnsEndsItAtOnce) {
 // is left alone; the others follow the date.
 TEST_F(Simulation, TypingIsKeptAndTheTypedDateApplied) {
   Accept(1, 1, 2000);
-  form->bsimula->click();
-  form->Timer1->setInterval(std::chrono::hours(1));  // the ticks come from the test alone
-  form->Edit3->setFocus();
-  form->Edit3->selectAll();
-  QTest::keyClicks(form->Edit3, "15");
-  form->Edit4->setFocus();
-  form->Edit4->selectAll();
-  QTest::keyClicks(form->Edit4, "7");
-  form->Timer1Timer();
-  form->Timer1Timer();
+  form->simulateButton->click();
+  form->simulationTimer->setInterval(std::chrono::hours(1));  // the ticks come from the test alone
+  form->dayEdit->setFocus();
+  form->dayEdit->selectAll();
+  QTest::keyClicks(form->dayEdit, "15");
+  form->monthEdit->setFocus();
+  form->monthEdit->selectAll();
+  QTest::keyClicks(form->monthEdit, "7");
+  form->simulationTick();
+  form->simulationTick();
   EXPECT_EQ(Current(), (CivilDate{2000, 1, 3}));
   EXPECT_EQ(Fields(), (QStringList{"15", "7", "2000"}));
-  form->Edit10->setFocus();
-  form->Edit10->selectAll();
-  QTest::keyClicks(form->Edit10, "1990");
-  form->Timer1Timer();
+  form->yearEdit->setFocus();
+  form->yearEdit->selectAll();
+  QTest::keyClicks(form->yearEdit, "1990");
+  form->simulationTick();
   EXPECT_EQ(Fields(), (QStringList{"15", "7", "1990"}));
-  form->bdatum->click();
+  form->applyDateButton->click();
   EXPECT_EQ(Current(), (CivilDate{1990, 7, 15}));
   // Accepted, the fields follow the simulation again (all but the focused one).
-  form->btagplus->setFocus();
-  form->Timer1Timer();
+  form->stepForwardButton->setFocus();
+  form->simulationTick();
   EXPECT_EQ(Fields(), (QStringList{"16", "7", "1990"}));
-  form->bsimula->click();
+  form->simulateButton->click();
 }
 
 TEST_F(Keyboard, ReturnInAnyFieldAcceptsTheTypedDate) {
-  for (QLineEdit* field : {form->Edit3, form->Edit4, form->Edit10}) {
+  for (QLineEdit* field : {form->dayEdit, form->monthEdit, form->yearEdit}) {
     Type("21", "12", "2012");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(Current(), (CivilDate{2012, 12, 21})) << field->objectName().toStdString();
     Accept(1, 1, 2000);
   }
-  EXPECT_TRUE(form->bdatum->isDefault());
+  EXPECT_TRUE(form->applyDateButton->isDefault());
 }
 
 TEST_F(Keyboard, ThePictureTakesTheFocusWhenClickedAndThenItsKeys) {
   Accept(21, 12, 2012);
-  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
-  EXPECT_TRUE(form->PaintBox1->hasFocus());
-  QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+  QTest::mouseClick(form->pictureBox, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+  EXPECT_TRUE(form->pictureBox->hasFocus());
+  QTest::keyClick(form->pictureBox, Qt::Key_Right);
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
-  QTest::keyClick(form->PaintBox1, Qt::Key_Left);
-  QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+  QTest::keyClick(form->pictureBox, Qt::Key_Left);
+  QTest::keyClick(form->pictureBox, Qt::Key_Left);
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 20}));
   EXPECT_EQ(Fields(), (QStringList{"20", "12", "2012"})) << "the keys changed the fields' text";
-  QTest::keyClick(form->PaintBox1, Qt::Key_Space);
-  EXPECT_TRUE(form->Timer1->isActive());
-  QTest::keyClick(form->PaintBox1, Qt::Key_Space);
-  EXPECT_FALSE(form->Timer1->isActive());
+  QTest::keyClick(form->pictureBox, Qt::Key_Space);
+  EXPECT_TRUE(form->simulationTimer->isActive());
+  QTest::keyClick(form->pictureBox, Qt::Key_Space);
+  EXPECT_FALSE(form->simulationTimer->isActive());
   form->setToday([] { return EncodeDate(2024, 3, 30); });
-  QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+  QTest::keyClick(form->pictureBox, Qt::Key_Home);
   EXPECT_EQ(Current(), (CivilDate{2024, 3, 30}));
   EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
 }
 
 TEST_F(Keyboard, TheWindowsShortcutsReachTheirActions) {
   const struct {
-    QAction* TForm1::*action;
+    const char* action;
     QKeySequence key;
   } shortcuts[] = {
-      {&TForm1::aLegende, QKeySequence(Qt::Key_F1)},
-      {&TForm1::aVollbild, QKeySequence(Qt::Key_F11)},
-      {&TForm1::aGroesser, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-      {&TForm1::aKleiner, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-      {&TForm1::aNormal, QKeySequence(Qt::CTRL | Qt::Key_0)},
-      {&TForm1::aSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"legend", QKeySequence(Qt::Key_F1)},
+      {"fullScreen", QKeySequence(Qt::Key_F11)},
+      {"presentation", QKeySequence(Qt::Key_F5)},
+      {"zoomIn", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+      {"zoomOut", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      {"zoomToFit", QKeySequence(Qt::CTRL | Qt::Key_0)},
+      {"savePicture", QKeySequence(Qt::CTRL | Qt::Key_S)},
   };
   for (const auto& s : shortcuts) {
-    EXPECT_TRUE(((*form).*s.action)->shortcuts().contains(s.key)) << s.key.toString().toStdString();
+    ASSERT_NE(form->action(s.action), nullptr) << s.action;
+    EXPECT_TRUE(form->action(s.action)->shortcuts().contains(s.key)) << s.key.toString().toStdString();
   }
-  form->PaintBox1->setFocus();
-  QTest::keyClick(form->PaintBox1, Qt::Key_Plus, Qt::ControlModifier);
+  form->pictureBox->setFocus();
+  QTest::keyClick(form->pictureBox, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
-  QTest::keyClick(form->Edit3, Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(form->dayEdit, Qt::Key_0, Qt::ControlModifier);
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
 }
 
@@ -494,30 +496,30 @@ TEST_F(Keyboard, TheWindowsShortcutsReachTheirActions) {
 // through the speeds, a running simulation keeps running, the menu follows.
 TEST_F(Keyboard, BracketsSlowAndSpeedTheSimulation) {
   using std::chrono::milliseconds;
-  EXPECT_EQ(form->Timer1->intervalAsDuration(), kSimulationInterval);
-  EXPECT_TRUE(form->simulationSpeedActions[0]->isChecked());
-  form->PaintBox1->setFocus();
-  form->bsimula->click();
+  EXPECT_EQ(form->simulationTimer->intervalAsDuration(), kSimulationInterval);
+  EXPECT_TRUE(form->action("simulateQuickly")->isChecked());
+  form->pictureBox->setFocus();
+  form->simulateButton->click();
   const struct {
     Qt::Key key;
     milliseconds tick;
-    std::size_t checked;
+    const char* checked;
   } presses[] = {
-      {Qt::Key_BracketLeft, milliseconds(500), 1},
-      {Qt::Key_BracketLeft, milliseconds(1000), 2},
-      {Qt::Key_BracketLeft, milliseconds(1000), 2},  // the slowest stays
-      {Qt::Key_BracketRight, milliseconds(500), 1},
+      {Qt::Key_BracketLeft, milliseconds(500), "simulateTwoDaysASecond"},
+      {Qt::Key_BracketLeft, milliseconds(1000), "simulateOneDayASecond"},
+      {Qt::Key_BracketLeft, milliseconds(1000), "simulateOneDayASecond"},  // the slowest stays
+      {Qt::Key_BracketRight, milliseconds(500), "simulateTwoDaysASecond"},
   };
   for (const auto& press : presses) {
-    QTest::keyClick(form->PaintBox1, press.key);
-    EXPECT_EQ(form->Timer1->intervalAsDuration(), press.tick);
-    EXPECT_TRUE(form->simulationSpeedActions[press.checked]->isChecked());
-    EXPECT_TRUE(form->Timer1->isActive());
+    QTest::keyClick(form->pictureBox, press.key);
+    EXPECT_EQ(form->simulationTimer->intervalAsDuration(), press.tick);
+    EXPECT_TRUE(form->action(press.checked)->isChecked());
+    EXPECT_TRUE(form->simulationTimer->isActive());
   }
-  form->simulationSpeedActions[0]->trigger();
-  EXPECT_EQ(form->Timer1->intervalAsDuration(), kSimulationInterval);
-  form->bsimula->click();
-  EXPECT_FALSE(form->Timer1->isActive());
+  form->action("simulateQuickly")->trigger();
+  EXPECT_EQ(form->simulationTimer->intervalAsDuration(), kSimulationInterval);
+  form->simulateButton->click();
+  EXPECT_FALSE(form->simulationTimer->isActive());
 }
 
 // The name of what the pointer rests on; the day sign at the mesh is the
@@ -532,15 +534,15 @@ TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
   for (const PictureItem& item : items) {
     if (item.kind == PictureItemKind::DaySign && item.current) mesh = item.area.boundingRect().center();
   }
-  EXPECT_EQ(form->PaintBox1Hint(mesh),
+  EXPECT_EQ(form->pictureHint(mesh),
             "Ahau (Ajaw), day sign 20 of 20\nThe day shown: read here, where the gears mesh.");
-  EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580)), "Baktun 13, drawn as the day sign Lamat");
-  EXPECT_EQ(form->PaintBox1Hint(QPointF(10, 300)), "");
+  EXPECT_EQ(form->pictureHint(QPointF(57, 580)), "Baktun 13, drawn as the day sign Lamat");
+  EXPECT_EQ(form->pictureHint(QPointF(10, 300)), "");
   // At twice the size the same glyph is twice as far from the corner.
   form->resize(1968, 1410);
   QApplication::processEvents();
   if (form->size() == QSize(1968, 1410)) {
-    EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580) * 2 + QPointF(0, 27)),
+    EXPECT_EQ(form->pictureHint(QPointF(57, 580) * 2 + QPointF(0, 27)),
               "Baktun 13, drawn as the day sign Lamat");
   }
   QCoreApplication::removeTranslator(&english);
@@ -548,19 +550,19 @@ TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
 
 TEST_F(PictureMenu, CopyDatePutsTheReadOutsOnTheClipboard) {
   Accept(21, 12, 2012);
-  form->aKopie->trigger();
+  form->action("copyDate")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("Tzolkin 4 Ahau\nHaab 3 Kankin\n") + ShortDateText(2012, 12, 21) +
                 QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"
                                "13.0.0.0.0 4 Ahau 3 Kankin G9\n"));
-  EXPECT_TRUE(form->PaintBox1->actions().contains(form->aKopie)) << "not in the picture's menu";
+  EXPECT_TRUE(form->pictureBox->actions().contains(form->action("copyDate"))) << "not in the picture's menu";
 }
 
 // The copy key copies the date from the picture and from an entry field
 // with nothing selected; a field's selection stays the field's to copy.
 TEST_F(PictureMenu, TheCopyKeyCopiesTheDateUnlessAFieldHasASelection) {
   Accept(21, 12, 2012);
-  for (QWidget* focus : {static_cast<QWidget*>(form->PaintBox1), static_cast<QWidget*>(form->Edit3)}) {
+  for (QWidget* focus : {static_cast<QWidget*>(form->pictureBox), static_cast<QWidget*>(form->dayEdit)}) {
     QGuiApplication::clipboard()->clear();
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
@@ -569,9 +571,9 @@ TEST_F(PictureMenu, TheCopyKeyCopiesTheDateUnlessAFieldHasASelection) {
       EXPECT_TRUE(copied.contains(QLatin1String(part))) << focus->objectName().toStdString() << ": " << part;
     }
   }
-  form->Edit10->setFocus();
-  form->Edit10->selectAll();
-  QTest::keyClick(form->Edit10, Qt::Key_C, Qt::ControlModifier);
+  form->yearEdit->setFocus();
+  form->yearEdit->selectAll();
+  QTest::keyClick(form->yearEdit, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "2012");
 }
 
@@ -583,24 +585,24 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
     suggested = name;
     return folder.filePath(name);
   });
-  form->aSpeichern->trigger();
+  form->action("savePicture")->trigger();
   EXPECT_EQ(suggested, "quoravel-2012-12-21.png");
   QImage saved(folder.filePath(suggested));
   ASSERT_FALSE(saved.isNull());
   Scene reference;
-  const QImage expected = reference.Render(state, 984, 651, form->PaintBox1->devicePixelRatioF());
+  const QImage expected = reference.Render(state, 984, 651, form->pictureBox->devicePixelRatioF());
   EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(Errors().isEmpty());
 
   // A file that cannot be written: one message, nothing else changes.
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return folder.filePath("missing/x.png"); });
-  form->aSpeichern->trigger();
+  form->action("savePicture")->trigger();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_TRUE(errors.first().startsWith("Das Bild wurde nicht gespeichert: cannot write '"))
       << errors.first().toStdString();
   // Cancelled: nothing is written and nothing said.
   form->setSaveTargetAsker([](QWidget*, const QString&) { return QString(); });
-  form->aSpeichern->trigger();
+  form->action("savePicture")->trigger();
   EXPECT_EQ(Errors().size(), 1);
 }
 
@@ -612,7 +614,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   const QString fifo = folder.filePath("fifo");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return fifo; });
-  form->aSpeichern->trigger();
+  form->action("savePicture")->trigger();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht gespeichert: cannot write '" + fifo +
                                 "': no program reads from this pipe");
@@ -637,7 +639,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   const int linked = std::system(("su nobody -s /bin/sh -c 'ln -s " + roots.fileName().toStdString() +
                                   " " + planted.toStdString() + "'").c_str());
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return planted; });
-  if (linked == 0) form->aSpeichern->trigger();
+  if (linked == 0) form->action("savePicture")->trigger();
   if (setting.open(QIODevice::WriteOnly)) setting.write(before + "\n");
   ::unlink(QFile::encodeName(planted).constData());
   ::rmdir(sticky);
@@ -662,14 +664,14 @@ TEST_F(NoFonts, TheWindowSaysSoOnceAndGoesOn) {
                           "Anzeigen; installieren Sie eine, etwa DejaVu Sans")});
   const CivilDate before = Current();
   const int paints = Paints();
-  form->btagplus->click();
+  form->stepForwardButton->click();
   EXPECT_EQ(Errors().size(), 1);
   EXPECT_NE(Current(), before);
   EXPECT_GT(Paints(), paints);
 }
 
 TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
-  form->aLegende->trigger();
+  form->action("legend")->trigger();
   auto* legend = form->findChild<LegendWindow*>();
   ASSERT_NE(legend, nullptr);
   EXPECT_TRUE(legend->isVisible());
@@ -694,7 +696,7 @@ TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
 // On a small screen the legend's page scrolls and its Close button stays
 // on the screen.
 TEST_F(PictureMenu, TheLegendFitsSmallScreens) {
-  form->aLegende->trigger();
+  form->action("legend")->trigger();
   auto* legend = form->findChild<LegendWindow*>();
   ASSERT_NE(legend, nullptr);
   QApplication::processEvents();
@@ -712,10 +714,10 @@ TEST_F(PictureMenu, TheLegendFitsSmallScreens) {
 }
 
 TEST_F(PictureMenu, FullScreenComesAndGoes) {
-  form->aVollbild->trigger();
+  form->action("fullScreen")->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(form->isFullScreen());
-  EXPECT_TRUE(form->aVollbild->isChecked());
+  EXPECT_TRUE(form->action("fullScreen")->isChecked());
   QTest::keyClick(form.get(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(form->isFullScreen());
@@ -731,7 +733,7 @@ TEST_F(PictureMenu, AboutNamesTheVersionAndTheLicence) {
       }
     }
   });
-  form->aUeber->trigger();
+  form->action("about")->trigger();
   EXPECT_TRUE(text.contains(QStringLiteral(QUORAVEL_TEST_VERSION))) << text.toStdString();
   EXPECT_TRUE(text.contains("MIT")) << text.toStdString();
 }
@@ -762,10 +764,10 @@ TEST_F(Failures, MessagesSpeakTheWindowsLanguage) {
       QCoreApplication::installTranslator(&translator);
     }
     Type("1", "1", "zwei");
-    form->bdatum->click();
+    form->applyDateButton->click();
     Errors();  // one box at a time: the first is shown before the next failure
     Type("1", "1", "12000");
-    form->bdatum->click();
+    form->applyDateButton->click();
     const QStringList shown = Errors();
     errors.clear();
     QCoreApplication::removeTranslator(&translator);
@@ -868,7 +870,7 @@ TEST(FirstActivation, AClockOutsideTheCalendarGivesTheNearestEnd) {
   for (const auto& c : clocks) {
     CalendarState state;
     Scene scene;
-    TForm1 form(state, scene);
+    MainWindow form(state, scene);
     QStringList errors;
     form.setErrorReporter([&](QWidget*, const QString& m) { errors << m; });
     form.setToday([&] { return c.serial; });
@@ -876,7 +878,7 @@ TEST(FirstActivation, AClockOutsideTheCalendarGivesTheNearestEnd) {
     QApplication::processEvents();
     EXPECT_EQ((CivilDate{state.CurYear, state.CurMonth, state.CurDay}), c.date);
     EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
-    EXPECT_GE(form.PaintBox1->paintCount(), 1);
+    EXPECT_GE(form.pictureBox->paintCount(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   }
 }

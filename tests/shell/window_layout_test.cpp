@@ -69,7 +69,7 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
   for (const auto& c : controls) {
     auto* widget = form->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr) << c.name;
-    if (qobject_cast<QLabel*>(widget) && widget != form->i4) {
+    if (qobject_cast<QLabel*>(widget) && widget != form->hiddenImage) {
       // Labels keep their place and grow to their text.
       EXPECT_EQ(widget->pos(), c.geometry.topLeft()) << c.name;
       EXPECT_GE(widget->width(), std::max(c.geometry.width(), widget->sizeHint().width())) << c.name;
@@ -84,48 +84,48 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
       EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
     }
   }
-  EXPECT_FALSE(form->i4->isVisible());
-  EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(240, 240, 240));
-  EXPECT_EQ(form->L51->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  EXPECT_TRUE(form->L51->font().bold());
-  EXPECT_EQ(form->L51->font().pixelSize(), 12);
-  EXPECT_EQ(form->Edit3->font().pixelSize(), 13);
+  EXPECT_FALSE(form->hiddenImage->isVisible());
+  EXPECT_EQ(form->controlStrip->palette().color(QPalette::Window), QColor(240, 240, 240));
+  EXPECT_EQ(form->dayLabel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_TRUE(form->dayLabel->font().bold());
+  EXPECT_EQ(form->dayLabel->font().pixelSize(), 12);
+  EXPECT_EQ(form->dayEdit->font().pixelSize(), 13);
 }
 
 // What a screen reader says of the strip and of the picture.
 TEST_F(MainWindow, EachLabelNamesItsFieldAndThePictureReadsTheDateOut) {
-  EXPECT_EQ(form->L51->buddy(), form->Edit3);
-  EXPECT_EQ(form->L92->buddy(), form->Edit4);
-  EXPECT_EQ(form->L101->buddy(), form->Edit10);
-  EXPECT_EQ(form->PaintBox1->accessibleName(), "Kalenderrunde");
+  EXPECT_EQ(form->dayLabel->buddy(), form->dayEdit);
+  EXPECT_EQ(form->monthLabel->buddy(), form->monthEdit);
+  EXPECT_EQ(form->yearLabel->buddy(), form->yearEdit);
+  EXPECT_EQ(form->pictureBox->accessibleName(), "Kalenderrunde");
   Accept(21, 12, 2012);
-  EXPECT_EQ(form->PaintBox1->accessibleDescription(),
+  EXPECT_EQ(form->pictureBox->accessibleDescription(),
             QString::fromUtf8("Tzolk'in 4 Ahau (Ajaw), Haab' 3 Kankin (K'ank'in), gregorianisch ") +
                 ShortDateText(2012, 12, 21) +
                 QStringLiteral(", Lange Zählung 13.0.0.0.0, Herr der Nacht G9"));
-  form->btagplus->click();
-  EXPECT_TRUE(form->PaintBox1->accessibleDescription().startsWith("Tzolk'in 5 Imix, Haab' 4 Kankin"))
-      << form->PaintBox1->accessibleDescription().toStdString();
+  form->stepForwardButton->click();
+  EXPECT_TRUE(form->pictureBox->accessibleDescription().startsWith("Tzolk'in 5 Imix, Haab' 4 Kankin"))
+      << form->pictureBox->accessibleDescription().toStdString();
 }
 
 TEST_F(MainWindow, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
-  EXPECT_EQ(form->Timer1->interval(), 100);
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->Timer2->interval(), 500);
-  EXPECT_TRUE(form->Timer2->isActive());
+  EXPECT_EQ(form->simulationTimer->interval(), 100);
+  EXPECT_FALSE(form->simulationTimer->isActive());
+  EXPECT_EQ(form->refreshTimer->interval(), 500);
+  EXPECT_TRUE(form->refreshTimer->isActive());
 }
 
 TEST_F(MainWindow, TabGoesAlongTheStripFromLeftToRightThenToThePicture) {
-  const QWidget* expected[] = {form->Edit3,    form->Edit4,     form->Edit10,  form->bdatum,
-                               form->btagplus, form->btagminus, form->bsimula, form->PaintBox1};
-  const QWidget* w = form->Edit3;
+  const QWidget* expected[] = {form->dayEdit,    form->monthEdit,     form->yearEdit,  form->applyDateButton,
+                               form->stepForwardButton, form->stepBackButton, form->simulateButton, form->pictureBox};
+  const QWidget* w = form->dayEdit;
   for (const QWidget* want : expected) {
     EXPECT_EQ(w, want) << want->objectName().toStdString();
     do {
       w = w->nextInFocusChain();
     } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
   }
-  EXPECT_EQ(w, form->Edit3);
+  EXPECT_EQ(w, form->dayEdit);
 }
 
 TEST_F(MainWindow, FirstActivationShowsTodayAndFocusesTheDayField) {
@@ -136,19 +136,19 @@ TEST_F(MainWindow, FirstActivationShowsTodayAndFocusesTheDayField) {
   EXPECT_EQ(state.JulianOffset, 2415018.5);
   EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
   EXPECT_EQ(state.SavedGearAngle, state.GearAngle);
-  EXPECT_EQ(form->focusWidget(), form->Edit3);
+  EXPECT_EQ(form->focusWidget(), form->dayEdit);
   EXPECT_GE(Paints(), 1);
 }
 
 TEST(FirstActivation, StartsOnTheDayTheProgramWasGiven) {
   CalendarState state;
   Scene scene;
-  TForm1 form(state, scene);
+  quoravel::MainWindow form(state, scene);
   form.setStartDate(CivilDate{2012, 12, 21});
   form.show();
   QApplication::processEvents();
   EXPECT_EQ((CivilDate{state.CurYear, state.CurMonth, state.CurDay}), (CivilDate{2012, 12, 21}));
-  EXPECT_EQ(form.Edit10->text(), "2012");
+  EXPECT_EQ(form.yearEdit->text(), "2012");
   EXPECT_EQ(state.GearAngle, GearAngleOf(4, 19));
 }
 
@@ -167,7 +167,7 @@ TEST_F(MainWindow, ComingBackToTheWindowKeepsTheDateTheUserSet) {
 // at any other size the scene's picture drawn at the scale that fits, centred
 // on white, in the screen's device pixels.
 TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
-  const qreal dpr = form->PaintBox1->devicePixelRatioF();
+  const qreal dpr = form->pictureBox->devicePixelRatioF();
   if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty()) {
     ASSERT_EQ(dpr, expected.toDouble());
   }
@@ -183,8 +183,8 @@ TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
     form->resize(s.client);
     QApplication::processEvents();
     if (form->size() != s.client) continue;  // a screen too small for it
-    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PictureFit fit = FitPicture(kPictureSize, form->PaintBox1->size(), dpr);
+    const QImage shown = form->pictureBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PictureFit fit = FitPicture(kPictureSize, form->pictureBox->size(), dpr);
     if (s.scale > 0) {
       EXPECT_DOUBLE_EQ(fit.scale, s.scale * dpr);
       EXPECT_EQ(fit.placed.topLeft(), QPoint(qRound(s.offset.x() * dpr), qRound(s.offset.y() * dpr)));
@@ -209,33 +209,33 @@ TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
 
 TEST_F(MainWindow, ZoomStepsTheScaleAboutTheMeshAndComesBack) {
   Accept(21, 12, 2012);
-  form->aGroesser->trigger();
+  form->action("zoomIn")->trigger();
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
-  form->aGroesser->trigger();
-  form->aKleiner->trigger();
-  form->aKleiner->trigger();
-  form->aKleiner->trigger();
+  form->action("zoomIn")->trigger();
+  form->action("zoomOut")->trigger();
+  form->action("zoomOut")->trigger();
+  form->action("zoomOut")->trigger();
   EXPECT_DOUBLE_EQ(form->Zoom(), 0.8);
-  for (int i = 0; i < 20; ++i) form->aGroesser->trigger();
+  for (int i = 0; i < 20; ++i) form->action("zoomIn")->trigger();
   EXPECT_DOUBLE_EQ(form->Zoom(), 4.0) << "zoom stops at four times";
-  form->aNormal->trigger();
+  form->action("zoomToFit")->trigger();
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
   // Zoomed thrice, the mesh of the ring and the Haab' gear (240 pixels
   // right of the ring's centre) stands in the middle, and the hub of the
   // 13-tooth gear (172 pixels left of the mesh) that much times the zoom
   // left of it.
-  form->aGroesser->trigger();
-  form->aGroesser->trigger();
-  form->aGroesser->trigger();
+  form->action("zoomIn")->trigger();
+  form->action("zoomIn")->trigger();
+  form->action("zoomIn")->trigger();
   const double zoom = form->Zoom();
   EXPECT_NEAR(form->Focus().x(), 582, 1.0);
   EXPECT_NEAR(form->Focus().y(), 325, 1.0);
   QApplication::processEvents();
-  const QImage shown = form->PaintBox1->grab().toImage();
-  const qreal dpr = form->PaintBox1->devicePixelRatioF();
+  const QImage shown = form->pictureBox->grab().toImage();
+  const qreal dpr = form->pictureBox->devicePixelRatioF();
   const QPoint hub(qRound((492 - 172 * zoom) * dpr), qRound(325.5 * dpr));
   EXPECT_EQ(shown.pixel(hub), qRgb(255, 255, 160));
-  form->aNormal->trigger();
+  form->action("zoomToFit")->trigger();
 }
 
 // The wheel zooms about the pointer, and a zoomed picture moves with a
@@ -246,19 +246,19 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   QApplication::processEvents();
   const auto shown = [this] {
     QApplication::processEvents();
-    return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return form->pictureBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
   };
   const QImage unzoomed = shown();
   // Logical pixels of the box per picture pixel.
-  const double fits = FitPicture(kPictureSize, form->PaintBox1->size(), 1.0).scale;
+  const double fits = FitPicture(kPictureSize, form->pictureBox->size(), 1.0).scale;
   const auto perPixel = [&] { return form->Zoom() * fits; };
   const QPointF pointer(300, 200);
   const auto turnWheel = [this](QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
-    QWheelEvent wheel(at, form->PaintBox1->mapToGlobal(at), QPoint(), eighths, Qt::NoButton, modifiers,
+    QWheelEvent wheel(at, form->pictureBox->mapToGlobal(at), QPoint(), eighths, Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->PaintBox1, &wheel);
+    QApplication::sendEvent(form->pictureBox, &wheel);
   };
-  const QPointF middle = QPointF(form->PaintBox1->width(), form->PaintBox1->height()) / 2;
+  const QPointF middle = QPointF(form->pictureBox->width(), form->pictureBox->height()) / 2;
   const QPointF under = form->Focus() + (pointer - middle) / perPixel();
   turnWheel(pointer, QPoint(0, 2 * 120), Qt::NoModifier);
   EXPECT_DOUBLE_EQ(form->Zoom(), 1.25 * 1.25);
@@ -270,14 +270,14 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   const QImage zoomed = shown();
   EXPECT_NE(zoomed, unzoomed);
   // The Tzolk'in read-out, top left, reads as it does unzoomed.
-  const qreal dpr = form->PaintBox1->devicePixelRatioF();
+  const qreal dpr = form->pictureBox->devicePixelRatioF();
   const QRect tzolkin(QPointF(40 * dpr, 22 * dpr).toPoint(), QSize(qRound(100 * dpr), qRound(15 * dpr)));
   EXPECT_EQ(zoomed.copy(tzolkin), unzoomed.copy(tzolkin));
 
   const QPointF focus = form->Focus();
-  QTest::mousePress(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
-  QTest::mouseMove(form->PaintBox1, QPoint(440, 320));
-  QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(440, 320));
+  QTest::mousePress(form->pictureBox, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+  QTest::mouseMove(form->pictureBox, QPoint(440, 320));
+  QTest::mouseRelease(form->pictureBox, Qt::LeftButton, Qt::NoModifier, QPoint(440, 320));
   EXPECT_NEAR(form->Focus().x(), focus.x() - 40 / perPixel(), 1.0) << "dragged right, the view goes left";
   EXPECT_NEAR(form->Focus().y(), focus.y() - 20 / perPixel(), 1.0);
 
@@ -285,8 +285,8 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   turnWheel(pointer, QPoint(0, -120), Qt::ShiftModifier);
   EXPECT_NEAR(form->Focus().y(), dragged.y() + 60 / perPixel(), 1.0);
 
-  for (int i = 0; i < 40; ++i) form->aNachRechts->trigger();
-  for (int i = 0; i < 40; ++i) form->aNachUnten->trigger();
+  for (int i = 0; i < 40; ++i) form->action("panRight")->trigger();
+  for (int i = 0; i < 40; ++i) form->action("panDown")->trigger();
   // At the picture's bottom-right corner, and no further.
   const QPointF corner = form->Focus() + middle / perPixel();
   EXPECT_NEAR(corner.x(), 984, 1.0);
@@ -297,7 +297,7 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   for (int y = 0; y < atCorner.height(); y += 4)
     for (int x = 0; x < atCorner.width(); x += 4) inked += atCorner.pixel(x, y) != white;
   EXPECT_GT(inked, 100) << "a blank picture";
-  form->aNormal->trigger();
+  form->action("zoomToFit")->trigger();
 }
 
 // Runs on every test screen: a screen too small for the window (a high
@@ -308,19 +308,19 @@ TEST_F(MainWindow, TitleBarAndControlsStayOnTheScreen) {
   EXPECT_TRUE(room.contains(form->frameGeometry())) << "frame "
       << form->frameGeometry().x() << "," << form->frameGeometry().y() << " in " << room.width()
       << "x" << room.height();
-  EXPECT_EQ(form->Panel1->geometry().bottom(), form->height() - 1);
-  EXPECT_EQ(form->PaintBox1->geometry().bottom() + 1, form->Panel1->y());
-  for (QWidget* control : form->Panel1->findChildren<QWidget*>()) {
-    if (control == form->i4) continue;
-    EXPECT_TRUE(form->Panel1->rect().contains(control->geometry())) << control->objectName().toStdString();
+  EXPECT_EQ(form->controlStrip->geometry().bottom(), form->height() - 1);
+  EXPECT_EQ(form->pictureBox->geometry().bottom() + 1, form->controlStrip->y());
+  for (QWidget* control : form->controlStrip->findChildren<QWidget*>()) {
+    if (control == form->hiddenImage) continue;
+    EXPECT_TRUE(form->controlStrip->rect().contains(control->geometry())) << control->objectName().toStdString();
   }
   if (room.width() >= 984 && room.height() >= 705 + 40) {
     EXPECT_EQ(form->size(), QSize(984, 705));
-    EXPECT_EQ(form->Panel1->height(), 54);
+    EXPECT_EQ(form->controlStrip->height(), 54);
   }
   // The controls work where they stand.
   Accept(21, 12, 2012);
-  form->btagplus->click();
+  form->stepForwardButton->click();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
 }
 
@@ -404,11 +404,11 @@ TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
     }
     CalendarState state;
     Scene scene;
-    TForm1 form(state, scene);
+    quoravel::MainWindow form(state, scene);
     form.show();
     QApplication::processEvents();
-    const QWidget* strip[] = {form.L51, form.L92, form.L101, form.bdatum, form.btagplus, form.btagminus,
-                              form.bsimula};
+    const QWidget* strip[] = {form.dayLabel,          form.monthLabel,     form.yearLabel,     form.applyDateButton,
+                              form.stepForwardButton, form.stepBackButton, form.simulateButton};
     QStringList shown;
     for (const QWidget* w : strip) {
       shown << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text()
@@ -416,7 +416,7 @@ TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
     }
     EXPECT_EQ(shown, l.captions);
     if (form.size() == QSize(984, 705)) {
-      EXPECT_EQ(form.Panel1->height(), 54) << "the captions need a second row at 984 pixels";
+      EXPECT_EQ(form.controlStrip->height(), 54) << "the captions need a second row at 984 pixels";
       for (const QWidget* w : strip) EXPECT_GE(w->width(), w->sizeHint().width()) << "a caption is cut";
     }
     form.close();

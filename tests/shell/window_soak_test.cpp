@@ -38,15 +38,15 @@ TEST_F(Soak, ALongSimulationHoldsItsMemory) {
   Accept(1, 1, 2000);
   const long idleKb = ResidentKb();
   ASSERT_GT(idleKb, 0);
-  form->bsimula->click();
-  for (int day = 0; day < kWarmUpDays; ++day) form->Timer1Timer();
+  form->simulateButton->click();
+  for (int day = 0; day < kWarmUpDays; ++day) form->simulationTick();
   const long warmKb = ResidentKb();
   const qint64 warmLabels = scene.Labels().rendered();
-  for (int day = 0; day < kSoakDays; ++day) form->Timer1Timer();
+  for (int day = 0; day < kSoakDays; ++day) form->simulationTick();
   const long soakedKb = ResidentKb();
   const qint64 soakedLabels = scene.Labels().rendered();
-  form->bsimula->click();
-  const qreal ratio = form->PaintBox1->devicePixelRatioF();
+  form->simulateButton->click();
+  const qreal ratio = form->pictureBox->devicePixelRatioF();
 
   EXPECT_EQ(EncodeDate(state.CurYear, state.CurMonth, state.CurDay) - EncodeDate(2000, 1, 1),
             kWarmUpDays + kSoakDays);

@@ -60,8 +60,9 @@ start_accessibility() {
 }
 
 # start_program COMMAND...: runs it in the background; sets app to its PID.
+# Each run starts with settings of its own: nothing remembered from before.
 start_program() {
-  "$@" >>"$real_window_dir/app.log" 2>&1 &
+  XDG_CONFIG_HOME="$(mktemp -d -p "$real_window_dir")" "$@" >>"$real_window_dir/app.log" 2>&1 &
   app=$!
   real_window_pids+=($app)
 }

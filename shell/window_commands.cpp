@@ -1,0 +1,203 @@
+#include "shell/window_commands.h"
+
+#include <QCoreApplication>
+
+#include "shell/main_window.h"
+
+namespace quoravel {
+
+namespace {
+
+using Qt::CTRL;
+
+// One row a command, in the context menu's order.
+const WindowCommand kCommands[] = {
+    {.name = "stepForward",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "1 Tag weiter"),
+     .help = "with the picture focused: one day forward",
+     .keys = {Qt::Key_Right},
+     .scope = KeyScope::Picture,
+     .run = &MainWindow::stepForward},
+    {.name = "stepBack",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "1 Tag zurück"),
+     .help = "with the picture focused: one day back",
+     .keys = {Qt::Key_Left},
+     .scope = KeyScope::Picture,
+     .run = &MainWindow::stepBack},
+    {.name = "simulate",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Simulation"),
+     .help = "with the picture focused: start and stop the simulation",
+     .keys = {Qt::Key_Space},
+     .scope = KeyScope::Picture,
+     .checkable = true,
+     .run = &MainWindow::toggleSimulation},
+    {.name = "today",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Heute"),
+     .help = "with the picture focused: go to today",
+     .keys = {Qt::Key_Home},
+     .scope = KeyScope::Picture,
+     .run = &MainWindow::goToToday},
+    {.name = "applyDate",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Datum übernehmen"),
+     .help = "in a date field: accept the typed date",
+     .keys = {Qt::Key_Return, Qt::Key_Enter},
+     .scope = KeyScope::DateField,
+     .menu = MenuPlace::KeysOnly,
+     .run = &MainWindow::applyDate},
+    {.name = "simulateQuickly",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Schnell"),
+     .help = "simulate at the quick tick",
+     .menu = MenuPlace::SpeedMenu,
+     .checkable = true,
+     .run = &MainWindow::simulateQuickly},
+    {.name = "simulateTwoDaysASecond",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Zwei Tage je Sekunde"),
+     .help = "simulate two days a second",
+     .menu = MenuPlace::SpeedMenu,
+     .checkable = true,
+     .run = &MainWindow::simulateTwoDaysASecond},
+    {.name = "simulateOneDayASecond",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Ein Tag je Sekunde"),
+     .help = "simulate one day a second",
+     .menu = MenuPlace::SpeedMenu,
+     .checkable = true,
+     .run = &MainWindow::simulateOneDayASecond},
+    {.name = "simulateSlower",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Langsamer"),
+     .help = "simulate slower: quick steps, two days or one day a second",
+     .keys = {Qt::Key_BracketLeft},
+     .menu = MenuPlace::SpeedMenu,
+     .separatorBefore = true,
+     .run = &MainWindow::simulateSlower},
+    {.name = "simulateFaster",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Schneller"),
+     .help = "simulate faster",
+     .keys = {Qt::Key_BracketRight},
+     .menu = MenuPlace::SpeedMenu,
+     .run = &MainWindow::simulateFaster},
+    {.name = "zoomIn",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Vergrößern"),
+     .help = "zoom the picture in",
+     .keys = {CTRL | Qt::Key_Plus, CTRL | Qt::Key_Equal},
+     .separatorBefore = true,
+     .run = &MainWindow::zoomIn},
+    {.name = "zoomOut",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Verkleinern"),
+     .help = "zoom the picture out",
+     .keys = {CTRL | Qt::Key_Minus},
+     .run = &MainWindow::zoomOut},
+    {.name = "zoomToFit",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Passende Größe"),
+     .help = "the picture back at the size that fits",
+     .keys = {CTRL | Qt::Key_0},
+     .run = &MainWindow::zoomToFit},
+    // A zoomed picture moves with Ctrl and the arrow keys (an entry field
+    // keeps them for its own moves by word).
+    {.name = "panLeft",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Nach links"),
+     .help = "move a zoomed picture's view left",
+     .keys = {CTRL | Qt::Key_Left},
+     .menu = MenuPlace::KeysOnly,
+     .run = &MainWindow::panLeft},
+    {.name = "panRight",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Nach rechts"),
+     .help = "move a zoomed picture's view right",
+     .keys = {CTRL | Qt::Key_Right},
+     .menu = MenuPlace::KeysOnly,
+     .run = &MainWindow::panRight},
+    {.name = "panUp",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Nach oben"),
+     .help = "move a zoomed picture's view up",
+     .keys = {CTRL | Qt::Key_Up},
+     .menu = MenuPlace::KeysOnly,
+     .run = &MainWindow::panUp},
+    {.name = "panDown",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Nach unten"),
+     .help = "move a zoomed picture's view down",
+     .keys = {CTRL | Qt::Key_Down},
+     .menu = MenuPlace::KeysOnly,
+     .run = &MainWindow::panDown},
+    {.name = "fullScreen",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Vollbild"),
+     .help = "full screen on and off (Escape leaves it)",
+     .keys = {Qt::Key_F11},
+     .separatorBefore = true,
+     .checkable = true,
+     .run = &MainWindow::toggleFullScreen},
+    {.name = "presentation",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Präsentation"),
+     .help = "presentation: the picture alone on the screen (Escape leaves it)",
+     .keys = {Qt::Key_F5},
+     .checkable = true,
+     .run = &MainWindow::togglePresentation},
+    {.name = "copyDate",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Datum kopieren"),
+     .help = "copy the date (in a date field with nothing selected too)",
+     .keys = {CTRL | Qt::Key_C},
+     .separatorBefore = true,
+     .run = &MainWindow::copyDate},
+    {.name = "savePicture",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Bild speichern…"),
+     .help = "save the picture as a PNG file",
+     .keys = {CTRL | Qt::Key_S},
+     .run = &MainWindow::savePicture},
+    {.name = "legend",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Legende"),
+     .help = "the legend: every day sign and month, how to read the gears, the keys",
+     .keys = {Qt::Key_F1},
+     .separatorBefore = true,
+     .run = &MainWindow::showLegend},
+    {.name = "about",
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Über Quoravel"),
+     .help = "about the program",
+     .run = &MainWindow::showAbout},
+};
+
+}  // namespace
+
+std::span<const WindowCommand> WindowCommands() { return kCommands; }
+
+QList<QKeySequence> CommandKeys(const WindowCommand& command) {
+  QList<QKeySequence> keys;
+  for (const QKeyCombination key : command.keys) {
+    if (key.key() != Qt::Key_unknown) keys << QKeySequence(key);
+  }
+  return keys;
+}
+
+QString CommandText(const WindowCommand& command, bool plain) {
+  QString text = QCoreApplication::translate("MainWindow", command.text);
+  if (plain && text.endsWith(QChar(0x2026))) text.chop(1);
+  return text;
+}
+
+QString KeyName(const QKeySequence& key) {
+  QString name = key.toString(QKeySequence::NativeText);
+  if (key.count() != 1 || key[0].keyboardModifiers() == Qt::NoModifier) return name;
+  // The platform writes Ctrl and Plus as "Ctrl++": the last character is
+  // the key, the one before it the modifiers' joint.
+  if (key[0].key() == Qt::Key_Plus) {
+    name.chop(1);
+    name += QCoreApplication::translate("MainWindow", "Plus");
+  } else if (key[0].key() == Qt::Key_Minus) {
+    name.chop(1);
+    name += QCoreApplication::translate("MainWindow", "Minus");
+  }
+  return name;
+}
+
+QString CommandKeyNames(const WindowCommand& command) {
+  QStringList names;
+  for (const QKeySequence& key : CommandKeys(command)) names << KeyName(key);
+  return names.join(QStringLiteral(", "));
+}
+
+std::vector<std::pair<std::string, std::string>> WindowKeyList() {
+  std::vector<std::pair<std::string, std::string>> list;
+  for (const WindowCommand& command : WindowCommands()) {
+    if (!CommandKeys(command).isEmpty()) list.emplace_back(CommandKeyNames(command).toStdString(), command.help);
+  }
+  return list;
+}
+
+}  // namespace quoravel

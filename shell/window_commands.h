@@ -1,0 +1,66 @@
+#pragma once
+// Every command of the main window, each defined once: its action's name,
+// its menu text, its keys and where they work, its place in the picture's
+// context menu, what `quoravel --help` and the manual page say of it, and the
+// window's handler that runs it. The window makes its actions and menu from
+// this table, the legend its list of keys, and --help and the manual page
+// theirs; a new command is one more row.
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quoravel {
+
+class MainWindow;
+
+// Where a command's keys work.
+enum class KeyScope {
+  Window,     // anywhere in the window
+  Picture,    // while the picture has the focus: plain keys an entry field keeps for itself
+  DateField,  // while a date field has the focus
+};
+
+// Where a command stands in the picture's context menu, in the table's order.
+enum class MenuPlace {
+  Menu,
+  SpeedMenu,  // the submenu of simulation speeds, where its first row stands
+  KeysOnly,   // on its keys only
+};
+
+struct WindowCommand {
+  const char* name;  // the action's objectName
+  // The menu's text in German, the window's language; translated in the
+  // window's context. Marked with QT_TRANSLATE_NOOP("MainWindow", ...).
+  const char* text;
+  const char* help;  // for --help and the manual page, in English
+  QKeyCombination keys[2] = {Qt::Key_unknown, Qt::Key_unknown};  // Key_unknown: none
+  KeyScope scope = KeyScope::Window;
+  MenuPlace menu = MenuPlace::Menu;
+  bool separatorBefore = false;
+  bool checkable = false;
+  void (MainWindow::*run)() = nullptr;
+};
+
+// The table, in the context menu's order.
+std::span<const WindowCommand> WindowCommands();
+
+// The command's keys, its menu text in the window's language (without a
+// trailing ellipsis when `plain`), and its keys' names joined by ", ".
+QList<QKeySequence> CommandKeys(const WindowCommand& command);
+QString CommandText(const WindowCommand& command, bool plain = false);
+QString CommandKeyNames(const WindowCommand& command);
+
+// A key's name as the platform writes it, with a Plus or Minus after a
+// modifier spelled out ("Ctrl+Plus", not the ambiguous "Ctrl++").
+QString KeyName(const QKeySequence& key);
+
+// The keys of every command that has some, with its help text: what
+// --help and the manual page list.
+std::vector<std::pair<std::string, std::string>> WindowKeyList();
+
+}  // namespace quoravel
