@@ -101,11 +101,11 @@ QImage Scene::Render(const CalendarState& state, int width, int height, qreal dp
   return frame_;
 }
 
-QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr) {
+QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part) {
   QImage frame;
-  if (!MakeWhiteFrame(frame, QSize(qRound(width * dpr), qRound(height * dpr)), dpr)) return {};
+  if (part.isEmpty() || !MakeWhiteFrame(frame, part.size(), dpr)) return {};
   {
-    Canvas canvas(frame, labels_);
+    Canvas canvas(frame, labels_, part.topLeft());
     canvas.SetBrushClear();
     SetTextStyle(canvas, kReadOutText);
     DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
