@@ -84,6 +84,7 @@ class Scene {
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"
   std::array<QString, 20> digitGlyphs_;  // MayaDigitChar(d) as text
+  std::array<QString, 19> monthNames_;   // names of the month glyphs' content
 };
 
 }  // namespace quoravel
