@@ -137,9 +137,8 @@ void TForm1::PaintReadOutsOver(QPainter& painter) {
     readOutsKey_ = key;
   }
   const double ratio = DrawnRatio();
-  for (auto& [pixels, at] : readOuts_) {
-    pixels.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(unzoomed.placed.topLeft() + at) / ratio, pixels);
+  for (const auto& [pixels, at] : readOuts_) {
+    DrawDevicePixels(painter, QPointF(unzoomed.placed.topLeft() + at) / ratio, pixels, ratio);
   }
 }
 
