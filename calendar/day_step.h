@@ -35,9 +35,9 @@ inline constexpr long double kSubStepTurn = kToothTurn / kSubSteps;
 inline constexpr std::chrono::milliseconds kSimulationInterval{100};
 inline constexpr std::chrono::milliseconds kRefreshInterval{500};
 
-// One refresh of a display running at `hertz`, 16.7 ms at 60 Hz: the time
-// each sub-step stays on screen is measured in it. A rate below 24 Hz, or
-// none at all, counts as 60 Hz.
+// How long each sub-step stays on screen: one refresh of a display running
+// at `hertz`, 16.7 ms at 60 Hz. A rate below 24 Hz, or none at all, counts
+// as 60 Hz.
 std::chrono::nanoseconds SubStepHold(double hertz);
 
 // Whether a step from the state's date stays inside 0001-01-01..9999-12-31.

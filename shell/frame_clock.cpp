@@ -42,8 +42,8 @@ class EventLoopClock final : public FrameClock {
 
 std::unique_ptr<FrameClock> EventLoopFrameClock() { return std::make_unique<EventLoopClock>(); }
 
-void SubStepPacer::BeginStep(std::chrono::nanoseconds refresh) {
-  hold_ = HoldFor(refresh);
+void SubStepPacer::BeginStep(std::chrono::nanoseconds hold) {
+  hold_ = hold;
   lastShown_.reset();
   clock_->Cancel();
 }

@@ -38,15 +38,8 @@ class SubStepPacer {
  public:
   explicit SubStepPacer(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {}
 
-  // Starts a step on a display that shows a new frame every `refresh`.
-  // Each picture is held for HoldFor(refresh).
-  void BeginStep(std::chrono::nanoseconds refresh);
-  // A refresh and a quarter. The display does not wait for the program: a
-  // picture held exactly one refresh that reaches the screen a little late
-  // shares its refresh with the next one, which then stands for two, so
-  // the pictures alternate between short and long. The quarter absorbs that
-  // lateness, and a step of eight still ends within 150 ms at 60 Hz.
-  static std::chrono::nanoseconds HoldFor(std::chrono::nanoseconds refresh) { return refresh + refresh / 4; }
+  // Starts a step whose pictures are each held for `hold`.
+  void BeginStep(std::chrono::nanoseconds hold);
   // Draws the picture when its turn comes: at once for the first of a
   // step, else from the clock's call. `draw` returns once the picture is on
   // the screen; then `shown` is called, which may present the next one.

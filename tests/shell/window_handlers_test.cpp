@@ -84,14 +84,13 @@ TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
   EXPECT_TRUE(Errors().isEmpty());
 }
 
-// The step's nine pictures follow each other one hold apart (a refresh and
-// a little more): each is drawn early by the time a drawing takes, so it
-// replaces the previous one after the hold, not the hold plus a drawing.
-// The first is drawn at once.
-TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneHold) {
+// The step's nine pictures follow each other one refresh apart: each is
+// drawn early by the time a drawing takes, so it replaces the previous one
+// after one refresh, not one refresh plus a drawing. The first is drawn at
+// once.
+TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
   const auto refresh = SubStepHold(form->screen()->refreshRate());
   ASSERT_EQ(refresh, std::chrono::nanoseconds(16'666'666));  // the test screen's 60 Hz
-  const auto hold = SubStepPacer::HoldFor(refresh);
   for (QPushButton* button : {form->btagplus, form->btagminus}) {
     const auto pressed = clock->Now();
     const std::size_t before = clock->shown.size();
@@ -100,7 +99,7 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneHold) {
     ASSERT_EQ(clock->shown.size(), before + 9);
     EXPECT_EQ(clock->shown[before] - pressed, clock->drawing) << "the first sub-step waited";
     for (std::size_t k = before + 1; k < clock->shown.size(); ++k) {
-      EXPECT_EQ(clock->shown[k] - clock->shown[k - 1], hold) << "picture " << k - before + 1;
+      EXPECT_EQ(clock->shown[k] - clock->shown[k - 1], refresh) << "picture " << k - before + 1;
     }
   }
 }
