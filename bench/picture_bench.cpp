@@ -129,15 +129,18 @@ void BM_RefreshUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 
-// The first day step of a fresh scene: every rotated label is rendered anew.
+// The first day step of a fresh scene: every rotated label is rendered
+// anew, at pixel ratio 1 and on a 3840 x 2160 full screen.
 void BM_DayStepCold(benchmark::State& state) {
+  const qreal ratio = state.range(0) == 1 ? FullScreenScale(3840, 2160) : 1.0;
   for (auto _ : state) {
     quoravel::Scene scene;
     quoravel::CalendarState s = Day();
-    DrawDayStep(scene, s);
+    DrawDayStep(scene, s, ratio);
   }
+  state.counters["scale"] = ratio;
 }
-BENCHMARK(BM_DayStepCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayStepCold)->ArgName("full_screen_4k")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Steps of a running simulation: a new day each time, so the rotated labels
 // are new to the cache until the rings have been through their angles.

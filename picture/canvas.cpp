@@ -151,25 +151,39 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   const qreal reach = (TextWidth(text) + ascent + Metrics().descent()) * ratio_ + 4.0;
   if (!QRectF(image_.rect()).adjusted(-reach, -reach, reach, reach).contains(QPointF(at))) return;
   const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, ratio_, device - QPointF(whole));
-  // Copied pixel for pixel, in bands of a few rows: Qt hands a taller copy
-  // to worker threads, whose start costs more than the copy.
-  const QPoint topLeft = at + label.offset;
+  CopyDevicePixels(at + label.offset, label.ink);
+}
+
+void Canvas::CopyDevicePixels(QPoint at, const QImage& image) {
+  // In bands of a few rows: Qt hands a taller copy to worker threads, whose
+  // start costs more than the copy.
   constexpr int kBandRows = 64;
   painter_.save();
   painter_.resetTransform();
-  for (int top = 0; top < label.ink.height(); top += kBandRows) {
-    painter_.drawImage(topLeft + QPoint(0, top), label.ink,
-                       QRect(0, top, label.ink.width(), std::min(kBandRows, label.ink.height() - top)));
+  for (int top = 0; top < image.height(); top += kBandRows) {
+    painter_.drawImage(at + QPoint(0, top), image, QRect(0, top, image.width(), std::min(kBandRows, image.height() - top)));
   }
   painter_.restore();
 }
 
 void Canvas::SetCopyModeAnd() { copyAnd_ = true; }
 
-void Canvas::Draw(int x, int y, const QImage& bitmap) {
+void Canvas::Draw(int x, int y, const QImage& bitmap, const QString& name) {
   painter_.setCompositionMode(copyAnd_ ? QPainter::RasterOp_SourceAndDestination
                                        : QPainter::CompositionMode_SourceOver);
-  painter_.drawImage(QPoint(x, y), bitmap);
+  if (copyAnd_ && ratio_ != 1.0 && !name.isEmpty()) {
+    // Scaled through the painter, a bitmap is sampled anew at every draw,
+    // slowly under a raster operation; the kept copy is scaled once.
+    const QPointF device = QPointF(x, y) * ratio_;
+    const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+    const QPoint at = whole - origin_;
+    const QSize reach = (QSizeF(bitmap.size()) * ratio_).toSize() + QSize(2, 2);
+    if (QRect(at, reach).intersects(image_.rect())) {
+      CopyDevicePixels(at, labels_.Bitmap(name, bitmap, ratio_, device - QPointF(whole)).ink);
+    }
+  } else {
+    painter_.drawImage(QPoint(x, y), bitmap);
+  }
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

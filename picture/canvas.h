@@ -70,11 +70,17 @@ class Canvas {
 
   // Bitmaps are copied plainly until switched to AND; text ignores the mode.
   void SetCopyModeAnd();
-  // The whole bitmap at its own size with its top-left at (x, y).
-  void Draw(int x, int y, const QImage& bitmap);
+  // The whole bitmap at its own size with its top-left at (x, y). A bitmap
+  // with a name (which names its content) is ANDed on a scaled canvas from
+  // a kept copy at the canvas's scale, and not at all where it cannot reach
+  // the image.
+  void Draw(int x, int y, const QImage& bitmap, const QString& name = {});
 
  private:
   void FontChanged();
+  // `image` copied pixel for pixel with its top-left at `at` (device
+  // pixels of the image drawn on), in the painter's composition mode.
+  void CopyDevicePixels(QPoint at, const QImage& image);
   const QFontMetricsF& Metrics();
 
   QImage& image_;

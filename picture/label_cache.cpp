@@ -24,11 +24,7 @@ void DrawLabelDirectly(QPainter& painter, qreal x, qreal y, const QFont& font, q
 const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QString& text,
                                      std::int32_t escapement, qreal dpr, QPointF phase) {
   const std::int32_t turn = ((escapement % 3600) + 3600) % 3600;
-  // The budget for labels of this ratio; shrinking it lets the least
-  // recently used go.
-  const auto scaled = static_cast<qsizetype>(budgetAtRatio1_ * std::max(1.0, dpr * dpr));
-  const qsizetype budget = std::max(budgetAtRatio1_, std::min(kBudgetCapBytes, scaled));
-  if (cache_.maxCost() != budget) cache_.setMaxCost(budget);
+  BudgetFor(dpr);
   Key key{font.key(), text, turn, dpr, phase.x(), phase.y()};
   if (const RenderedLabel* kept = cache_.object(key)) return *kept;
   ++rendered_;
@@ -51,7 +47,37 @@ const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QStr
     DrawLabelDirectly(painter, 0, 0, font, ascent, text, turn);
   }
   // Black ink keeps all it has in its alpha: a quarter of the bytes.
-  auto* rendered = new RenderedLabel{image.convertToFormat(QImage::Format_Alpha8), box.topLeft()};
+  return Keep(std::move(key), new RenderedLabel{image.convertToFormat(QImage::Format_Alpha8), box.topLeft()});
+}
+
+const RenderedLabel& LabelCache::Bitmap(const QString& name, const QImage& bitmap, qreal dpr, QPointF phase) {
+  BudgetFor(dpr);
+  Key key{QString(), name, 0, dpr, phase.x(), phase.y()};
+  if (const RenderedLabel* kept = cache_.object(key)) return *kept;
+  ++rendered_;
+  const QSizeF scaled = QSizeF(bitmap.size()) * dpr;
+  QImage image(static_cast<int>(std::ceil(phase.x() + scaled.width())) + 1,
+               static_cast<int>(std::ceil(phase.y() + scaled.height())) + 1, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.translate(phase.x(), phase.y());
+    painter.scale(dpr, dpr);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(QPoint(0, 0), bitmap);
+  }
+  return Keep(std::move(key), new RenderedLabel{std::move(image), QPoint(0, 0)});
+}
+
+void LabelCache::BudgetFor(qreal dpr) {
+  // The budget for labels of this ratio; shrinking it lets the least
+  // recently used go.
+  const auto scaled = static_cast<qsizetype>(budgetAtRatio1_ * std::max(1.0, dpr * dpr));
+  const qsizetype budget = std::max(budgetAtRatio1_, std::min(kBudgetCapBytes, scaled));
+  if (cache_.maxCost() != budget) cache_.setMaxCost(budget);
+}
+
+const RenderedLabel& LabelCache::Keep(Key key, RenderedLabel* rendered) {
   const qsizetype cost = rendered->ink.sizeInBytes();
   if (cost > cache_.maxCost()) {
     uncached_ = std::move(*rendered);

@@ -42,6 +42,12 @@ class LabelCache {
   const RenderedLabel& Get(const QFont& font, qreal ascent, const QString& text,
                            std::int32_t escapement, qreal dpr, QPointF phase = {});
 
+  // `bitmap` as a painter draws it scaled by dpr without smoothing, its
+  // top-left `phase` right of and below a whole device pixel, on white: an
+  // AND of this image leaves what an AND of the scaled bitmap leaves, and
+  // costs a plain copy. `name` names the bitmap's content; offset is 0.
+  const RenderedLabel& Bitmap(const QString& name, const QImage& bitmap, qreal dpr, QPointF phase);
+
   qsizetype bytes() const { return cache_.totalCost(); }
   qsizetype count() const { return cache_.count(); }
   // How many labels have been rendered, kept or not.
@@ -49,7 +55,7 @@ class LabelCache {
 
  private:
   struct Key {
-    QString font;  // QFont::key(): family, size, weight and the rest
+    QString font;  // QFont::key(): family, size, weight and the rest; empty for a bitmap
     QString text;
     std::int32_t turn;  // escapement reduced to one turn, 0..3599
     qreal dpr;
@@ -60,6 +66,11 @@ class LabelCache {
   friend size_t qHash(const Key& key, size_t seed) {
     return qHashMulti(seed, key.font, key.text, key.turn, key.dpr, key.phaseX, key.phaseY);
   }
+
+  // Keeps `rendered` under `key` when the budget allows, and returns it.
+  const RenderedLabel& Keep(Key key, RenderedLabel* rendered);
+  // Fits the budget to the ratio of the labels asked for.
+  void BudgetFor(qreal dpr);
 
   QCache<Key, RenderedLabel> cache_;
   qsizetype budgetAtRatio1_;

@@ -67,11 +67,18 @@ void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit
   }
   // Only the visible part was drawn when the image has no more pixels.
   const QPoint part = picture.size() == fit.placed.size() ? QPoint(0, 0) : fit.visible.topLeft();
+  DrawDevicePixels(painter, QPointF(fit.placed.topLeft() + part) / ratio, picture, ratio);
+}
+
+void DrawDevicePixels(QPainter& painter, QPointF at, const QImage& pixels, double ratio) {
+  if (ratio < 1.0) {
+    painter.drawImage(QRectF(at, QSizeF(pixels.size()) / ratio), pixels);
+    return;
+  }
   // The same pixels at the box's ratio, so they land one for one.
-  QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
-                picture.format());
-  pixels.setDevicePixelRatio(ratio);
-  painter.drawImage(QPointF(fit.placed.topLeft() + part) / ratio, pixels);
+  QImage view(pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format());
+  view.setDevicePixelRatio(ratio);
+  painter.drawImage(at, view);
 }
 
 QPointF PicturePointOf(const PictureFit& fit, QPointF boxPoint, double ratio) {

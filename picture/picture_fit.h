@@ -44,6 +44,13 @@ QPointF FocusPannedBy(const PictureFit& fit, QSize box, double ratio, QPointF sh
 // picture's pixels are copied one for one.
 void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit, double ratio, QSize box);
 
+// Draws `pixels`, device pixels of a box at `ratio` device pixels a
+// logical one, with its top-left at `at` (logical pixels): one for one
+// where the painter's device has that ratio, and at its logical size
+// below a ratio of 1 (a box too large for all its pixels), where QPainter
+// would take the image's ratio as 1.
+void DrawDevicePixels(QPainter& painter, QPointF at, const QImage& pixels, double ratio);
+
 // From a point of the box, in logical pixels, to the picture's own pixels.
 QPointF PicturePointOf(const PictureFit& fit, QPointF boxPoint, double ratio);
 

@@ -24,6 +24,7 @@ Scene::Scene(AssetBytesSource glyphSource) : glyphs_(std::move(glyphSource)) {
     numberTexts_[d] = QString::number(d);
     digitGlyphs_[d] = QString(QChar(MayaDigitChar(d)));
   }
+  for (int m = 0; m < static_cast<int>(monthNames_.size()); ++m) monthNames_[m] = QStringLiteral("month glyph %1").arg(m);
 }
 
 QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr) {
@@ -101,11 +102,11 @@ QImage Scene::Render(const CalendarState& state, int width, int height, qreal dp
   return frame_;
 }
 
-QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr) {
+QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part) {
   QImage frame;
-  if (!MakeWhiteFrame(frame, QSize(qRound(width * dpr), qRound(height * dpr)), dpr)) return {};
+  if (part.isEmpty() || !MakeWhiteFrame(frame, part.size(), dpr)) return {};
   {
-    Canvas canvas(frame, labels_);
+    Canvas canvas(frame, labels_, part.topLeft());
     canvas.SetBrushClear();
     SetTextStyle(canvas, kReadOutText);
     DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
@@ -189,7 +190,7 @@ void Scene::DrawHaabLabels(Canvas& canvas, const CalendarState& state, const Sce
     canvas.TextOut(slot.number.x, slot.number.y, numberTexts_[slot.date.day]);
     const QImage& glyph = glyphs_.GlyphOf(slot.date.month);
     canvas.SetCopyModeAnd();
-    canvas.Draw(slot.glyph.x, slot.glyph.y, glyph);
+    canvas.Draw(slot.glyph.x, slot.glyph.y, glyph, monthNames_[slot.date.month]);
   }
 }
 

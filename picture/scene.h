@@ -37,9 +37,11 @@ class Scene {
   // memory instead of the whole zoomed picture's.
   QImage Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible);
 
-  // Only the read-outs of the picture, on white, whole: what a zoomed view
-  // shows at the window's edges.
-  QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr);
+  // Only the read-outs of the picture, on white, in the part `part` of it
+  // (device pixels of the whole picture at dpr): what a zoomed view shows
+  // at the window's edges, each read-out's own pixels and no whole
+  // picture's worth of white.
+  QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part);
 
   // The device pixels of the last picture that may differ from the one
   // before it: all of it, unless only the gears turned (a sub-step), when
@@ -82,6 +84,7 @@ class Scene {
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"
   std::array<QString, 20> digitGlyphs_;  // MayaDigitChar(d) as text
+  std::array<QString, 19> monthNames_;   // names of the month glyphs' content
 };
 
 }  // namespace quoravel

@@ -122,22 +122,23 @@ void MainWindow::PaintReadOutsOver(QPainter& painter) {
   if (readOutsKey_ != key) {
     readOutsKey_.reset();
     readOuts_.clear();
-    const QImage whole =
-        scene_.RenderReadOuts(state_, kPictureSize.width(), kPictureSize.height(), unzoomed.scale);
+    const QRect whole(QPoint(0, 0), unzoomed.placed.size());
     for (const PictureItem& item : PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height())) {
       if (!IsReadOut(item.kind)) continue;
       // A margin of white around each, so it reads over the gears.
       const QRectF area = item.area.boundingRect().adjusted(-6, -4, 6, 4);
       const QRect pixels =
-          QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale).toAlignedRect().intersected(whole.rect());
-      readOuts_.push_back({whole.copy(pixels), pixels.topLeft()});
+          QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale).toAlignedRect().intersected(whole);
+      if (pixels.isEmpty()) continue;
+      readOuts_.push_back({scene_.RenderReadOuts(state_, kPictureSize.width(), kPictureSize.height(),
+                                                 unzoomed.scale, pixels),
+                           pixels.topLeft()});
     }
     readOutsKey_ = key;
   }
   const double ratio = DrawnRatio();
-  for (auto& [pixels, at] : readOuts_) {
-    pixels.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(unzoomed.placed.topLeft() + at) / ratio, pixels);
+  for (const auto& [pixels, at] : readOuts_) {
+    DrawDevicePixels(painter, QPointF(unzoomed.placed.topLeft() + at) / ratio, pixels, ratio);
   }
 }
 

@@ -168,6 +168,45 @@ TEST(Canvas, BitmapCombinesByBitwiseAndOnlyAfterSwitching) {
   EXPECT_EQ(image.pixel(QPoint(10, 0) + testing::kFixtureGrey), qRgb(g & 255, g & 255, g & 224));
 }
 
+// On a scaled canvas a named bitmap comes from a kept copy at that scale:
+// the same pixels as the bitmap scaled by the painter, on a striped ground
+// (so the AND shows), at whole and fractional scales, from any first
+// device pixel; and a copy that cannot reach the image is not made.
+TEST(Canvas, ANamedBitmapOnAScaledCanvasIsTheBitmapScaledByThePainter) {
+  QImage glyph;
+  ASSERT_TRUE(glyph.loadFromData(testing::FixtureGlyphBmp(), "BMP"));
+  const auto striped = [](qreal dpr) {
+    QImage image = Filled(60, 40, kCream, dpr);
+    for (int y = 0; y < image.height(); y += 3) {
+      std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), kGear);
+    }
+    return image;
+  };
+  LabelCache labels;
+  for (const qreal dpr : {1.5, 1576.0 / 984.0, 2.0, 3.23502}) {
+    for (const QPoint origin : {QPoint(0, 0), QPoint(7, 3)}) {
+      QImage kept = striped(dpr), direct = striped(dpr);
+      for (QImage* image : {&kept, &direct}) {
+        LabelCache own;
+        Canvas canvas(*image, image == &kept ? labels : own, origin);
+        canvas.SetCopyModeAnd();
+        for (const QPoint at : {QPoint(3, 2), QPoint(17, 5), QPoint(30, 11)}) {
+          canvas.Draw(at.x(), at.y(), glyph, image == &kept ? QStringLiteral("fixture") : QString());
+        }
+      }
+      EXPECT_TRUE(kept == direct) << dpr << " from " << origin.x() << "," << origin.y();
+    }
+  }
+  const qint64 rendered = labels.rendered();
+  QImage image = striped(3.0);
+  {
+    Canvas canvas(image, labels, QPoint(5000, 5000));
+    canvas.SetCopyModeAnd();
+    canvas.Draw(10, 10, glyph, QStringLiteral("fixture"));
+  }
+  EXPECT_EQ(labels.rendered(), rendered) << "a bitmap far off the image was scaled";
+}
+
 TEST(Canvas, FontChangesAreUprightAndPointsBecomePixels) {
   const struct {
     int points, pixels;

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <tuple>
 
+#include <QAction>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -422,6 +425,65 @@ TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
     form.close();
     QCoreApplication::removeTranslator(&translator);
   }
+}
+
+// The picture's box from a small window to one far beyond any screen, at
+// the smallest, the fitting and the largest zoom: the middle of the box
+// always shows ink of the picture, and Qt warns of nothing (a painter on
+// an image too large for memory would). The box's paint handler paints
+// into an image of its middle only, so no window of that size is made.
+TEST_F(MainWindow, EverySizeAndZoomDrawsThePictureWithoutWarnings) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
+      });
+  // The zoom actions, found by their keys.
+  const auto actionOf = [this](const QKeySequence& key) {
+    for (QAction* action : form->findChildren<QAction*>()) {
+      if (action->shortcuts().contains(key)) return action;
+    }
+    return static_cast<QAction*>(nullptr);
+  };
+  QAction* fit = actionOf(QKeySequence(Qt::CTRL | Qt::Key_0));
+  QAction* zoomIn = actionOf(QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0));
+  QAction* zoomOut = actionOf(QKeySequence::keyBindings(QKeySequence::ZoomOut).value(0));
+  ASSERT_TRUE(fit != nullptr && zoomIn != nullptr && zoomOut != nullptr);
+  PaintBox* box = form->PaintBox1;
+  const QSize boxBefore = box->size();
+  const QSize middle(320, 240);
+  constexpr QRgb kUnpainted = qRgb(255, 0, 255);  // a colour the picture never has
+  for (const QSize size : {QSize(320, 240), QSize(1920, 1080), QSize(3840, 2160), QSize(16000, 16000)}) {
+    box->resize(size);
+    // Fitting, then as far in and as far out as the zooms go.
+    for (const auto& [name, action, times] :
+         {std::tuple("fitting", fit, 1), std::tuple("largest", zoomIn, 12), std::tuple("smallest", zoomOut, 24)}) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " at the " + name + " zoom");
+      for (int i = 0; i < times; ++i) action->trigger();
+      QImage shown(middle, QImage::Format_RGB32);
+      shown.fill(kUnpainted);
+      const QRect source(QPoint((size.width() - middle.width()) / 2, (size.height() - middle.height()) / 2), middle);
+      {
+        QPainter painter(&shown);
+        painter.translate(-source.topLeft());
+        form->PaintBox1Paint(painter);
+      }
+      int unpainted = 0, white = 0, ink = 0;
+      for (int y = 0; y < shown.height(); y += 2) {
+        for (int x = 0; x < shown.width(); x += 2) {
+          const QRgb pixel = shown.pixel(x, y);
+          (pixel == kUnpainted ? unpainted : pixel == qRgb(255, 255, 255) ? white : ink) += 1;
+        }
+      }
+      EXPECT_EQ(unpainted, 0) << "left unpainted";
+      EXPECT_GT(ink, 50) << "a blank picture";
+    }
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  box->resize(boxBefore);
+  fit->trigger();
 }
 
 }  // namespace
