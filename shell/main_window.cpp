@@ -216,6 +216,7 @@ void TForm1::MakeActions() {
   make(aLegende, "aLegende", tr("Legende"), Shortcuts(QKeySequence::HelpContents, {Qt::Key_F1}),
        &TForm1::aLegendeExecute);
   separator();
+  make(goToDay, "goToDay", tr("Gehe zu Tag…"), {Qt::CTRL | Qt::Key_G}, &TForm1::GoToDay);
   make(aKopie, "aKopie", tr("Datum kopieren"), Shortcuts(QKeySequence::Copy), &TForm1::aKopieExecute);
   make(aSpeichern, "aSpeichern", tr("Bild speichern…"), Shortcuts(QKeySequence::Save),
        &TForm1::aSpeichernExecute);
@@ -308,6 +309,7 @@ void TForm1::RunWaiting() {
           case Waiting::StepBack: RunHandler([this] { btagplusClick(btagminus); }); break;
           case Waiting::Accept: RunHandler([this] { bdatumClick(); }); break;
           case Waiting::Today: RunHandler([this] { GoToToday(); }); break;
+          case Waiting::ChosenDay: RunHandler([this] { ShowChosenDay(); }); break;
           case Waiting::Tick:
             if (Timer1->isActive()) RunHandler([this] { Timer1Timer(); });
             break;

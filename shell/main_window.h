@@ -98,6 +98,8 @@ public:
   void aNachRechtsExecute();
   void aNachObenExecute();
   void aNachUntenExecute();
+  // Asks for a day in any written form (GoToDayDialog) and shows it.
+  void GoToDay();
   // The simulation's tick: index into kSimulationSpeeds, held within it.
   void SetSimulationSpeed(int speed);
   void SimulateSlower() { SetSimulationSpeed(simulationSpeed_ + 1); }
@@ -153,6 +155,7 @@ public:
   std::array<QAction*, std::size(kSimulationSpeeds)> simulationSpeedActions{};
   QAction* simulateSlower;
   QAction* simulateFaster;
+  QAction* goToDay;
 
 protected:
   bool event(QEvent* event) override;
@@ -165,7 +168,7 @@ protected:
 private:
   // What waits while a day step turns: at most one thing, the last a user
   // asked for; a simulation tick only when nothing else waits.
-  enum class Waiting { Nothing, StepForward, StepBack, Accept, Today, Tick };
+  enum class Waiting { Nothing, StepForward, StepBack, Accept, Today, ChosenDay, Tick };
 
   // Runs a handler; a failure that escapes it ends the handler and is shown
   // in the error box once the handler has returned (after the day step
@@ -193,6 +196,7 @@ private:
   void WriteDateFields();
   void DateChanged();
   void GoToToday();
+  void ShowChosenDay();
   // Shows the picture of the current state now, from the kept frame when
   // nothing it shows has changed.
   void Redraw();
@@ -223,6 +227,7 @@ private:
   std::function<double()> today_;
   std::optional<CivilDate> startDate_;
   std::unique_ptr<LegendWindow> legend_;
+  CivilDate chosenDay_{};  // the day GoToDay shows, once a step under way ends
   std::array<bool, 3> typed_{};  // day, month, year typed into since written
   // The last picture drawn and what it shows; shown again while that holds.
   struct FrameKey {

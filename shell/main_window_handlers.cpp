@@ -27,6 +27,7 @@
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
 #include "shell/entry_messages.h"
+#include "shell/go_to_day_dialog.h"
 #include "shell/legend_window.h"
 #include "shell/main_window.h"
 #include "shell/paint_box.h"
@@ -296,6 +297,20 @@ void TForm1::GoToToday() {
   if (WaitForStep(Waiting::Today)) return;
   const CivilDate today = DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, today.year, today.month, today.day);
+  DateChanged();
+  Redraw();
+}
+
+void TForm1::GoToDay() {
+  GoToDayDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  chosenDay_ = *dialog.chosenDay();
+  ShowChosenDay();
+}
+
+void TForm1::ShowChosenDay() {
+  if (WaitForStep(Waiting::ChosenDay)) return;
+  SetCalendarDate(state_, chosenDay_.year, chosenDay_.month, chosenDay_.day);
   DateChanged();
   Redraw();
 }

@@ -13,6 +13,73 @@
     </message>
 </context>
 <context>
+    <name>GoToDayDialog</name>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
+        <translation>&apos;%1&apos; is not between 0001-01-01 and 9999-12-31 (Gregorian), the days the picture shows</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Tag: möglich sind ein Datum JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
+        <translation>&apos;%1&apos; is not a day: write a date YYYY-MM-DD, a Long Count such as 9.9.2.4.8, also with its Calendar Round (9.9.2.4.8 5 Lamat 1 Mol), or jdn: and a Julian day number</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
+        <translation>The day &apos;%1&apos; does not exist in the Julian calendar</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
+        <translation>The day &apos;%1&apos; does not exist in the Gregorian calendar</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa 0615-07-24</source>
+        <translation>&apos;%1&apos;: a date is written YYYY-MM-DD, such as 0615-07-24</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
+        <translation>&apos;%1&apos; is not a Julian day number: jdn: takes a whole number, such as jdn:1945891</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
+        <translation>&apos;%1&apos; is not a Long Count: five places such as 9.9.2.4.8 (the Uinal 0 to 17, the others 0 to 19), optionally with a Calendar Round such as 5 Lamat 1 Mol</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
+        <translation>&apos;%1&apos; has a *, but a day needs every digit and name</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keinen Tag: kein Tag mit der Langen Zählung %2 hat diese Kalenderrunde</source>
+        <translation>&apos;%1&apos; names no day: no day of the Long Count %2 has this Calendar Round</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag</source>
+        <translation>Go to a day</translation>
+    </message>
+    <message>
+        <source>&amp;Tag:</source>
+        <translation>&amp;Day:</translation>
+    </message>
+    <message>
+        <source>Ein Datum JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
+        <translation>A date YYYY-MM-DD, a Long Count (also with its Calendar Round) or jdn: and a Julian day number</translation>
+    </message>
+    <message>
+        <source>Gregorianisch</source>
+        <translation>Gregorian</translation>
+    </message>
+    <message>
+        <source>Julianisch</source>
+        <translation>Julian</translation>
+    </message>
+    <message>
+        <source>Der Kalender eines Datums JJJJ-MM-TT</source>
+        <translation>The calendar of a date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+</context>
+<context>
     <name>LegendWindow</name>
     <message>
         <source>Legende</source>
@@ -262,6 +329,10 @@
     <message>
         <source>Schneller</source>
         <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag…</source>
+        <translation>Go to a day…</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,73 @@
     </message>
 </context>
 <context>
+    <name>GoToDayDialog</name>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
+        <translation>&apos;%1&apos; no está entre 0001-01-01 y 9999-12-31 (gregoriano), los días que muestra la imagen</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Tag: möglich sind ein Datum JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
+        <translation>&apos;%1&apos; no es un día: se escribe una fecha AAAA-MM-DD, una Cuenta Larga como 9.9.2.4.8, también con su Rueda Calendárica (9.9.2.4.8 5 Lamat 1 Mol), o jdn: y un número de día juliano</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
+        <translation>El día &apos;%1&apos; no existe en el calendario juliano</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
+        <translation>El día &apos;%1&apos; no existe en el calendario gregoriano</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa 0615-07-24</source>
+        <translation>&apos;%1&apos;: una fecha se escribe AAAA-MM-DD, como 0615-07-24</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
+        <translation>&apos;%1&apos; no es un número de día juliano: jdn: lleva un número entero, como jdn:1945891</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
+        <translation>&apos;%1&apos; no es una Cuenta Larga: cinco posiciones como 9.9.2.4.8 (el uinal de 0 a 17, las demás de 0 a 19), si se quiere con una Rueda Calendárica como 5 Lamat 1 Mol</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
+        <translation>&apos;%1&apos; tiene un *, pero un día necesita cada cifra y cada nombre</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keinen Tag: kein Tag mit der Langen Zählung %2 hat diese Kalenderrunde</source>
+        <translation>&apos;%1&apos; no nombra ningún día: ningún día de la Cuenta Larga %2 tiene esta Rueda Calendárica</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag</source>
+        <translation>Ir a un día</translation>
+    </message>
+    <message>
+        <source>&amp;Tag:</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>Ein Datum JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
+        <translation>Una fecha AAAA-MM-DD, una Cuenta Larga (también con su Rueda Calendárica) o jdn: y un número de día juliano</translation>
+    </message>
+    <message>
+        <source>Gregorianisch</source>
+        <translation>Gregoriano</translation>
+    </message>
+    <message>
+        <source>Julianisch</source>
+        <translation>Juliano</translation>
+    </message>
+    <message>
+        <source>Der Kalender eines Datums JJJJ-MM-TT</source>
+        <translation>El calendario de una fecha AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+<context>
     <name>LegendWindow</name>
     <message>
         <source>Legende</source>
@@ -262,6 +329,10 @@
     <message>
         <source>Schneller</source>
         <translation>Más rápida</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag…</source>
+        <translation>Ir a un día…</translation>
     </message>
 </context>
 </TS>
