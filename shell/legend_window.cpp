@@ -116,6 +116,7 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
       {keyNames({QKeySequence::ZoomIn, QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_0}),
        tr("vergrößern, verkleinern, passende Größe")},
       {keyNames({Qt::Key_F11}), tr("Vollbild an und aus")},
+      {keyNames({Qt::CTRL | Qt::Key_G}), tr("zu einem Tag gehen: Datum, Lange Zählung oder jdn:N")},
       {keyNames({QKeySequence::Copy}), tr("Datum kopieren")},
       {keyNames({QKeySequence::Save}), tr("Bild speichern")},
   };

@@ -46,6 +46,7 @@ inline constexpr const char* kWindowKeys[][2] = {
     {"F1", "the legend: every day sign and month, how to read the gears, the keys"},
     {"Ctrl+Plus, Ctrl+Minus, Ctrl+0", "zoom the picture in, out, back to the size that fits"},
     {"F11", "full screen on and off (Escape leaves it)"},
+    {"Ctrl+G", "go to a day: YYYY-MM-DD (Gregorian or Julian), a Long Count, or jdn:N"},
     {"Ctrl+C", "copy the date (in a date field with nothing selected too)"},
     {"Ctrl+S", "save the picture as a PNG file"},
 };

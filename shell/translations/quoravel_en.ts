@@ -145,6 +145,10 @@
         <source>Simulation langsamer, schneller</source>
         <translation>simulation slower, faster</translation>
     </message>
+    <message>
+        <source>zu einem Tag gehen: Datum, Lange Zählung oder jdn:N</source>
+        <translation>go to a day: a date, a Long Count or jdn:N</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>

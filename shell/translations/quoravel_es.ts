@@ -145,6 +145,10 @@
         <source>Simulation langsamer, schneller</source>
         <translation>simulación más lenta, más rápida</translation>
     </message>
+    <message>
+        <source>zu einem Tag gehen: Datum, Lange Zählung oder jdn:N</source>
+        <translation>ir a un día: una fecha, una Cuenta Larga o jdn:N</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
