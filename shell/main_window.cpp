@@ -29,6 +29,7 @@
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
 #include "shell/error_box.h"
+#include "shell/failure_messages.h"
 #include "shell/legend_window.h"
 #include "shell/paint_box.h"
 #include "shell/program_icon.h"
@@ -264,7 +265,7 @@ void TForm1::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ReportFailure(QString::fromUtf8(e.what()));
+    ReportFailure(FailureMessages::Of(e));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
 #include "shell/entry_messages.h"
+#include "shell/failure_messages.h"
 #include "shell/go_to_day_dialog.h"
 #include "shell/legend_window.h"
 #include "shell/main_window.h"
@@ -340,7 +341,7 @@ void TForm1::aSpeichernExecute() {
   try {
     WritePngFile(picture, QFile::encodeName(path).toStdString());
   } catch (const PngWriteError& e) {
-    throw WindowFailure(tr("Das Bild wurde nicht gespeichert: %1").arg(QString::fromUtf8(e.what())));
+    throw WindowFailure(FailureMessages::SaveFailed(e, path));
   }
 }
 

@@ -13,6 +13,89 @@
     </message>
 </context>
 <context>
+    <name>FailureMessages</name>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>there is no room left on the disk</translation>
+    </message>
+    <message>
+        <source>der zugeteilte Speicherplatz ist aufgebraucht</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>dafür fehlt die Berechtigung</source>
+        <translation>permission is denied</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>eine Datei dieses Namens entstand zugleich</source>
+        <translation>a file of that name was made meanwhile</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kein Programm las die Daten 10 Sekunden lang</source>
+        <translation>no program read the data for 10 seconds</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>das ist eine geöffnete Datei eines anderen Programms</source>
+        <translation>it is another program&apos;s open file</translation>
+    </message>
+    <message>
+        <source>kein Programm liest aus dieser Pipe</source>
+        <translation>no program reads from this pipe</translation>
+    </message>
+    <message>
+        <source>das ist ein Socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>das ist ein Terminal</source>
+        <translation>it is a terminal</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>the picture could not be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht als „%1“ gespeichert: %2</source>
+        <translation>The picture was not saved as &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Ressource %1 nicht gefunden</source>
+        <translation>Resource %1 not found</translation>
+    </message>
+    <message>
+        <source>Die Bitmap ist ungültig</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+</context>
+<context>
     <name>GoToDayDialog</name>
     <message>
         <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
@@ -301,10 +384,6 @@
     <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
         <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>The picture was not saved: %1</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>

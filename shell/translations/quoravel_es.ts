@@ -13,6 +13,89 @@
     </message>
 </context>
 <context>
+    <name>FailureMessages</name>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>der zugeteilte Speicherplatz ist aufgebraucht</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>dafür fehlt die Berechtigung</source>
+        <translation>falta el permiso</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>eine Datei dieses Namens entstand zugleich</source>
+        <translation>entretanto se creó un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>error del sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kein Programm las die Daten 10 Sekunden lang</source>
+        <translation>ningún programa leyó los datos durante 10 segundos</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>das ist eine geöffnete Datei eines anderen Programms</source>
+        <translation>es un archivo abierto de otro programa</translation>
+    </message>
+    <message>
+        <source>kein Programm liest aus dieser Pipe</source>
+        <translation>ningún programa lee de esta tubería</translation>
+    </message>
+    <message>
+        <source>das ist ein Socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>das ist ein Terminal</source>
+        <translation>es una terminal</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>la imagen no se pudo codificar como PNG</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht als „%1“ gespeichert: %2</source>
+        <translation>La imagen no se guardó como &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Ressource %1 nicht gefunden</source>
+        <translation>No se encontró el recurso %1</translation>
+    </message>
+    <message>
+        <source>Die Bitmap ist ungültig</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+</context>
+<context>
     <name>GoToDayDialog</name>
     <message>
         <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
@@ -301,10 +384,6 @@
     <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
         <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>La imagen no se guardó: %1</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
