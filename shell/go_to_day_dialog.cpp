@@ -8,15 +8,13 @@
 #include <QVBoxLayout>
 
 #include "calendar/correlation.h"
+#include "calendar/date_serial.h"
 #include "calendar/day_reading.h"
 #include "messages/echoed_text.h"
 
 namespace quoravel {
 
 namespace {
-
-// The days the picture draws: the Gregorian years 1 to 9999.
-constexpr DayRange kPictureDays = {JulianDayNumberOf({1, 1, 1}), JulianDayNumberOf({9999, 12, 31})};
 
 // The window's line for a refused reading of `typed` (already cut short).
 QString RefusalOf(const DayReading& reading, const QString& typed, CivilCalendar calendar) {
@@ -72,9 +70,8 @@ ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar) {
   reckoning.calendar = calendar;
   reckoning.correlation = kGmtCorrelation;
   const DayReading reading = ReadDay(typed, reckoning);
-  const bool shown = reading.problem == DayProblem::None &&
-                     reading.julianDayNumber >= kPictureDays.first &&
-                     reading.julianDayNumber <= kPictureDays.last;
+  const bool shown = reading.problem == DayProblem::None && reading.julianDayNumber >= kFirstDay &&
+                     reading.julianDayNumber <= kLastDay;
   if (shown) return {DateOfJulianDayNumber(reading.julianDayNumber), {}};
   return {std::nullopt, RefusalOf(reading, QString::fromStdString(EchoedText(typed)), calendar)};
 }
