@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -122,6 +123,9 @@ void GoToDayDialog::accept() {
   if (!read.day) {
     refusalLine->setText(read.refusal);
     refusalLine->show();
+    // Tall enough for the line as it wraps at the dialog's width.
+    layout()->activate();
+    adjustSize();
     dayEdit->setAccessibleDescription(read.refusal);
     dayEdit->setFocus();
     dayEdit->selectAll();

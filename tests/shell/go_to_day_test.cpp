@@ -171,6 +171,11 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
         dialog.buttons->button(QDialogButtonBox::Ok)->click();
         shown = dialog.refusalLine->isVisible() ? dialog.refusalLine->text() : QString();
         stillOpen = dialog.isVisible();
+        // The dialog grows to show the whole line, however it wraps.
+        QApplication::processEvents();
+        const QLabel* line = dialog.refusalLine;
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        EXPECT_TRUE(dialog.rect().contains(line->geometry()));
         // Typing anew takes the old line away; Escape leaves.
         QTest::keyClick(dialog.dayEdit, Qt::Key_Backspace);
         EXPECT_FALSE(dialog.refusalLine->isVisible());
