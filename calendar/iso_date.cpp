@@ -70,4 +70,10 @@ int FormatIsoDate(const CivilDate& date, char* out) {
   return n;
 }
 
+std::string DayText(std::int64_t julianDayNumber, CivilCalendar calendar) {
+  char text[kIsoDateMaxLength];
+  const int length = FormatIsoDate(DateOfJulianDayNumber(julianDayNumber, calendar), text);
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
 }  // namespace quoravel

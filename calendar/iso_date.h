@@ -2,6 +2,7 @@
 // Dates as text in the ISO 8601 form YYYY-MM-DD, with a leading minus for
 // years before year 0 (astronomical numbering: year 0 is 1 BCE).
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "calendar/civil_date.h"
@@ -28,5 +29,8 @@ inline constexpr int kIsoDateMaxLength = 12;  // "-10000-12-31"
 // calendar's date of a day near the ends of years -9999..9999), for a year
 // of at most five digits, and returns its length.
 int FormatIsoDate(const CivilDate& date, char* out);
+
+// [-]YYYY-MM-DD of a Julian day number in the calendar.
+std::string DayText(std::int64_t julianDayNumber, CivilCalendar calendar);
 
 }  // namespace quoravel

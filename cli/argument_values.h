@@ -7,6 +7,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/day_walk.h"
+#include "calendar/iso_date.h"
 #include "calendar/maya_names.h"
 #include "cli/commands.h"
 
@@ -78,9 +79,6 @@ inline constexpr OptionDescription kFromOption = {
 inline constexpr OptionDescription kToOption = {
     "to", "DAY", "look at the days up to this one (default: 9999-12-31)"};
 DayRange SearchSpanOf(const CommandLine& line, const Reckoning& reckoning);
-
-// [-]YYYY-MM-DD of a Julian day number in the calendar.
-std::string DayText(std::int64_t julianDayNumber, CivilCalendar calendar);
 
 // YYYY-MM-DD of the years the picture draws, 0001..9999 Gregorian.
 CivilDate ParsePictureDate(std::string_view text);

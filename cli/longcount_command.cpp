@@ -9,7 +9,7 @@
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
-#include "cli/long_count_days.h"
+#include "calendar/long_count_days.h"
 #include "cli/output.h"
 #include "messages/typed_text.h"
 

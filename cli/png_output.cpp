@@ -35,7 +35,8 @@ void WritePng(const QImage& image, const std::string& target, Output& out) {
   // read-only /dev/null) cannot take the picture through any of its names.
   const int mode = ::fcntl(STDOUT_FILENO, F_GETFL);
   if (mode >= 0 && (mode & O_ACCMODE) == O_RDONLY && NamesOpenFile(target, STDOUT_FILENO)) {
-    throw PngWriteError("cannot write " + Quoted(target) + ": " + std::strerror(EBADF));
+    throw PngWriteError("cannot write " + Quoted(target) + ": " + std::strerror(EBADF),
+                        PngWriteProblem::System, EBADF);
   }
   try {
     WritePngFile(image, target);

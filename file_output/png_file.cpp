@@ -34,13 +34,14 @@ constexpr int kOpenFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr int kStallMilliseconds = 10000;
 constexpr int kStalled = -1;  // WriteAll's result when that happens
 
-[[noreturn]] void Fail(const std::string& name, const std::string& reason) {
-  throw PngWriteError("cannot write " + Quoted(name) + ": " + reason);
+[[noreturn]] void Fail(const std::string& name, PngWriteProblem problem, const std::string& reason,
+                       int systemError = 0) {
+  throw PngWriteError("cannot write " + Quoted(name) + ": " + reason, problem, systemError);
 }
 
 [[noreturn]] void FailWith(const std::string& name, int error) {
-  if (error == kStalled) Fail(name, "nothing read the data for 10 seconds");
-  Fail(name, std::strerror(error));
+  if (error == kStalled) Fail(name, PngWriteProblem::Stalled, "nothing read the data for 10 seconds");
+  Fail(name, PngWriteProblem::System, std::strerror(error), error);
 }
 
 class Descriptor {
@@ -232,10 +233,10 @@ void WriteRegularFile(const std::string& name, int fd, const struct stat& file,
                       std::string_view bytes) {
   // Judged by the file: no write permission for anyone refuses it, root too,
   // even where the folder would allow replacing it.
-  if ((file.st_mode & 0222) == 0) Fail(name, "the file is read-only");
+  if ((file.st_mode & 0222) == 0) Fail(name, PngWriteProblem::ReadOnly, "the file is read-only");
   if (ReplaceWhole(name, fd, file, bytes)) return;
   // Another process's descriptor: its file is never cut under it.
-  if (InProcessFileSystem(FolderOf(name))) Fail(name, "it is another program's open file");
+  if (InProcessFileSystem(FolderOf(name))) Fail(name, PngWriteProblem::OthersOpenFile, "it is another program's open file");
   WriteInPlace(name, fd, bytes);
 }
 
@@ -292,8 +293,8 @@ void WriteUnopenable(const std::string& name, std::string_view bytes) {
       if (const int error = WriteAll(own, bytes)) FailWith(name, error);
       return;
     }
-    if (S_ISFIFO(file.st_mode)) Fail(name, "no program reads from this pipe");
-    if (S_ISSOCK(file.st_mode)) Fail(name, "it is a socket");
+    if (S_ISFIFO(file.st_mode)) Fail(name, PngWriteProblem::PipeNoReader, "no program reads from this pipe");
+    if (S_ISSOCK(file.st_mode)) Fail(name, PngWriteProblem::Socket, "it is a socket");
   }
   FailWith(name, ENXIO);
 }
@@ -302,7 +303,7 @@ void WriteUnopenable(const std::string& name, std::string_view bytes) {
   struct stat file {};
   if (error == EACCES && ::stat(name.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
       ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) {
-    Fail(name, "the file is read-only");
+    Fail(name, PngWriteProblem::ReadOnly, "the file is read-only");
   }
   FailWith(name, error);
 }
@@ -313,7 +314,7 @@ QByteArray EncodePng(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw PngWriteError("the picture could not be encoded as PNG");
+  if (!image.save(&buffer, "PNG")) throw PngWriteError("the picture could not be encoded as PNG", PngWriteProblem::NotEncoded);
   return bytes;
 }
 

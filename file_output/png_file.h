@@ -31,16 +31,38 @@
 
 namespace quoravel {
 
-// "cannot write 'NAME': <reason>", or that the picture cannot be encoded.
+// Why a PNG was not written, for a reader to word in its own language.
+enum class PngWriteProblem {
+  System,         // the system refused a call: systemError() is its errno
+  Stalled,        // nothing read the data for 10 seconds
+  ReadOnly,       // the file has no write permission for anyone
+  OthersOpenFile, // another program's open file, named through /proc
+  PipeNoReader,   // no program reads from the pipe
+  Socket,         // the name is a socket
+  Terminal,       // the name leads to a terminal
+  NotEncoded,     // the picture could not be encoded as PNG
+};
+
+// what() is the program's own English: "cannot write 'NAME': <reason>", or
+// that the picture cannot be encoded.
 class PngWriteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  PngWriteError(const std::string& message, PngWriteProblem problem, int systemError = 0)
+      : std::runtime_error(message), problem_(problem), systemError_(systemError) {}
+
+  PngWriteProblem problem() const { return problem_; }
+  int systemError() const { return systemError_; }
+
+ private:
+  PngWriteProblem problem_;
+  int systemError_;
 };
 
 // The name leads to a terminal, which takes no PNG data.
 class PngTargetIsTerminal : public PngWriteError {
  public:
-  using PngWriteError::PngWriteError;
+  explicit PngTargetIsTerminal(const std::string& message)
+      : PngWriteError(message, PngWriteProblem::Terminal) {}
 };
 
 // The PNG encoding of `image`. Throws PngWriteError when it cannot be made.

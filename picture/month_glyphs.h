@@ -15,7 +15,11 @@ namespace quoravel {
 class ResourceNotFoundError : public std::runtime_error {
  public:
   explicit ResourceNotFoundError(const QString& name)
-      : std::runtime_error("Resource " + name.toStdString() + " not found") {}
+      : std::runtime_error("Resource " + name.toStdString() + " not found"), name_(name) {}
+  const QString& name() const { return name_; }
+
+ private:
+  QString name_;
 };
 
 class InvalidBitmapError : public std::runtime_error {

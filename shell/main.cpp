@@ -1,17 +1,15 @@
 // Program entry: the application titled "Quoravel" and its one main window,
 // on the day given as the argument or on today.
 #include <QApplication>
-#include <QByteArrayList>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
 #include "calendar/calendar_round.h"
-#include "messages/typed_text.h"
 #include "picture/scene.h"
 #include "quoravel_version.h"
 #include "shell/main_window.h"
+#include "shell/platform_check.h"
 #include "shell/program_arguments.h"
 #include "shell/program_help.h"
 #include "shell/program_icon.h"
@@ -36,43 +34,20 @@ void PrintHelp() {
 
 int Printed() { return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1; }
 
-// Qt reports a windowing platform it cannot start (no display, a display
-// that does not answer, an unknown platform name) with a few warnings and
-// then a fatal message that aborts. While the application starts, its
-// messages are held back, and that failure becomes one line and exit code 1,
-// naming what failed: the platform when there is no such platform, else the
-// display settings.
-QStringList heldMessages;
+constexpr const char* kRenderTip = "to get the picture anyway run 'quoravel-cli render --png quoravel.png'";
 
-QByteArray WhatFailed(const QString& fatal) {
-  static const QRegularExpression unknownPlatform(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-  for (const QString& message : heldMessages) {
-    const QRegularExpressionMatch match = unknownPlatform.match(message);
-    if (!match.hasMatch()) continue;
-    QByteArray what = "there is no windowing platform " +
-                      QByteArray::fromStdString(quoravel::Quoted(match.captured(1).toStdString()));
-    static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
-    if (const QRegularExpressionMatch list = available.match(fatal); list.hasMatch()) {
-      what += "; QT_QPA_PLATFORM takes one of " + list.captured(1).toUtf8();
-    }
-    return what;
-  }
-  QByteArrayList settings;
-  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
-    if (const QByteArray value = qgetenv(name); !value.isEmpty()) {
-      settings << name + ("=" + QByteArray::fromStdString(quoravel::EchoedEscaped(value.toStdString())));
-    }
-  }
-  return settings.isEmpty() ? "no display found" : "cannot use the display (" + settings.join(", ") + ")";
-}
+// Qt's messages while the application starts are held back: a platform that
+// passed the check and still cannot start ends in Qt's fatal message, which
+// becomes the same one line and exit code 1 as a failed check.
+QStringList heldMessages;
 
 void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
     heldMessages << qFormatLogMessage(type, context, message);
     return;
   }
-  std::fprintf(stderr, "quoravel: %s; to get the picture anyway run 'quoravel-cli render --png quoravel.png'\n",
-               WhatFailed(message).constData());
+  std::fprintf(stderr, "quoravel: %s; %s\n", quoravel::DisplayProblem(quoravel::ProcessEnvironment).c_str(),
+               kRenderTip);
   std::_Exit(1);
 }
 
@@ -97,6 +72,10 @@ int main(int argc, char** argv) {
   // as its options (-reverse, -platform, -style and the like).
   static int qtArgc = 1;
   static char* qtArgv[] = {argv[0], nullptr};
+  if (const auto problem = quoravel::WhyNoWindowCanOpen()) {
+    std::fprintf(stderr, "quoravel: %s; %s\n", problem->c_str(), kRenderTip);
+    return 1;
+  }
   qInstallMessageHandler(HoldStartupMessages);
   QApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(nullptr);

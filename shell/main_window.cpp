@@ -30,6 +30,7 @@
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
 #include "shell/error_box.h"
+#include "shell/failure_messages.h"
 #include "shell/legend_window.h"
 #include "shell/paint_box.h"
 #include "shell/program_icon.h"
@@ -259,7 +260,7 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ReportFailure(QString::fromUtf8(e.what()));
+    ReportFailure(FailureMessages::Of(e));
   }
 }
 
@@ -304,6 +305,7 @@ void MainWindow::RunWaiting() {
           case Waiting::StepBack: RunHandler([this] { stepBack(); }); break;
           case Waiting::Accept: RunHandler([this] { applyDate(); }); break;
           case Waiting::Today: RunHandler([this] { goToToday(); }); break;
+          case Waiting::ChosenDay: RunHandler([this] { ShowChosenDay(); }); break;
           case Waiting::Tick:
             if (simulationTimer->isActive()) RunHandler([this] { simulationTick(); });
             break;

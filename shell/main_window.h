@@ -109,6 +109,8 @@ public:
   void savePicture();
   void showLegend();
   void showAbout();
+  // Asks for a day in any written form (GoToDayDialog) and shows it.
+  void goToDay();
 
   // The action of a command of the table, by its name; null for none.
   QAction* action(const char* name) const;
@@ -168,7 +170,7 @@ protected:
 private:
   // What waits while a day step turns: at most one thing, the last a user
   // asked for; a simulation tick only when nothing else waits.
-  enum class Waiting { Nothing, StepForward, StepBack, Accept, Today, Tick };
+  enum class Waiting { Nothing, StepForward, StepBack, Accept, Today, ChosenDay, Tick };
 
   // Runs a handler; a failure that escapes it ends the handler and is shown
   // in the error box once the handler has returned (after the day step
@@ -202,6 +204,9 @@ private:
   // field that has the focus or was typed into since is left as it is.
   void WriteDateFields();
   void DateChanged();
+  void ShowChosenDay();
+  // Sets the calendar to `day` and shows it, fields and picture.
+  void ShowDay(const CivilDate& day);
   // Shows the picture of the current state now, from the kept frame when
   // nothing it shows has changed.
   void Redraw();
@@ -232,6 +237,7 @@ private:
   std::function<double()> today_;
   std::optional<CivilDate> startDate_;
   std::unique_ptr<LegendWindow> legend_;
+  CivilDate chosenDay_{};  // the day GoToDay shows, once a step under way ends
   std::array<bool, 3> typed_{};  // day, month, year typed into since written
   // The last picture drawn and what it shows; shown again while that holds.
   struct FrameKey {

@@ -27,6 +27,8 @@
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
 #include "shell/entry_messages.h"
+#include "shell/failure_messages.h"
+#include "shell/go_to_day_dialog.h"
 #include "shell/legend_window.h"
 #include "shell/main_window.h"
 #include "shell/paint_box.h"
@@ -277,8 +279,23 @@ QString MainWindow::pictureHint(QPointF at) {
 
 void MainWindow::goToToday() {
   if (WaitForStep(Waiting::Today)) return;
-  const CivilDate today = DecodeDate(ClampToDateRange(today_()));
-  SetCalendarDate(state_, today.year, today.month, today.day);
+  ShowDay(DecodeDate(ClampToDateRange(today_())));
+}
+
+void MainWindow::goToDay() {
+  GoToDayDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  chosenDay_ = *dialog.chosenDay();
+  ShowChosenDay();
+}
+
+void MainWindow::ShowChosenDay() {
+  if (WaitForStep(Waiting::ChosenDay)) return;
+  ShowDay(chosenDay_);
+}
+
+void MainWindow::ShowDay(const CivilDate& day) {
+  SetCalendarDate(state_, day.year, day.month, day.day);
   DateChanged();
   Redraw();
 }
@@ -308,7 +325,7 @@ void MainWindow::savePicture() {
   try {
     WritePngFile(picture, QFile::encodeName(path).toStdString());
   } catch (const PngWriteError& e) {
-    throw WindowFailure(tr("Das Bild wurde nicht gespeichert: %1").arg(QString::fromUtf8(e.what())));
+    throw WindowFailure(FailureMessages::SaveFailed(e, path));
   }
 }
 

@@ -3,27 +3,19 @@
 #include <cctype>
 #include <string_view>
 
+#include "calendar/day_reading.h"
 #include "calendar/iso_date.h"
 #include "messages/typed_text.h"
 
 namespace quoravel {
 namespace {
 
-// The day of a date text, or what is wrong with it.
+// The day of a date text, or what is wrong with it, worded as quoravel-cli
+// words the same problem.
 std::string ReadDate(std::string_view text, CivilDate& date) {
-  switch (ReadIsoDate(text, CivilCalendar::Gregorian, 1, 9999, date)) {
-    case IsoDateProblem::None:
-      return {};
-    case IsoDateProblem::NotADate:
-      return Quoted(text) + " is not a date of the form YYYY-MM-DD";
-    case IsoDateProblem::OutsideYears:
-      return "date " + Quoted(text) + " is outside 0001-01-01..9999-12-31, the years the window shows";
-    case IsoDateProblem::DoesNotExist:
-      return "date " + Quoted(text) + " does not exist in the Gregorian calendar";
-    case IsoDateProblem::NotCanonical:
-      break;
-  }
-  return "date " + Quoted(text) + " must be written YYYY-MM-DD";
+  const IsoDateProblem problem = ReadIsoDate(text, CivilCalendar::Gregorian, 1, 9999, date);
+  return DateProblemText(problem, text, CivilCalendar::Gregorian,
+                         "0001-01-01..9999-12-31, the years the window shows", false);
 }
 
 void ReadDateArgument(std::string_view arg, ProgramArguments& arguments) {

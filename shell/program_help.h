@@ -59,12 +59,18 @@ inline constexpr const char* kWindowControls[][2] = {
      "Fits the window at any size, drawn at that size. Resting the pointer on\n"
      "a glyph, number or read-out names it. Its context menu holds the day\n"
      "steps, the simulation and its speed, zoom, full screen, the presentation,\n"
-     "\"Copy date\" (the read-outs as text), \"Save picture\", the legend and\n"
-     "the about box."},
+     "\"Go to a day\", \"Copy date\" (the read-outs as text), \"Save picture\",\n"
+     "the legend and the about box."},
     {"Presentation",
      "The picture alone on the whole screen, without the strip, for showing to a\n"
      "class: the picture's keys step, simulate, go to today, zoom and pan; they\n"
      "are hinted for a few seconds at its foot. Escape brings the strip back."},
+    {"\"Gehe zu Tag\" (\"Go to a day\", Ctrl+G)",
+     "Show any day, typed in any form quoravel-cli takes: a date YYYY-MM-DD in\n"
+     "the Gregorian or Julian calendar (chosen beside the field), a Long Count\n"
+     "read in the current era (9.9.2.4.8) or pinned by its Calendar Round\n"
+     "(9.9.2.4.8 5 Lamat 1 Mol), or jdn:N. A day before 0001-01-01 or after\n"
+     "9999-12-31 (Gregorian) is refused with one line, as is text that is no day."},
 };
 
 inline constexpr ProgramExitStatus kWindowExitStatuses[] = {

@@ -42,6 +42,54 @@
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (in a date field)</translation>
     </message>
+    <message>
+        <source>übernimmt das eingegebene Datum</source>
+        <translation>applies the typed date</translation>
+    </message>
+    <message>
+        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
+        <translation>goes along the strip from left to right, then to the picture</translation>
+    </message>
+    <message>
+        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
+        <translation>one day forward, one day back (in the picture)</translation>
+    </message>
+    <message>
+        <source>startet und hält die Simulation an (im Bild)</source>
+        <translation>starts and stops the simulation (in the picture)</translation>
+    </message>
+    <message>
+        <source>geht zum heutigen Tag (im Bild)</source>
+        <translation>goes to today (in the picture)</translation>
+    </message>
+    <message>
+        <source>diese Legende</source>
+        <translation>this legend</translation>
+    </message>
+    <message>
+        <source>vergrößern, verkleinern, passende Größe</source>
+        <translation>zoom in, zoom out, the size that fits</translation>
+    </message>
+    <message>
+        <source>Vollbild an und aus</source>
+        <translation>full screen on and off</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>save the picture</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>copy the date</translation>
+    </message>
+    <message>
+        <source>Simulation langsamer, schneller</source>
+        <translation>simulation slower, faster</translation>
+    </message>
+    <message>
+        <source>zu einem Tag gehen: Datum, Lange Zählung oder jdn:N</source>
+        <translation>go to a day: a date, a Long Count or jdn:N</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +294,279 @@
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG images (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>FailureMessages</name>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>there is no room left on the disk</translation>
+    </message>
+    <message>
+        <source>der zugeteilte Speicherplatz ist aufgebraucht</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>dafür fehlt die Berechtigung</source>
+        <translation>permission is denied</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>eine Datei dieses Namens entstand zugleich</source>
+        <translation>a file of that name was made meanwhile</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kein Programm las die Daten 10 Sekunden lang</source>
+        <translation>no program read the data for 10 seconds</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>das ist eine geöffnete Datei eines anderen Programms</source>
+        <translation>it is another program&apos;s open file</translation>
+    </message>
+    <message>
+        <source>kein Programm liest aus dieser Pipe</source>
+        <translation>no program reads from this pipe</translation>
+    </message>
+    <message>
+        <source>das ist ein Socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>das ist ein Terminal</source>
+        <translation>it is a terminal</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>the picture could not be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht als „%1“ gespeichert: %2</source>
+        <translation>The picture was not saved as &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Ressource %1 nicht gefunden</source>
+        <translation>Resource %1 not found</translation>
+    </message>
+    <message>
+        <source>Die Bitmap ist ungültig</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDayDialog</name>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
+        <translation>&apos;%1&apos; is not between 0001-01-01 and 9999-12-31 (Gregorian), the days the picture shows</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Tag: möglich sind ein Datum JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
+        <translation>&apos;%1&apos; is not a day: write a date YYYY-MM-DD, a Long Count such as 9.9.2.4.8, also with its Calendar Round (9.9.2.4.8 5 Lamat 1 Mol), or jdn: and a Julian day number</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
+        <translation>The day &apos;%1&apos; does not exist in the Julian calendar</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
+        <translation>The day &apos;%1&apos; does not exist in the Gregorian calendar</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa 0615-07-24</source>
+        <translation>&apos;%1&apos;: a date is written YYYY-MM-DD, such as 0615-07-24</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
+        <translation>&apos;%1&apos; is not a Julian day number: jdn: takes a whole number, such as jdn:1945891</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
+        <translation>&apos;%1&apos; is not a Long Count: five places such as 9.9.2.4.8 (the Uinal 0 to 17, the others 0 to 19), optionally with a Calendar Round such as 5 Lamat 1 Mol</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
+        <translation>&apos;%1&apos; has a *, but a day needs every digit and name</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keinen Tag: kein Tag mit der Langen Zählung %2 hat diese Kalenderrunde</source>
+        <translation>&apos;%1&apos; names no day: no day of the Long Count %2 has this Calendar Round</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag</source>
+        <translation>Go to a day</translation>
+    </message>
+    <message>
+        <source>&amp;Tag:</source>
+        <translation>&amp;Day:</translation>
+    </message>
+    <message>
+        <source>Ein Datum JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
+        <translation>A date YYYY-MM-DD, a Long Count (also with its Calendar Round) or jdn: and a Julian day number</translation>
+    </message>
+    <message>
+        <source>Gregorianisch</source>
+        <translation>Gregorian</translation>
+    </message>
+    <message>
+        <source>Julianisch</source>
+        <translation>Julian</translation>
+    </message>
+    <message>
+        <source>Der Kalender eines Datums JJJJ-MM-TT</source>
+        <translation>The calendar of a date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Kalenderrunde</source>
+        <translation>Calendar Round</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>1 Tag weiter</source>
+        <translation>1 day forward</translation>
+    </message>
+    <message>
+        <source>1 Tag zurück</source>
+        <translation>1 day back</translation>
+    </message>
+    <message>
+        <source>Datum übernehmen</source>
+        <translation>Apply date</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>Copy date</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Nach links</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Nach rechts</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Über Quoravel</source>
+        <translation>About Quoravel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
+        <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Simulationstempo</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Zwei Tage je Sekunde</source>
+        <translation>Two days a second</translation>
+    </message>
+    <message>
+        <source>Ein Tag je Sekunde</source>
+        <translation>One day a second</translation>
+    </message>
+    <message>
+        <source>Langsamer</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Schneller</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag…</source>
+        <translation>Go to a day…</translation>
     </message>
 </context>
 </TS>

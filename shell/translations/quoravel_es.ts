@@ -42,6 +42,54 @@
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (en un campo de fecha)</translation>
     </message>
+    <message>
+        <source>übernimmt das eingegebene Datum</source>
+        <translation>aplica la fecha escrita</translation>
+    </message>
+    <message>
+        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
+        <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
+    </message>
+    <message>
+        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
+        <translation>un día adelante, un día atrás (en la imagen)</translation>
+    </message>
+    <message>
+        <source>startet und hält die Simulation an (im Bild)</source>
+        <translation>inicia y detiene la simulación (en la imagen)</translation>
+    </message>
+    <message>
+        <source>geht zum heutigen Tag (im Bild)</source>
+        <translation>va al día de hoy (en la imagen)</translation>
+    </message>
+    <message>
+        <source>diese Legende</source>
+        <translation>esta leyenda</translation>
+    </message>
+    <message>
+        <source>vergrößern, verkleinern, passende Größe</source>
+        <translation>acercar, alejar, el tamaño que cabe</translation>
+    </message>
+    <message>
+        <source>Vollbild an und aus</source>
+        <translation>activa y desactiva la pantalla completa</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>guarda la imagen</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>copia la fecha</translation>
+    </message>
+    <message>
+        <source>Simulation langsamer, schneller</source>
+        <translation>simulación más lenta, más rápida</translation>
+    </message>
+    <message>
+        <source>zu einem Tag gehen: Datum, Lange Zählung oder jdn:N</source>
+        <translation>ir a un día: una fecha, una Cuenta Larga o jdn:N</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +294,279 @@
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>FailureMessages</name>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>der zugeteilte Speicherplatz ist aufgebraucht</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>dafür fehlt die Berechtigung</source>
+        <translation>falta el permiso</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>eine Datei dieses Namens entstand zugleich</source>
+        <translation>entretanto se creó un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>error del sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kein Programm las die Daten 10 Sekunden lang</source>
+        <translation>ningún programa leyó los datos durante 10 segundos</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>das ist eine geöffnete Datei eines anderen Programms</source>
+        <translation>es un archivo abierto de otro programa</translation>
+    </message>
+    <message>
+        <source>kein Programm liest aus dieser Pipe</source>
+        <translation>ningún programa lee de esta tubería</translation>
+    </message>
+    <message>
+        <source>das ist ein Socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>das ist ein Terminal</source>
+        <translation>es una terminal</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>la imagen no se pudo codificar como PNG</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht als „%1“ gespeichert: %2</source>
+        <translation>La imagen no se guardó como &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Ressource %1 nicht gefunden</source>
+        <translation>No se encontró el recurso %1</translation>
+    </message>
+    <message>
+        <source>Die Bitmap ist ungültig</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDayDialog</name>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
+        <translation>&apos;%1&apos; no está entre 0001-01-01 y 9999-12-31 (gregoriano), los días que muestra la imagen</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Tag: möglich sind ein Datum JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
+        <translation>&apos;%1&apos; no es un día: se escribe una fecha AAAA-MM-DD, una Cuenta Larga como 9.9.2.4.8, también con su Rueda Calendárica (9.9.2.4.8 5 Lamat 1 Mol), o jdn: y un número de día juliano</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
+        <translation>El día &apos;%1&apos; no existe en el calendario juliano</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
+        <translation>El día &apos;%1&apos; no existe en el calendario gregoriano</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa 0615-07-24</source>
+        <translation>&apos;%1&apos;: una fecha se escribe AAAA-MM-DD, como 0615-07-24</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
+        <translation>&apos;%1&apos; no es un número de día juliano: jdn: lleva un número entero, como jdn:1945891</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
+        <translation>&apos;%1&apos; no es una Cuenta Larga: cinco posiciones como 9.9.2.4.8 (el uinal de 0 a 17, las demás de 0 a 19), si se quiere con una Rueda Calendárica como 5 Lamat 1 Mol</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
+        <translation>&apos;%1&apos; tiene un *, pero un día necesita cada cifra y cada nombre</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keinen Tag: kein Tag mit der Langen Zählung %2 hat diese Kalenderrunde</source>
+        <translation>&apos;%1&apos; no nombra ningún día: ningún día de la Cuenta Larga %2 tiene esta Rueda Calendárica</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag</source>
+        <translation>Ir a un día</translation>
+    </message>
+    <message>
+        <source>&amp;Tag:</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>Ein Datum JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
+        <translation>Una fecha AAAA-MM-DD, una Cuenta Larga (también con su Rueda Calendárica) o jdn: y un número de día juliano</translation>
+    </message>
+    <message>
+        <source>Gregorianisch</source>
+        <translation>Gregoriano</translation>
+    </message>
+    <message>
+        <source>Julianisch</source>
+        <translation>Juliano</translation>
+    </message>
+    <message>
+        <source>Der Kalender eines Datums JJJJ-MM-TT</source>
+        <translation>El calendario de una fecha AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Kalenderrunde</source>
+        <translation>Rueda Calendárica</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>1 Tag weiter</source>
+        <translation>1 día adelante</translation>
+    </message>
+    <message>
+        <source>1 Tag zurück</source>
+        <translation>1 día atrás</translation>
+    </message>
+    <message>
+        <source>Datum übernehmen</source>
+        <translation>Aplicar la fecha</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Datum kopieren</source>
+        <translation>Copiar la fecha</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Nach links</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Nach rechts</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Passende Größe</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Über Quoravel</source>
+        <translation>Acerca de Quoravel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
+        <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Simulationstempo</source>
+        <translation>Velocidad de la simulación</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Zwei Tage je Sekunde</source>
+        <translation>Dos días por segundo</translation>
+    </message>
+    <message>
+        <source>Ein Tag je Sekunde</source>
+        <translation>Un día por segundo</translation>
+    </message>
+    <message>
+        <source>Langsamer</source>
+        <translation>Más lenta</translation>
+    </message>
+    <message>
+        <source>Schneller</source>
+        <translation>Más rápida</translation>
+    </message>
+    <message>
+        <source>Gehe zu Tag…</source>
+        <translation>Ir a un día…</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,13 @@ expect "-- before the date" 1 '' "quoravel: no display found; $tip" "${clean[@]}
 expect "-- makes what follows a date" 2 '' "quoravel: '--help' is not a date of the form YYYY-MM-DD" \
   "${clean[@]}" "$APP" -- --help
 expect "a good date and no display" 1 '' "quoravel: no display found; $tip" "${clean[@]}" "$APP" 2012-12-21
+# The check asks which platforms Qt will try: a Wayland session tries
+# Wayland first and then X11; in a list, a platform that is there decides.
+expect "a Wayland session with no display" 1 '' "quoravel: no display found; $tip" \
+  "${clean[@]}" XDG_SESSION_TYPE=wayland "$APP"
+expect "a list of platforms and a display nobody answers" 1 '' \
+  "quoravel: cannot use the display (QT_QPA_PLATFORM=nowhere;xcb, DISPLAY=:4711); $tip" \
+  "${clean[@]}" "QT_QPA_PLATFORM=nowhere;xcb" DISPLAY=:4711 "$APP"
 # Wayland: its display is named where Qt has the platform, else the platform.
 if "${clean[@]}" QT_QPA_PLATFORM=nowhere "$APP" 2>&1 | grep -q 'one of .*\bwayland\b'; then
   wayland="quoravel: cannot use the display (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-42); $tip"

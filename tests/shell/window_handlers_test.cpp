@@ -598,8 +598,8 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return folder.filePath("missing/x.png"); });
   form->action("savePicture")->trigger();
   ASSERT_EQ(Errors().size(), 1);
-  EXPECT_TRUE(errors.first().startsWith("Das Bild wurde nicht gespeichert: cannot write '"))
-      << errors.first().toStdString();
+  EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + folder.filePath("missing/x.png") +
+                                "“ gespeichert: den Ordner gibt es nicht");
   // Cancelled: nothing is written and nothing said.
   form->setSaveTargetAsker([](QWidget*, const QString&) { return QString(); });
   form->action("savePicture")->trigger();
@@ -616,8 +616,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return fifo; });
   form->action("savePicture")->trigger();
   ASSERT_EQ(Errors().size(), 1);
-  EXPECT_EQ(errors.first(), "Das Bild wurde nicht gespeichert: cannot write '" + fifo +
-                                "': no program reads from this pipe");
+  EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + fifo + "“ gespeichert: kein Programm liest aus dieser Pipe");
 
   if (::geteuid() != 0) GTEST_SKIP() << "the planted link needs root and a second user";
   QFile setting("/proc/sys/fs/protected_symlinks");
@@ -646,7 +645,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   if (linked != 0) GTEST_SKIP() << "su could not plant the link as the user nobody";
   ASSERT_EQ(Errors().size(), 2);
   EXPECT_EQ(errors.last(),
-            "Das Bild wurde nicht gespeichert: cannot write '" + planted + "': Permission denied");
+            "Das Bild wurde nicht als „" + planted + "“ gespeichert: dafür fehlt die Berechtigung");
   ASSERT_TRUE(roots.open(QIODevice::ReadOnly));
   EXPECT_EQ(roots.readAll(), "root's own");
 }

@@ -10,7 +10,7 @@
 #include "calendar/day_walk.h"
 #include "calendar/maya_date_pattern.h"
 
-namespace quoravel::cli {
+namespace quoravel {
 
 // The day counts of the span from first to last (Julian day numbers) that
 // the pattern's Long Count names: the one day of its era when the pattern
@@ -29,4 +29,4 @@ std::string RoundOn(std::int64_t n, const MayaDatePattern& pattern, const Reckon
 std::string WhatTheDaysAre(const MayaDatePattern& pattern, const std::vector<std::int64_t>& days,
                            const Reckoning& reckoning, Spelling spelling);
 
-}  // namespace quoravel::cli
+}  // namespace quoravel

@@ -1,9 +1,9 @@
-#include "cli/long_count_days.h"
+#include "calendar/long_count_days.h"
 
+#include "calendar/iso_date.h"
 #include "calendar/maya_date_text.h"
-#include "cli/argument_values.h"
 
-namespace quoravel::cli {
+namespace quoravel {
 
 std::vector<std::int64_t> DaysOfLongCount(const MayaDatePattern& pattern, const DayRange& span,
                                           const Reckoning& reckoning) {
@@ -41,4 +41,4 @@ std::string WhatTheDaysAre(const MayaDatePattern& pattern, const std::vector<std
          (wanted.empty() ? "" : ", not " + wanted);
 }
 
-}  // namespace quoravel::cli
+}  // namespace quoravel

@@ -1,0 +1,72 @@
+#pragma once
+// A day typed in any of its forms, read by one grammar for quoravel-cli's
+// DAY arguments and the window's "Go to a day": YYYY-MM-DD of years
+// -9999..9999 in the reckoning's calendar, a Long Count read by the
+// correlation ("9.12.11.5.18", or with places above the Baktun,
+// "1.0.0.0.0.8"), optionally followed by its Calendar Round and Lord of the
+// Night ("9.9.2.4.8 5 Lamat 1 Mol G7"), or a Julian day number
+// ("jdn:2000000").
+//
+// A Long Count names the day of its era whose Calendar Round it gives. One
+// that names more than one day of the range, no era nor Calendar Round
+// telling them apart, is read as the current era's day, or the day nearest
+// to it; the reading says how many more days have it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/civil_date.h"
+#include "calendar/day_walk.h"
+#include "calendar/iso_date.h"
+
+namespace quoravel {
+
+// What is wrong with a typed day; each reader and each language words it.
+enum class DayProblem {
+  None,
+  NotADay,            // none of the forms
+  DateOutsideYears,   // a date of a year outside -9999..9999
+  DateDoesNotExist,   // no such month or day in the calendar
+  DateNotCanonical,   // not four year digits, two month and two day digits
+  NotADayNumber,      // "jdn:" without a whole number
+  DayNumberTooLarge,  // "jdn:" and digits that do not fit 64 bits
+  DayNumberOutside,   // a Julian day number outside the range
+  NotAMayaDate,       // the Maya date grammar refused it (`detail` says why)
+  MayaDateWildcard,   // a "*" where a day needs every digit and name
+  LongCountNoDay,     // the Long Count names no day of the range
+  RoundFitsNoDay,     // its days have other Calendar Rounds (`detail` lists them)
+};
+
+struct DayReading {
+  DayProblem problem = DayProblem::None;
+  std::int64_t julianDayNumber = 0;  // the day, when the problem is None
+  // The grammar's own English line for NotAMayaDate; what the Long Count's
+  // days are for RoundFitsNoDay ("9.9.2.4.8 is 5 Lamat 11 Pax on ...").
+  std::string detail;
+  // A Long Count as read ("9.9.2.4.8"); empty for the other forms.
+  std::string longCount;
+  // For a Long Count read: how many more days of the range have it, and
+  // whether the day chosen is the current era's.
+  std::size_t otherDays = 0;
+  bool currentEra = false;
+  // LongCountNoDay of five places looked for in the reckoning's era only.
+  bool inChosenEra = false;
+};
+
+DayReading ReadDay(std::string_view text, const Reckoning& reckoning);
+
+// The program's own English line for a refused reading of `typed`: what was
+// wrong and what is accepted.
+std::string DayProblemText(const DayReading& reading, std::string_view typed,
+                           const Reckoning& reckoning);
+
+// The English line for a date text refused by ReadIsoDate; `range` names
+// the years asked for, `otherForms` whether a day may take the other forms.
+std::string DateProblemText(IsoDateProblem problem, std::string_view typed,
+                            CivilCalendar calendar, const std::string& range, bool otherForms);
+
+// "-9999-01-01..9999-12-31": the whole range of days of a calendar.
+std::string RangeText(CivilCalendar calendar);
+
+}  // namespace quoravel

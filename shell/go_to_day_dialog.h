@@ -1,0 +1,56 @@
+#pragma once
+// "Go to a day": one field that takes a day in every form the command line
+// takes (YYYY-MM-DD, a Long Count with or without its Calendar Round, or
+// jdn:N), read by the same grammar, and the calendar a date YYYY-MM-DD is
+// written in. A day the picture cannot show, or text that is no day, is
+// refused in the dialog with one line in the window's language, and the
+// dialog stays open for the text to be mended.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+#include "calendar/civil_date.h"
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+namespace quoravel {
+
+// A typed day as the window takes it: the Gregorian date the picture shows,
+// or the line that says why it was refused.
+struct ChosenDay {
+  std::optional<CivilDate> day;
+  QString refusal;
+};
+
+// Reads `text` (blanks around it ignored) with a date YYYY-MM-DD in
+// `calendar`, Gregorian or Julian, and Long Counts by the window's
+// correlation.
+ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar);
+
+class GoToDayDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(GoToDayDialog)
+
+public:
+  explicit GoToDayDialog(QWidget* parent = nullptr);
+
+  // The day accepted; none until the dialog is accepted.
+  std::optional<CivilDate> chosenDay() const { return chosen_; }
+
+  // Accepts the dialog when the field holds a day the picture shows, else
+  // shows why not and keeps it open.
+  void accept() override;
+
+  QLineEdit* dayEdit;
+  QComboBox* calendarChoice;  // Gregorian, Julian
+  QLabel* refusalLine;        // hidden until a text is refused
+  QDialogButtonBox* buttons;
+
+private:
+  std::optional<CivilDate> chosen_;
+};
+
+}  // namespace quoravel

@@ -1,0 +1,69 @@
+#include "shell/platform_check.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace quoravel {
+namespace {
+
+// An environment of its own: the variables given, nothing else.
+EnvironmentReader Environment(const std::map<std::string, std::string>& variables) {
+  return [variables](const char* name) -> const char* {
+    const auto found = variables.find(name);
+    return found != variables.end() ? found->second.c_str() : nullptr;
+  };
+}
+
+TEST(PlatformCheck, ThePlatformsAreTriedAsQtChoosesThem) {
+  using List = std::vector<std::string>;
+  const struct {
+    std::map<std::string, std::string> environment;
+    List platforms;
+  } cases[] = {
+      {{}, List{"xcb"}},
+      {{{"DISPLAY", ":0"}}, List{"xcb"}},
+      {{{"WAYLAND_DISPLAY", "wayland-1"}, {"DISPLAY", ":0"}}, List{"wayland", "xcb"}},
+      {{{"WAYLAND_DISPLAY", ""}}, List{"wayland", "xcb"}},  // set, if empty
+      {{{"XDG_SESSION_TYPE", "wayland"}}, List{"wayland", "xcb"}},
+      {{{"XDG_SESSION_TYPE", "x11"}}, List{"xcb"}},
+      {{{"QT_QPA_PLATFORM", "offscreen:configfile=/x.json"}, {"WAYLAND_DISPLAY", "w"}}, List{"offscreen"}},
+      {{{"QT_QPA_PLATFORM", "Wayland;XCB:foo"}}, List{"wayland", "xcb"}},
+      {{{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":0"}}, List{"xcb"}},  // empty is not set
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlatformsToTry(Environment(c.environment)), c.platforms)
+        << (c.environment.empty() ? "(nothing set)" : c.environment.begin()->first);
+  }
+}
+
+TEST(PlatformCheck, TheWaylandSocketLiesInTheRuntimeFolder) {
+  EXPECT_EQ(WaylandSocketPath(Environment({{"XDG_RUNTIME_DIR", "/run/user/1"}})), "/run/user/1/wayland-0");
+  EXPECT_EQ(WaylandSocketPath(Environment({{"XDG_RUNTIME_DIR", "/run/user/1"}, {"WAYLAND_DISPLAY", "w-2"}})),
+            "/run/user/1/w-2");
+  EXPECT_EQ(WaylandSocketPath(Environment({{"WAYLAND_DISPLAY", "/tmp/w"}})), "/tmp/w");
+  EXPECT_EQ(WaylandSocketPath(Environment({{"WAYLAND_DISPLAY", "w-2"}})), "");
+}
+
+TEST(PlatformCheck, WhatFailedIsOneLine) {
+  // Nothing set and no display: the X11 platform has nothing to connect to.
+  EXPECT_EQ(WhyNoWindowCanOpen(Environment({})), "no display found");
+  EXPECT_EQ(WhyNoWindowCanOpen(Environment({{"DISPLAY", ":4711"}})), "cannot use the display (DISPLAY=:4711)");
+  // The X11 platform asked for by name, and no DISPLAY to connect to.
+  EXPECT_EQ(WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", "xcb"}, {"XDG_RUNTIME_DIR", "/nonexistent"}})),
+            "cannot use the display (QT_QPA_PLATFORM=xcb)");
+  const std::optional<std::string> unknown = WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", "nowhere"}}));
+  ASSERT_TRUE(unknown);
+  EXPECT_TRUE(unknown->starts_with("there is no windowing platform 'nowhere'; QT_QPA_PLATFORM takes one of "))
+      << *unknown;
+  EXPECT_NE(unknown->find("offscreen"), std::string::npos) << *unknown;
+  // The platforms that need no display start.
+  EXPECT_EQ(WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", "offscreen"}})), std::nullopt);
+  EXPECT_EQ(WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", "nowhere;offscreen"}})), std::nullopt);
+  // What the environment holds is escaped.
+  EXPECT_EQ(DisplayProblem(Environment({{"DISPLAY", "\x1b[31m:1"}})), "cannot use the display (DISPLAY=\\x1b[31m:1)");
+}
+
+}  // namespace
+}  // namespace quoravel
