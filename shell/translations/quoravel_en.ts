@@ -13,290 +13,6 @@
     </message>
 </context>
 <context>
-    <name>LegendWindow</name>
-    <message>
-        <source>Legende</source>
-        <translation>Legend</translation>
-    </message>
-    <message>
-        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
-        <translation>How to read the gears: the number on the small gear and the day sign on the ring that stand just right of where they mesh are the Tzolk&apos;in date; the day and the month on the great gear, where it meets the ring, are the Haab&apos; date. The glyphs above the Long Count show its five digits as day signs.</translation>
-    </message>
-    <message>
-        <source>Die zwanzig Tageszeichen</source>
-        <translation>The twenty day signs</translation>
-    </message>
-    <message>
-        <source>Die neunzehn Monate</source>
-        <translation>The nineteen months</translation>
-    </message>
-    <message>
-        <source>Tasten</source>
-        <translation>Keys</translation>
-    </message>
-    <message>
-        <source>%1 (im Bild)</source>
-        <translation>%1 (picture focused)</translation>
-    </message>
-    <message>
-        <source>%1 (in einem Datumsfeld)</source>
-        <translation>%1 (in a date field)</translation>
-    </message>
-    <message>
-        <source>übernimmt das eingegebene Datum</source>
-        <translation>applies the typed date</translation>
-    </message>
-    <message>
-        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
-        <translation>goes along the strip from left to right, then to the picture</translation>
-    </message>
-    <message>
-        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
-        <translation>one day forward, one day back (in the picture)</translation>
-    </message>
-    <message>
-        <source>startet und hält die Simulation an (im Bild)</source>
-        <translation>starts and stops the simulation (in the picture)</translation>
-    </message>
-    <message>
-        <source>geht zum heutigen Tag (im Bild)</source>
-        <translation>goes to today (in the picture)</translation>
-    </message>
-    <message>
-        <source>diese Legende</source>
-        <translation>this legend</translation>
-    </message>
-    <message>
-        <source>vergrößern, verkleinern, passende Größe</source>
-        <translation>zoom in, zoom out, the size that fits</translation>
-    </message>
-    <message>
-        <source>Vollbild an und aus</source>
-        <translation>full screen on and off</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>save the picture</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>copy the date</translation>
-    </message>
-    <message>
-        <source>Simulation langsamer, schneller</source>
-        <translation>simulation slower, faster</translation>
-    </message>
-    <message>
-        <source>zu einem Tag gehen: Datum, Lange Zählung oder jdn:N</source>
-        <translation>go to a day: a date, a Long Count or jdn:N</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Kalenderrunde</source>
-        <translation>Calendar Round</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>1 Tag weiter</source>
-        <translation>1 day forward</translation>
-    </message>
-    <message>
-        <source>1 Tag zurück</source>
-        <translation>1 day back</translation>
-    </message>
-    <message>
-        <source>Datum übernehmen</source>
-        <translation>Apply date</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Legende</source>
-        <translation>Legend</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>Copy date</translation>
-    </message>
-    <message>
-        <source>Bild speichern…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Vergrößern</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Nach links</source>
-        <translation>Move left</translation>
-    </message>
-    <message>
-        <source>Nach rechts</source>
-        <translation>Move right</translation>
-    </message>
-    <message>
-        <source>Nach oben</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Passende Größe</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
-        <source>Vollbild</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Über Quoravel</source>
-        <translation>About Quoravel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
-        <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>The picture was not saved: %1</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Simulationstempo</source>
-        <translation>Simulation speed</translation>
-    </message>
-    <message>
-        <source>Schnell</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Zwei Tage je Sekunde</source>
-        <translation>Two days a second</translation>
-    </message>
-    <message>
-        <source>Ein Tag je Sekunde</source>
-        <translation>One day a second</translation>
-    </message>
-    <message>
-        <source>Langsamer</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
-        <source>Schneller</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>%1  Präsentation beenden</source>
-        <translation>%1  end the presentation</translation>
-    </message>
-    <message>
-        <source>Heute</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>Präsentation</source>
-        <translation>Presentation</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Minus</translation>
-    </message>
-</context>
-<context>
-    <name>PictureNames</name>
-    <message>
-        <source>%1, Tageszeichen %2 von 20</source>
-        <translation>%1, day sign %2 of 20</translation>
-    </message>
-    <message>
-        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
-        <translation>Number %1, one of the Tzolk&apos;in&apos;s thirteen</translation>
-    </message>
-    <message>
-        <source>Tag %1 des Monats %2</source>
-        <translation>Day %1 of the month %2</translation>
-    </message>
-    <message>
-        <source>%1, Monat %2 von 19</source>
-        <translation>%1, month %2 of 19</translation>
-    </message>
-    <message>
-        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
-        <translation>%1 %2, drawn as the day sign %3</translation>
-    </message>
-    <message>
-        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
-        <translation>The Tzolk&apos;in date: a number from 1 to 13 and one of the twenty day signs</translation>
-    </message>
-    <message>
-        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
-        <translation>The Haab&apos; date: a day from 0 to 19 and one of the nineteen months</translation>
-    </message>
-    <message>
-        <source>Das gregorianische Datum</source>
-        <translation>The Gregorian date</translation>
-    </message>
-    <message>
-        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
-        <translation>The Long Count: the days since its day zero, in Baktun (144,000 days), Katun (7,200), Tun (360), Uinal (20) and Kin (1)</translation>
-    </message>
-    <message>
-        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
-        <translation>The day shown: read here, where the gears mesh.</translation>
-    </message>
-    <message>
-        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
-        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, Gregorian %5, Long Count %6, Lord of the Night G%7</translation>
-    </message>
-    <message>
-        <source>Herr der Nacht G%1</source>
-        <translation>Lord of the Night G%1</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialogText</name>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-</context>
-<context>
     <name>FailureMessages</name>
     <message>
         <source>auf dem Datenträger ist kein Platz mehr</source>
@@ -447,7 +163,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>LegendWindow</name>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
+        <translation>How to read the gears: the number on the small gear and the day sign on the ring that stand just right of where they mesh are the Tzolk&apos;in date; the day and the month on the great gear, where it meets the ring, are the Haab&apos; date. The glyphs above the Long Count show its five digits as day signs.</translation>
+    </message>
+    <message>
+        <source>Die zwanzig Tageszeichen</source>
+        <translation>The twenty day signs</translation>
+    </message>
+    <message>
+        <source>Die neunzehn Monate</source>
+        <translation>The nineteen months</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>%1 (im Bild)</source>
+        <translation>%1 (picture focused)</translation>
+    </message>
+    <message>
+        <source>%1 (in einem Datumsfeld)</source>
+        <translation>%1 (in a date field)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>Kalenderrunde</source>
         <translation>Calendar Round</translation>
@@ -565,8 +312,90 @@
         <translation>Faster</translation>
     </message>
     <message>
+        <source>%1  Präsentation beenden</source>
+        <translation>%1  end the presentation</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
         <source>Gehe zu Tag…</source>
         <translation>Go to a day…</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>%1, Tageszeichen %2 von 20</source>
+        <translation>%1, day sign %2 of 20</translation>
+    </message>
+    <message>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
+        <translation>Number %1, one of the Tzolk&apos;in&apos;s thirteen</translation>
+    </message>
+    <message>
+        <source>Tag %1 des Monats %2</source>
+        <translation>Day %1 of the month %2</translation>
+    </message>
+    <message>
+        <source>%1, Monat %2 von 19</source>
+        <translation>%1, month %2 of 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
+        <translation>%1 %2, drawn as the day sign %3</translation>
+    </message>
+    <message>
+        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>The Tzolk&apos;in date: a number from 1 to 13 and one of the twenty day signs</translation>
+    </message>
+    <message>
+        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>The Haab&apos; date: a day from 0 to 19 and one of the nineteen months</translation>
+    </message>
+    <message>
+        <source>Das gregorianische Datum</source>
+        <translation>The Gregorian date</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
+        <translation>The Long Count: the days since its day zero, in Baktun (144,000 days), Katun (7,200), Tun (360), Uinal (20) and Kin (1)</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
+        <translation>The day shown: read here, where the gears mesh.</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, Gregorian %5, Long Count %6, Lord of the Night G%7</translation>
+    </message>
+    <message>
+        <source>Herr der Nacht G%1</source>
+        <translation>Lord of the Night G%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogText</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
     </message>
 </context>
 </TS>

@@ -13,290 +13,6 @@
     </message>
 </context>
 <context>
-    <name>LegendWindow</name>
-    <message>
-        <source>Legende</source>
-        <translation>Leyenda</translation>
-    </message>
-    <message>
-        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
-        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk&apos;in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab&apos;. Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días.</translation>
-    </message>
-    <message>
-        <source>Die zwanzig Tageszeichen</source>
-        <translation>Los veinte signos de los días</translation>
-    </message>
-    <message>
-        <source>Die neunzehn Monate</source>
-        <translation>Los diecinueve meses</translation>
-    </message>
-    <message>
-        <source>Tasten</source>
-        <translation>Teclas</translation>
-    </message>
-    <message>
-        <source>%1 (im Bild)</source>
-        <translation>%1 (en la imagen)</translation>
-    </message>
-    <message>
-        <source>%1 (in einem Datumsfeld)</source>
-        <translation>%1 (en un campo de fecha)</translation>
-    </message>
-    <message>
-        <source>übernimmt das eingegebene Datum</source>
-        <translation>aplica la fecha escrita</translation>
-    </message>
-    <message>
-        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
-        <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
-    </message>
-    <message>
-        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
-        <translation>un día adelante, un día atrás (en la imagen)</translation>
-    </message>
-    <message>
-        <source>startet und hält die Simulation an (im Bild)</source>
-        <translation>inicia y detiene la simulación (en la imagen)</translation>
-    </message>
-    <message>
-        <source>geht zum heutigen Tag (im Bild)</source>
-        <translation>va al día de hoy (en la imagen)</translation>
-    </message>
-    <message>
-        <source>diese Legende</source>
-        <translation>esta leyenda</translation>
-    </message>
-    <message>
-        <source>vergrößern, verkleinern, passende Größe</source>
-        <translation>acercar, alejar, el tamaño que cabe</translation>
-    </message>
-    <message>
-        <source>Vollbild an und aus</source>
-        <translation>activa y desactiva la pantalla completa</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>guarda la imagen</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>copia la fecha</translation>
-    </message>
-    <message>
-        <source>Simulation langsamer, schneller</source>
-        <translation>simulación más lenta, más rápida</translation>
-    </message>
-    <message>
-        <source>zu einem Tag gehen: Datum, Lange Zählung oder jdn:N</source>
-        <translation>ir a un día: una fecha, una Cuenta Larga o jdn:N</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Kalenderrunde</source>
-        <translation>Rueda Calendárica</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>1 Tag weiter</source>
-        <translation>1 día adelante</translation>
-    </message>
-    <message>
-        <source>1 Tag zurück</source>
-        <translation>1 día atrás</translation>
-    </message>
-    <message>
-        <source>Datum übernehmen</source>
-        <translation>Aplicar la fecha</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulación</translation>
-    </message>
-    <message>
-        <source>Legende</source>
-        <translation>Leyenda</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>Copiar la fecha</translation>
-    </message>
-    <message>
-        <source>Bild speichern…</source>
-        <translation>Guardar la imagen…</translation>
-    </message>
-    <message>
-        <source>Vergrößern</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <source>Nach links</source>
-        <translation>Mover a la izquierda</translation>
-    </message>
-    <message>
-        <source>Nach rechts</source>
-        <translation>Mover a la derecha</translation>
-    </message>
-    <message>
-        <source>Nach oben</source>
-        <translation>Mover arriba</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Mover abajo</translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation>Alejar</translation>
-    </message>
-    <message>
-        <source>Passende Größe</source>
-        <translation>Ajustar a la ventana</translation>
-    </message>
-    <message>
-        <source>Vollbild</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Über Quoravel</source>
-        <translation>Acerca de Quoravel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
-        <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>La imagen no se guardó: %1</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Simulationstempo</source>
-        <translation>Velocidad de la simulación</translation>
-    </message>
-    <message>
-        <source>Schnell</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Zwei Tage je Sekunde</source>
-        <translation>Dos días por segundo</translation>
-    </message>
-    <message>
-        <source>Ein Tag je Sekunde</source>
-        <translation>Un día por segundo</translation>
-    </message>
-    <message>
-        <source>Langsamer</source>
-        <translation>Más lenta</translation>
-    </message>
-    <message>
-        <source>Schneller</source>
-        <translation>Más rápida</translation>
-    </message>
-    <message>
-        <source>%1  Präsentation beenden</source>
-        <translation>%1  terminar la presentación</translation>
-    </message>
-    <message>
-        <source>Heute</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>Präsentation</source>
-        <translation>Presentación</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Más</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Menos</translation>
-    </message>
-</context>
-<context>
-    <name>PictureNames</name>
-    <message>
-        <source>%1, Tageszeichen %2 von 20</source>
-        <translation>%1, signo del día %2 de 20</translation>
-    </message>
-    <message>
-        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
-        <translation>Número %1, uno de los trece del Tzolk&apos;in</translation>
-    </message>
-    <message>
-        <source>Tag %1 des Monats %2</source>
-        <translation>Día %1 del mes %2</translation>
-    </message>
-    <message>
-        <source>%1, Monat %2 von 19</source>
-        <translation>%1, mes %2 de 19</translation>
-    </message>
-    <message>
-        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
-        <translation>%1 %2, dibujado como el signo del día %3</translation>
-    </message>
-    <message>
-        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
-        <translation>La fecha del Tzolk&apos;in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
-    </message>
-    <message>
-        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
-        <translation>La fecha del Haab&apos;: un día del 0 al 19 y uno de los diecinueve meses</translation>
-    </message>
-    <message>
-        <source>Das gregorianische Datum</source>
-        <translation>La fecha gregoriana</translation>
-    </message>
-    <message>
-        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
-        <translation>La Cuenta Larga: los días desde su día cero, en baktunes (144 000 días), katunes (7200), tunes (360), uinales (20) y kines (1)</translation>
-    </message>
-    <message>
-        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
-        <translation>El día mostrado: se lee aquí, donde engranan las ruedas.</translation>
-    </message>
-    <message>
-        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
-        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
-    </message>
-    <message>
-        <source>Herr der Nacht G%1</source>
-        <translation>Señor de la Noche G%1</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialogText</name>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Guardar la imagen</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-</context>
-<context>
     <name>FailureMessages</name>
     <message>
         <source>auf dem Datenträger ist kein Platz mehr</source>
@@ -447,7 +163,38 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>LegendWindow</name>
+    <message>
+        <source>Legende</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
+        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk&apos;in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab&apos;. Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días.</translation>
+    </message>
+    <message>
+        <source>Die zwanzig Tageszeichen</source>
+        <translation>Los veinte signos de los días</translation>
+    </message>
+    <message>
+        <source>Die neunzehn Monate</source>
+        <translation>Los diecinueve meses</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1 (im Bild)</source>
+        <translation>%1 (en la imagen)</translation>
+    </message>
+    <message>
+        <source>%1 (in einem Datumsfeld)</source>
+        <translation>%1 (en un campo de fecha)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>Kalenderrunde</source>
         <translation>Rueda Calendárica</translation>
@@ -565,8 +312,90 @@
         <translation>Más rápida</translation>
     </message>
     <message>
+        <source>%1  Präsentation beenden</source>
+        <translation>%1  terminar la presentación</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
         <source>Gehe zu Tag…</source>
         <translation>Ir a un día…</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>%1, Tageszeichen %2 von 20</source>
+        <translation>%1, signo del día %2 de 20</translation>
+    </message>
+    <message>
+        <source>Zahl %1, eine der dreizehn Zahlen des Tzolk&apos;in</source>
+        <translation>Número %1, uno de los trece del Tzolk&apos;in</translation>
+    </message>
+    <message>
+        <source>Tag %1 des Monats %2</source>
+        <translation>Día %1 del mes %2</translation>
+    </message>
+    <message>
+        <source>%1, Monat %2 von 19</source>
+        <translation>%1, mes %2 de 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, gezeichnet als das Tageszeichen %3</source>
+        <translation>%1 %2, dibujado como el signo del día %3</translation>
+    </message>
+    <message>
+        <source>Das Tzolk&apos;in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen</source>
+        <translation>La fecha del Tzolk&apos;in: un número del 1 al 13 y uno de los veinte signos de los días</translation>
+    </message>
+    <message>
+        <source>Das Haab&apos;-Datum: ein Tag von 0 bis 19 und einer der neunzehn Monate</source>
+        <translation>La fecha del Haab&apos;: un día del 0 al 19 y uno de los diecinueve meses</translation>
+    </message>
+    <message>
+        <source>Das gregorianische Datum</source>
+        <translation>La fecha gregoriana</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung: die Tage seit ihrem Tag null, in Baktun (144 000 Tage), Katun (7200), Tun (360), Uinal (20) und Kin (1)</source>
+        <translation>La Cuenta Larga: los días desde su día cero, en baktunes (144 000 días), katunes (7200), tunes (360), uinales (20) y kines (1)</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag: hier abzulesen, wo die Räder ineinandergreifen.</source>
+        <translation>El día mostrado: se lee aquí, donde engranan las ruedas.</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregorianisch %5, Lange Zählung %6, Herr der Nacht G%7</source>
+        <translation>Tzolk&apos;in %1 %2, Haab&apos; %3 %4, gregoriana %5, Cuenta Larga %6, Señor de la Noche G%7</translation>
+    </message>
+    <message>
+        <source>Herr der Nacht G%1</source>
+        <translation>Señor de la Noche G%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogText</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
 </context>
 </TS>
