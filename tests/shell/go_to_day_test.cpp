@@ -132,7 +132,7 @@ TEST_F(GoToDay, EachFormShowsThePictureOfItsDay) {
   CalendarState pakal;
   SetCalendarDate(pakal, kPakal.year, kPakal.month, kPakal.day);
   Scene reference;
-  const QImage expected = reference.Render(pakal, 984, 651, form->PaintBox1->devicePixelRatioF())
+  const QImage expected = reference.Render(pakal, 984, 651, form->pictureBox->devicePixelRatioF())
                               .convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(expected.isNull());
   const struct {
@@ -152,7 +152,7 @@ TEST_F(GoToDay, EachFormShowsThePictureOfItsDay) {
           QTest::keyClick(dialog.dayEdit, Qt::Key_Return);
         },
         seen);
-    QTest::keyClick(form->PaintBox1, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(form->pictureBox, Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(seen) << c.text;
     EXPECT_EQ(Current(), kPakal) << c.text;
     EXPECT_EQ(Fields(), (QStringList{"27", "7", "615"})) << c.text;
@@ -182,7 +182,7 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
         QTest::keyClick(dialog.dayEdit, Qt::Key_Escape);
       },
       seen);
-  form->goToDay->trigger();
+  form->action("goToDay")->trigger();
   ASSERT_TRUE(seen);
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(shown.startsWith(QStringLiteral("„-3113-08-11“ liegt nicht zwischen 0001-01-01 und 9999-12-31")))
@@ -194,9 +194,9 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
 
 // The action sits in the picture's context menu beside the others.
 TEST_F(GoToDay, IsInThePicturesMenuOnCtrlG) {
-  EXPECT_TRUE(form->PaintBox1->actions().contains(form->goToDay));
-  EXPECT_EQ(form->goToDay->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-  EXPECT_EQ(form->goToDay->text(), QStringLiteral("Gehe zu Tag…"));
+  EXPECT_TRUE(form->pictureBox->actions().contains(form->action("goToDay")));
+  EXPECT_EQ(form->action("goToDay")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_EQ(form->action("goToDay")->text(), QStringLiteral("Gehe zu Tag…"));
 }
 
 }  // namespace

@@ -450,7 +450,7 @@ TEST_F(MainWindow, EverySizeAndZoomDrawsThePictureWithoutWarnings) {
   QAction* zoomIn = actionOf(QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0));
   QAction* zoomOut = actionOf(QKeySequence::keyBindings(QKeySequence::ZoomOut).value(0));
   ASSERT_TRUE(fit != nullptr && zoomIn != nullptr && zoomOut != nullptr);
-  PaintBox* box = form->PaintBox1;
+  PaintBox* box = form->pictureBox;
   const QSize boxBefore = box->size();
   const QSize middle(320, 240);
   constexpr QRgb kUnpainted = qRgb(255, 0, 255);  // a colour the picture never has
@@ -467,7 +467,7 @@ TEST_F(MainWindow, EverySizeAndZoomDrawsThePictureWithoutWarnings) {
       {
         QPainter painter(&shown);
         painter.translate(-source.topLeft());
-        form->PaintBox1Paint(painter);
+        form->paintPicture(painter);
       }
       int unpainted = 0, white = 0, ink = 0;
       for (int y = 0; y < shown.height(); y += 2) {
