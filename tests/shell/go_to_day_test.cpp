@@ -120,8 +120,8 @@ TEST(ChosenDay, RefusalsSpeakTheWindowsLanguage) {
 using GoToDay = WindowTest;
 
 // Ctrl+G opens the dialog; `drive` types into it and closes it.
-void WithDialog(const std::function<void(GoToDayDialog&)>& drive, bool& seen) {
-  QTimer::singleShot(0, [&drive, &seen] {
+void WithDialog(std::function<void(GoToDayDialog&)> drive, bool& seen) {
+  QTimer::singleShot(0, [drive = std::move(drive), &seen] {
     auto* dialog = dynamic_cast<GoToDayDialog*>(QApplication::activeModalWidget());
     seen = dialog != nullptr;
     if (dialog != nullptr) drive(*dialog);
