@@ -29,6 +29,28 @@ RingLabel DaySignRingLabel(double gearAngle, int i) {
   return {static_cast<float>(degrees), EscapementOf(degrees), theta};
 }
 
+std::optional<PixelPoint> SignNameAnchor(const SceneLayout& layout, double gearAngle, int i, double width,
+                                         double cellHeight) {
+  // The glyph's text runs along direction `along` (clockwise on screen), its
+  // anchor set off from it by the day-sign ring's 6 degrees.
+  const double along = DaySignRingLabel(gearAngle, i).theta + std::numbers::pi / 30.0;
+  const double off = std::atan2(cellHeight / 2.0, kSignNameRadius);
+  const double rho = std::hypot(kSignNameRadius, cellHeight / 2.0);
+  const double ax = layout.ring.x + rho * std::cos(along - off);
+  const double ay = layout.ring.y + rho * std::sin(along - off);
+  // The cell's corners: the body lies on the clockwise side of the text.
+  const double ux = std::cos(along), uy = std::sin(along);
+  const double nx = -uy, ny = ux;
+  constexpr double kMargin = 2.0;
+  for (const double a : {0.0, width}) {
+    for (const double b : {0.0, cellHeight}) {
+      const double x = ax + a * ux + b * nx, y = ay + a * uy + b * ny;
+      if (std::hypot(x - layout.haab.x, y - layout.haab.y) <= kHaabOuterRadius + kMargin) return std::nullopt;
+    }
+  }
+  return PixelPoint{RoundEven(ax), RoundEven(ay)};
+}
+
 PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta) {
   const double rho = radius - width / 2.0;
   return {RoundEven(centre.x + rho * std::cos(theta)), RoundEven(centre.y + rho * std::sin(theta))};

@@ -4,6 +4,7 @@
 // rotated by an escapement in tenths of a degree, and is centred on its
 // radius by its own text width.
 #include <cstdint>
+#include <optional>
 
 #include "picture/scene_layout.h"
 
@@ -34,5 +35,15 @@ RingLabel DaySignRingLabel(double gearAngle, int i);
 // Anchor (top-left of the rotated text) of a label of text width `width` on a
 // ring of `radius` about `centre`, rounded half to even.
 PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta);
+
+// The day signs' names stand outside the ring's teeth, each on its glyph's
+// radius and turned as the glyph is, reading outward from this radius.
+inline constexpr double kSignNameRadius = 246.0;
+
+// Anchor of the name of day-sign label i (0..19), `width` long and
+// `cellHeight` high, centred on the radius its glyph stands on; nothing
+// where the name would reach the Haab' gear's band, beside the mesh.
+std::optional<PixelPoint> SignNameAnchor(const SceneLayout& layout, double gearAngle, int i, double width,
+                                         double cellHeight);
 
 }  // namespace quoravel

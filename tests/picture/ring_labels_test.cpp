@@ -74,6 +74,33 @@ TEST(RingLabels, CurrentTzolkinDateStandsBesideTheMeshesForEveryPosition) {
   }
 }
 
+// The names stand outside the ring's teeth on their glyphs' radii, and give
+// way only beside the mesh, where the Haab' gear's band lies.
+TEST(RingLabels, SignNamesStandOutsideTheRingAndLeaveTheMeshFree) {
+  const SceneLayout layout = SceneLayoutOf(984, 651);
+  constexpr double kWidth = 50.0, kHeight = 13.0;
+  for (int step = 0; step < 40; ++step) {
+    const double g = step * std::numbers::pi / 80.0;  // five teeth in sub-steps
+    int shown = 0;
+    for (int i = 0; i < kDaySignLabels; ++i) {
+      const double along = DaySignRingLabel(g, i).theta + std::numbers::pi / 30.0;
+      const auto at = SignNameAnchor(layout, g, i, kWidth, kHeight);
+      // Within 20 degrees of the mesh the name would reach the band.
+      if (std::cos(along) > std::cos(std::numbers::pi / 9.0)) {
+        EXPECT_FALSE(at) << "step " << step << " label " << i;
+      }
+      if (!at) continue;
+      ++shown;
+      const double dx = at->x - layout.ring.x, dy = at->y - layout.ring.y;
+      EXPECT_NEAR(std::hypot(dx, dy), std::hypot(kSignNameRadius, kHeight / 2.0), 1.0);
+      // Counterclockwise of the text's direction by half a line.
+      EXPECT_NEAR(std::remainder(std::atan2(dy, dx) - along, 2.0 * std::numbers::pi),
+                  -std::atan2(kHeight / 2.0, kSignNameRadius), 0.01);
+    }
+    EXPECT_GE(shown, 15) << "step " << step;
+  }
+}
+
 TEST(SceneLayout, CentresAtMainWindowSizeAndOddSizes) {
   const SceneLayout main = SceneLayoutOf(984, 651);
   EXPECT_EQ(main.ring, (PixelPoint{342, 325}));
