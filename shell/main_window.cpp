@@ -219,6 +219,8 @@ void TForm1::MakeActions() {
   make(aKopie, "aKopie", tr("Datum kopieren"), Shortcuts(QKeySequence::Copy), &TForm1::aKopieExecute);
   make(aSpeichern, "aSpeichern", tr("Bild speichern…"), Shortcuts(QKeySequence::Save),
        &TForm1::aSpeichernExecute);
+  make(printWorksheet, "printWorksheet", tr("Arbeitsblatt drucken…"),
+       Shortcuts(QKeySequence::Print, {Qt::CTRL | Qt::Key_P}), &TForm1::PrintWorksheet);
   separator();
   make(aGroesser, "aGroesser", tr("Vergrößern"),
        Shortcuts(QKeySequence::ZoomIn, {Qt::CTRL | Qt::Key_Equal}), &TForm1::aGroesserExecute);
@@ -254,6 +256,9 @@ void TForm1::MakeActions() {
   make(aVollbild, "aVollbild", tr("Vollbild"), Shortcuts(QKeySequence::FullScreen, {Qt::Key_F11}),
        &TForm1::aVollbildExecute);
   aVollbild->setCheckable(true);
+  make(barDotNumerals, "barDotNumerals", tr("Lange Zählung als Balken-und-Punkt-Zahlen"), {},
+       &TForm1::ShowBarDotNumerals);
+  barDotNumerals->setCheckable(true);
   separator();
   make(aUeber, "aUeber", tr("Über Quoravel"), {}, &TForm1::aUeberExecute);
   PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -24,6 +24,7 @@
 #include "calendar/calendar_round.h"
 #include "calendar/civil_date.h"
 #include "calendar/day_step.h"
+#include "picture/picture_style.h"
 #include "shell/frame_clock.h"
 
 class QAction;
@@ -98,6 +99,13 @@ public:
   void aNachRechtsExecute();
   void aNachObenExecute();
   void aNachUntenExecute();
+  // The worksheet through the print dialog, PDF included (Ctrl+P).
+  void PrintWorksheet();
+  // The Long Count line's digits as bar-and-dot numerals instead of day
+  // signs; the window starts without them.
+  void SetBarDotNumerals(bool on);
+  bool BarDotNumerals() const;
+  void ShowBarDotNumerals();  // as the menu's check mark says
   // The simulation's tick: index into kSimulationSpeeds, held within it.
   void SetSimulationSpeed(int speed);
   void SimulateSlower() { SetSimulationSpeed(simulationSpeed_ + 1); }
@@ -153,6 +161,8 @@ public:
   std::array<QAction*, std::size(kSimulationSpeeds)> simulationSpeedActions{};
   QAction* simulateSlower;
   QAction* simulateFaster;
+  QAction* printWorksheet;
+  QAction* barDotNumerals;
 
 protected:
   bool event(QEvent* event) override;
@@ -252,6 +262,8 @@ private:
   std::array<CalendarState, kSubSteps + 1> stepPictures_{};
   double zoom_ = 1.0;
   int simulationSpeed_ = 0;
+  // The print dialog's choices, kept for the next worksheet.
+  PictureStyle worksheetStyle_{.print = true};
   std::optional<QPointF> focus_;  // of the zoomed picture; none: its middle
   bool activated_ = false;
   bool failureShowing_ = false;

@@ -263,5 +263,32 @@
         <source>Schneller</source>
         <translation>Faster</translation>
     </message>
+    <message>
+        <source>Arbeitsblatt drucken…</source>
+        <translation>Print worksheet…</translation>
+    </message>
+    <message>
+        <source>Lange Zählung als Balken-und-Punkt-Zahlen</source>
+        <translation>Long Count as bar-and-dot numerals</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
+        <translation>The worksheet was not printed.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß: schwarze Linien auf Weiß</source>
+        <translation>Black and white: black lines on white</translation>
+    </message>
+    <message>
+        <source>Namen der Tageszeichen am Ring</source>
+        <translation>Day sign names beside the ring</translation>
+    </message>
 </context>
 </TS>

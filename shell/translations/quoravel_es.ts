@@ -263,5 +263,32 @@
         <source>Schneller</source>
         <translation>Más rápida</translation>
     </message>
+    <message>
+        <source>Arbeitsblatt drucken…</source>
+        <translation>Imprimir hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>Lange Zählung als Balken-und-Punkt-Zahlen</source>
+        <translation>Cuenta Larga en numerales de barras y puntos</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
+        <translation>La hoja de trabajo no se imprimió.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß: schwarze Linien auf Weiß</source>
+        <translation>Blanco y negro: líneas negras sobre blanco</translation>
+    </message>
+    <message>
+        <source>Namen der Tageszeichen am Ring</source>
+        <translation>Nombres de los signos de los días junto al anillo</translation>
+    </message>
 </context>
 </TS>
