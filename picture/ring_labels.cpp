@@ -29,26 +29,28 @@ RingLabel DaySignRingLabel(double gearAngle, int i) {
   return {static_cast<float>(degrees), EscapementOf(degrees), theta};
 }
 
-std::optional<PixelPoint> SignNameAnchor(const SceneLayout& layout, double gearAngle, int i, double width,
-                                         double cellHeight) {
-  // The glyph's text runs along direction `along` (clockwise on screen), its
-  // anchor set off from it by the day-sign ring's 6 degrees.
+std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
+                                             double cellHeight) {
+  // Outward along the glyph's radius: its text's direction, whose anchor the
+  // day-sign ring sets off by 6 degrees (clockwise on screen).
   const double along = DaySignRingLabel(gearAngle, i).theta + std::numbers::pi / 30.0;
-  const double off = std::atan2(cellHeight / 2.0, kSignNameRadius);
-  const double rho = std::hypot(kSignNameRadius, cellHeight / 2.0);
-  const double ax = layout.ring.x + rho * std::cos(along - off);
-  const double ay = layout.ring.y + rho * std::sin(along - off);
-  // The cell's corners: the body lies on the clockwise side of the text.
   const double ux = std::cos(along), uy = std::sin(along);
-  const double nx = -uy, ny = ux;
+  const bool halfTurned = ux < 0.0;
+  // The text runs from its start along t; its body lies on the clockwise
+  // side, n, of that; the anchor stands half a line to the other side.
+  const double start = halfTurned ? kSignNameRadius + width : kSignNameRadius;
+  const double tx = halfTurned ? -ux : ux, ty = halfTurned ? -uy : uy;
+  const double nx = -ty, ny = tx;
+  const double ax = layout.ring.x + start * ux - cellHeight / 2.0 * nx;
+  const double ay = layout.ring.y + start * uy - cellHeight / 2.0 * ny;
   constexpr double kMargin = 2.0;
   for (const double a : {0.0, width}) {
     for (const double b : {0.0, cellHeight}) {
-      const double x = ax + a * ux + b * nx, y = ay + a * uy + b * ny;
+      const double x = ax + a * tx + b * nx, y = ay + a * ty + b * ny;
       if (std::hypot(x - layout.haab.x, y - layout.haab.y) <= kHaabOuterRadius + kMargin) return std::nullopt;
     }
   }
-  return PixelPoint{RoundEven(ax), RoundEven(ay)};
+  return SignNamePlace{{RoundEven(ax), RoundEven(ay)}, halfTurned};
 }
 
 PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta) {

@@ -217,10 +217,11 @@ void Scene::DrawSignNames(Canvas& canvas, const SceneLayout& layout, double g) {
   for (int i = 0; i < kDaySignLabels; ++i) {
     // Label i shows day sign (20 - i) mod 20.
     const QString name = QString::fromLatin1(TzolkinNames[(kDaySignLabels - i) % kDaySignLabels]);
-    const RingLabel label = DaySignRingLabel(g, i);
-    canvas.SetFontAngle(label.degrees);
-    const auto at = SignNameAnchor(layout, g, i, canvas.TextWidth(name), cellHeight);
-    if (at) canvas.TextOut(at->x, at->y, name);
+    const auto place = SignNamePlaceOf(layout, g, i, canvas.TextWidth(name), cellHeight);
+    if (!place) continue;
+    const float degrees = DaySignRingLabel(g, i).degrees;
+    canvas.SetFontAngle(place->halfTurned ? degrees + 180.0f : degrees);
+    canvas.TextOut(place->anchor.x, place->anchor.y, name);
   }
 }
 

@@ -118,6 +118,7 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
       {keyNames({Qt::Key_F11}), tr("Vollbild an und aus")},
       {keyNames({QKeySequence::Copy}), tr("Datum kopieren")},
       {keyNames({QKeySequence::Save}), tr("Bild speichern")},
+      {keyNames({QKeySequence::Print}), tr("Arbeitsblatt drucken")},
   };
   // The keys in a grid of their own, so their names do not widen the glyphs' column.
   auto* keyGrid = new QGridLayout;

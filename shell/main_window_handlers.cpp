@@ -289,7 +289,7 @@ QString TForm1::PaintBox1Hint(QPointF at) {
   const QPointF point = PicturePointOf(CurrentFit(), at, DrawnRatio());
   const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
   const PictureItem* item = PictureItemAt(items, point);
-  return item != nullptr ? PictureNames::Of(*item) : QString();
+  return item != nullptr ? PictureNames::Of(*item, scene_.Style().numerals) : QString();
 }
 
 void TForm1::GoToToday() {

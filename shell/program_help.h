@@ -48,6 +48,7 @@ inline constexpr const char* kWindowKeys[][2] = {
     {"F11", "full screen on and off (Escape leaves it)"},
     {"Ctrl+C", "copy the date (in a date field with nothing selected too)"},
     {"Ctrl+S", "save the picture as a PNG file"},
+    {"Ctrl+P", "print a worksheet of the picture, also as a PDF file"},
 };
 
 // The window's controls, for the manual page.
@@ -70,8 +71,9 @@ inline constexpr const char* kWindowControls[][2] = {
     {"The picture",
      "Fits the window at any size, drawn at that size. Resting the pointer on\n"
      "a glyph, number or read-out names it. Its context menu holds the legend,\n"
-     "\"Copy date\" (the read-outs as text), \"Save picture\", zoom, full screen\n"
-     "and the about box."},
+     "\"Copy date\" (the read-outs as text), \"Save picture\", \"Print worksheet\"\n"
+     "(black line art on white, or in colour; a printer or a PDF file), zoom,\n"
+     "the Long Count line as bar-and-dot numerals, full screen and the about box."},
 };
 
 inline constexpr ProgramExitStatus kWindowExitStatuses[] = {

@@ -67,6 +67,10 @@
         <translation>full screen on and off</translation>
     </message>
     <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>print a worksheet</translation>
+    </message>
+    <message>
         <source>Bild speichern</source>
         <translation>save the picture</translation>
     </message>
@@ -96,6 +100,10 @@
     <message>
         <source>%1, Monat %2 von 19</source>
         <translation>%1, month %2 of 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, geschrieben in Balken und Punkten</source>
+        <translation>%1 %2, written in bars and dots</translation>
     </message>
     <message>
         <source>%1 %2, gezeichnet als das Tageszeichen %3</source>

@@ -67,6 +67,10 @@
         <translation>activa y desactiva la pantalla completa</translation>
     </message>
     <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>imprime una hoja de trabajo</translation>
+    </message>
+    <message>
         <source>Bild speichern</source>
         <translation>guarda la imagen</translation>
     </message>
@@ -96,6 +100,10 @@
     <message>
         <source>%1, Monat %2 von 19</source>
         <translation>%1, mes %2 de 19</translation>
+    </message>
+    <message>
+        <source>%1 %2, geschrieben in Balken und Punkten</source>
+        <translation>%1 %2, escrito con barras y puntos</translation>
     </message>
     <message>
         <source>%1 %2, gezeichnet als das Tageszeichen %3</source>

@@ -92,10 +92,14 @@ TEST_F(Worksheet, BarDotNumeralsChangeOnlyTheGlyphLineOnScreen) {
   EXPECT_TRUE(device.toAlignedRect().adjusted(-1, -1, 1, 1).contains(changed))
       << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
 
+  // The pointer names the numeral as what it is.
+  EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580)), "Baktun 13, geschrieben in Balken und Punkten");
+
   form->SetBarDotNumerals(false);
   QApplication::processEvents();
   EXPECT_FALSE(form->barDotNumerals->isChecked());
   EXPECT_TRUE(OnScreen().convertToFormat(QImage::Format_RGB32) == before);
+  EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580)), "Baktun 13, gezeichnet als das Tageszeichen Lamat");
 }
 
 TEST_F(Worksheet, PrintIsOnTheSystemsPrintKey) {
