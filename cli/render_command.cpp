@@ -200,9 +200,9 @@ const CommandDescription kRenderCommand = {
     "and writes it as PNG: at a size of the window's pixels and a scale, or\n"
     "with --fit the whole picture scaled to fill a desktop or a web page.\n"
     "--style print draws it as a worksheet, black line art on white, and\n"
-    "--numerals bar-dot writes the Long Count line's digits as bars and dots. A\n"
-    "file that exists keeps its owner and mode, and a link is written through\n"
-    "to the file it names.\n",
+    "--numerals bar-dot writes the Long Count line's digits as bars and dots.\n"
+    "A file that exists keeps its owner and mode, and a link is written\n"
+    "through to the file it names.\n",
     kArguments,
     kOptions,
     0,
