@@ -1,6 +1,7 @@
 // quoravel-cli render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K]
-// [--back] [--scale F | --fit WxH]: writes the picture exactly as the window
-// paints it.
+// [--back] [--scale F | --fit WxH] [--style colour|print] [--sign-names]
+// [--numerals day-signs|bar-dot]: writes the picture exactly as the window
+// paints it, or as the window prints it.
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -49,6 +50,12 @@ const OptionDescription kOptions[] = {
     {"scale", "F", "device pixels per window pixel, 0.25 to 8 (default: 1)"},
     {"fit", "WxH", "the whole picture scaled to fit W x H pixels, centred on white\n"
                    "(instead of --scale)"},
+    {"style", "colour|print", "colour, as the window shows it (the default), or print: black line\n"
+                              "art on white, as the window prints a worksheet"},
+    {"sign-names", nullptr, "each day sign's name beside the ring (with --style print)"},
+    {"numerals", "day-signs|bar-dot",
+     "the Long Count glyph line's digits: day-signs, each digit as the day\n"
+     "sign the window shows (the default), or bar-dot, as Maya numerals"},
 };
 
 struct RenderOptions {
@@ -60,6 +67,7 @@ struct RenderOptions {
   bool back = false;
   double scale = 1.0;
   std::optional<QSize> fit;
+  PictureStyle style;
 };
 
 QSize ParseSize(const std::string& text, const std::string& option) {
@@ -101,6 +109,25 @@ RenderOptions ParseOptions(const CommandLine& line) {
   if (const auto scale = line.Value("scale")) {
     if (options.fit) throw UsageError("--fit chooses the scale itself; leave out --scale");
     options.scale = ParseScale(*scale);
+  }
+
+  if (const auto style = line.Value("style")) {
+    if (*style == "print") {
+      options.style.print = true;
+    } else if (*style != "colour") {
+      throw UsageError("--style takes colour or print, not " + Quoted(*style));
+    }
+  }
+  options.style.signNames = line.Has("sign-names");
+  if (options.style.signNames && !options.style.print) {
+    throw UsageError("--sign-names belongs to the worksheet; add --style print");
+  }
+  if (const auto numerals = line.Value("numerals")) {
+    if (*numerals == "bar-dot") {
+      options.style.numerals = LongCountNumerals::BarDot;
+    } else if (*numerals != "day-signs") {
+      throw UsageError("--numerals takes day-signs or bar-dot, not " + Quoted(*numerals));
+    }
   }
 
   if (options.back && options.substep == 0) {
@@ -146,6 +173,7 @@ int RunRender(const CommandLine& line, Output& out) {
                        " draws the whole picture at that size");
     }
     Scene scene;
+    scene.SetStyle(options.style);
     if (options.fit) {
       const PictureFit fit = FitPicture({options.width, options.height}, *options.fit, 1.0);
       image = QImage(*options.fit, QImage::Format_RGB32);
@@ -165,13 +193,16 @@ int RunRender(const CommandLine& line, Output& out) {
 
 const CommandDescription kRenderCommand = {
     "render",
-    "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH]",
+    "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH] "
+    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot]",
     "write the gear-train picture of a day as PNG",
     "Draws the picture of a day exactly as the window paints it, off screen,\n"
     "and writes it as PNG: at a size of the window's pixels and a scale, or\n"
-    "with --fit the whole picture scaled to fill a desktop or a web page. A\n"
-    "file that exists keeps its owner and mode, and a link is written through\n"
-    "to the file it names.\n",
+    "with --fit the whole picture scaled to fill a desktop or a web page.\n"
+    "--style print draws it as a worksheet, black line art on white, and\n"
+    "--numerals bar-dot writes the Long Count line's digits as bars and dots.\n"
+    "A file that exists keeps its owner and mode, and a link is written\n"
+    "through to the file it names.\n",
     kArguments,
     kOptions,
     0,

@@ -166,6 +166,14 @@ void Canvas::CopyDevicePixels(QPoint at, const QImage& image) {
   painter_.restore();
 }
 
+void Canvas::Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal penWidth) {
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.fillPath(filled, Qt::black);
+  painter_.strokePath(stroked, QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter_.restore();
+}
+
 void Canvas::SetCopyModeAnd() { copyAnd_ = true; }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap, const QString& name) {

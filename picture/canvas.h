@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 #include <QRgb>
 #include <QString>
@@ -67,6 +68,11 @@ class Canvas {
   qreal TextWidth(const QString& text);
   // (x, y) is the top-left of the text in its own, possibly rotated, frame.
   void TextOut(int x, int y, const QString& text);
+
+  // Black vector ink, smoothed at its edges: `filled` filled, `stroked`
+  // outlined with a pen `penWidth` logical pixels wide. For drawn signs
+  // that must read well at every size.
+  void Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal penWidth);
 
   // Bitmaps are copied plainly until switched to AND; text ignores the mode.
   void SetCopyModeAnd();

@@ -77,6 +77,15 @@ ReadOutPlaces ReadOutPlacesOf(std::int32_t width, std::int32_t height, double ha
   return places;
 }
 
+QRectF GlyphLineBoxOf(std::int32_t width, std::int32_t height) {
+  const QFontMetricsF metrics(FontOf(kGlyphLineText));
+  const double advance = metrics.horizontalAdvance(QChar(MayaDigitChar(0)));
+  const ReadOutPlaces places = ReadOutPlacesOf(width, height, 0.0, 0.0, advance);
+  const QPointF first(places.glyphs.front().x, places.glyphs.front().y);
+  const QPointF last(places.glyphs.back().x, places.glyphs.back().y);
+  return QRectF(first, last + QPointF(advance, metrics.ascent() + metrics.descent()));
+}
+
 bool ReadOutsStandClear(std::int32_t width, std::int32_t height) {
   std::vector<QString> tzolkin, haab, dates, glyphs;
   for (std::int32_t sign = 0; sign < 20; ++sign) {

@@ -2,6 +2,7 @@
 // The picture's text read-outs: what they say, from the calendar state, and
 // where they stand, from the picture's size and their own widths. The scene
 // draws them from here; the window names and copies them from here.
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -37,6 +38,11 @@ struct ReadOutPlaces {
 // each glyph of the glyph line starts at a whole pixel, `glyphAdvance` apart.
 ReadOutPlaces ReadOutPlacesOf(std::int32_t width, std::int32_t height, double haabWidth,
                               double dateWidth, double glyphAdvance);
+
+// The text cells of the Long Count glyph line's five digits together, in a
+// width x height picture: all either form of the digits draws. Needs a
+// QGuiApplication and the glyph font.
+QRectF GlyphLineBoxOf(std::int32_t width, std::int32_t height);
 
 // Whether, in a width x height picture, the ink of every read-out, at the
 // widest any date gives, lies inside the picture and clear of the others,

@@ -29,6 +29,30 @@ RingLabel DaySignRingLabel(double gearAngle, int i) {
   return {static_cast<float>(degrees), EscapementOf(degrees), theta};
 }
 
+std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
+                                             double cellHeight) {
+  // Outward along the glyph's radius: its text's direction, whose anchor the
+  // day-sign ring sets off by 6 degrees (clockwise on screen).
+  const double along = DaySignRingLabel(gearAngle, i).theta + std::numbers::pi / 30.0;
+  const double ux = std::cos(along), uy = std::sin(along);
+  const bool halfTurned = ux < 0.0;
+  // The text runs from its start along t; its body lies on the clockwise
+  // side, n, of that; the anchor stands half a line to the other side.
+  const double start = halfTurned ? kSignNameRadius + width : kSignNameRadius;
+  const double tx = halfTurned ? -ux : ux, ty = halfTurned ? -uy : uy;
+  const double nx = -ty, ny = tx;
+  const double ax = layout.ring.x + start * ux - cellHeight / 2.0 * nx;
+  const double ay = layout.ring.y + start * uy - cellHeight / 2.0 * ny;
+  constexpr double kMargin = 2.0;
+  for (const double a : {0.0, width}) {
+    for (const double b : {0.0, cellHeight}) {
+      const double x = ax + a * tx + b * nx, y = ay + a * ty + b * ny;
+      if (std::hypot(x - layout.haab.x, y - layout.haab.y) <= kHaabOuterRadius + kMargin) return std::nullopt;
+    }
+  }
+  return SignNamePlace{{RoundEven(ax), RoundEven(ay)}, halfTurned};
+}
+
 PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta) {
   const double rho = radius - width / 2.0;
   return {RoundEven(centre.x + rho * std::cos(theta)), RoundEven(centre.y + rho * std::sin(theta))};

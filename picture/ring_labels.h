@@ -4,6 +4,7 @@
 // rotated by an escapement in tenths of a degree, and is centred on its
 // radius by its own text width.
 #include <cstdint>
+#include <optional>
 
 #include "picture/scene_layout.h"
 
@@ -34,5 +35,22 @@ RingLabel DaySignRingLabel(double gearAngle, int i);
 // Anchor (top-left of the rotated text) of a label of text width `width` on a
 // ring of `radius` about `centre`, rounded half to even.
 PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta);
+
+// The day signs' names stand outside the ring's teeth, each on its glyph's
+// radius, between this radius and the name's length beyond it.
+inline constexpr double kSignNameRadius = 246.0;
+
+// Where the name of day-sign label i (0..19), `width` long and `cellHeight`
+// high, stands: the top-left of its text cell, centred on the radius its
+// glyph stands on. On the right half of the ring the name turns with the
+// glyph and reads outward; on the left half it is turned half a turn more
+// and reads inward, so no name stands on its head.
+struct SignNamePlace {
+  PixelPoint anchor;
+  bool halfTurned;  // the glyph's font angle plus 180 degrees
+};
+// Nothing where the name would reach the Haab' gear's band, beside the mesh.
+std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
+                                             double cellHeight);
 
 }  // namespace quoravel

@@ -1,10 +1,12 @@
 #include "picture/scene.h"
 
 #include <QChar>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 #include "calendar/long_count.h"
+#include "picture/bar_dot_numerals.h"
 #include "picture/canvas.h"
 #include "picture/gear_motion.h"
 #include "picture/gear_outline.h"
@@ -71,8 +73,9 @@ QRegion TurningArea(const SceneLayout& layout) {
 QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
   const ReadOuts texts = ReadOutsOf(state);
   const SceneLayout layout = SceneLayoutOf(width, height);
-  const Ground ground{texts, width, height, dpr, visible};
-  const bool groundKept = ground_ == ground && frame_.isDetached();
+  const Ground ground{texts, width, height, dpr, visible, style_};
+  // Sign names turn beyond the area a sub-step draws again.
+  const bool groundKept = ground_ == ground && frame_.isDetached() && !style_.signNames;
   ground_.reset();
   lastChanged_ = QRegion(QRect(QPoint(0, 0), visible.size()));
   QRegion clip;
@@ -128,6 +131,7 @@ void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneL
 
   SetTextStyle(canvas, kDaySignRingText);
   DrawDaySignRing(canvas, layout, g);
+  if (style_.signNames) DrawSignNames(canvas, layout, g);
 
   canvas.SetBrushClear();
   SetTextStyle(canvas, kReadOutText);
@@ -138,24 +142,25 @@ void Scene::DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const
   const PixelPoint a = layout.ring;
   const PixelPoint b = layout.gear;
   const GearMotion motion = GearMotionOf(g);
+  const WheelColours colours = WheelColoursOf(style_);
 
   // The ring's band, and its white inside left as the ground is.
-  canvas.SetBrushColor(kRingColour);
+  canvas.SetBrushColor(colours.ring);
   canvas.Band(GearOutlineOf(kRingTeeth, a.x, a.y, kRingOuterRadius, motion.ringPhase).View(),
               GearOutlineOf(kRingTeeth, a.x, a.y, kRingInnerRadius, motion.ringPhase).View());
-  canvas.SetBrushColor(kGearColour);
+  canvas.SetBrushColor(colours.gear);
   canvas.Polygon(GearOutlineOf(kGearTeeth, b.x, b.y, kGearRadius, motion.gearPhase).View());
   // Discs of 2r + 1 pixels across centred on the gear's centre pixel.
   canvas.SetBrushColor(kWhite);
   canvas.Ellipse(b.x - kGearDiscRadius, b.y - kGearDiscRadius, b.x + kGearDiscRadius + 1, b.y + kGearDiscRadius + 1);
-  canvas.SetBrushColor(kGearColour);
+  canvas.SetBrushColor(colours.gear);
   canvas.Ellipse(b.x - kGearHubRadius, b.y - kGearHubRadius, b.x + kGearHubRadius + 1, b.y + kGearHubRadius + 1);
   DrawHaabGear(canvas, layout, motion.haabPhase);
 }
 
 void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const {
   const PixelPoint c = layout.haab;
-  canvas.SetBrushColor(kHaabColour);
+  canvas.SetBrushColor(WheelColoursOf(style_).haab);
   const GearOutline outer =
       GearArcOutlineOf(kHaabTeeth, c.x, c.y, kHaabOuterRadius, phase, layout.width, layout.height);
   const GearOutline inner =
@@ -190,7 +195,13 @@ void Scene::DrawHaabLabels(Canvas& canvas, const CalendarState& state, const Sce
     canvas.TextOut(slot.number.x, slot.number.y, numberTexts_[slot.date.day]);
     const QImage& glyph = glyphs_.GlyphOf(slot.date.month);
     canvas.SetCopyModeAnd();
-    canvas.Draw(slot.glyph.x, slot.glyph.y, glyph, monthNames_[slot.date.month]);
+    // In print every tone of the glyph is a grey; AND on white keeps it one.
+    if (style_.print) {
+      canvas.Draw(slot.glyph.x, slot.glyph.y, glyph.convertToFormat(QImage::Format_Grayscale8),
+                  monthNames_[slot.date.month] + QStringLiteral(" in grey"));
+    } else {
+      canvas.Draw(slot.glyph.x, slot.glyph.y, glyph, monthNames_[slot.date.month]);
+    }
   }
 }
 
@@ -204,6 +215,39 @@ void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g)
     canvas.TextOut(at.x, at.y, text);
   }
 }
+
+void Scene::DrawSignNames(Canvas& canvas, const SceneLayout& layout, double g) {
+  SetTextStyle(canvas, kSignNameText);
+  const qreal cellHeight = QFontMetricsF(FontOf(kSignNameText)).height();
+  for (int i = 0; i < kDaySignLabels; ++i) {
+    // Label i shows day sign (20 - i) mod 20.
+    const QString name = QString::fromLatin1(TzolkinNames[(kDaySignLabels - i) % kDaySignLabels]);
+    const auto place = SignNamePlaceOf(layout, g, i, canvas.TextWidth(name), cellHeight);
+    if (!place) continue;
+    const float degrees = DaySignRingLabel(g, i).degrees;
+    canvas.SetFontAngle(place->halfTurned ? degrees + 180.0f : degrees);
+    canvas.TextOut(place->anchor.x, place->anchor.y, name);
+  }
+}
+
+namespace {
+
+// The numeral's dots and bars filled, the shell's outline and lines drawn.
+void DrawNumeral(Canvas& canvas, const BarDotNumeral& numeral) {
+  QPainterPath filled, stroked;
+  for (const QRectF& dot : numeral.dots) filled.addEllipse(dot);
+  for (const QRectF& bar : numeral.bars) {
+    filled.addRoundedRect(bar, bar.height() / 3.0, bar.height() / 3.0);
+  }
+  if (numeral.shell) stroked.addEllipse(*numeral.shell);
+  for (const QLineF& line : numeral.shellLines) {
+    stroked.moveTo(line.p1());
+    stroked.lineTo(line.p2());
+  }
+  canvas.Ink(filled, stroked, numeral.strokeWidth);
+}
+
+}  // namespace
 
 void Scene::DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout) {
   QString glyphs[kLongCountGlyphs];
@@ -227,6 +271,15 @@ void Scene::DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayou
 
   // Every glyph from a whole-pixel pen position, so equal digits render alike.
   SetTextStyle(canvas, kGlyphLineText);
+  if (style_.numerals == LongCountNumerals::BarDot) {
+    const QFontMetricsF metrics(FontOf(kGlyphLineText));
+    for (int k = 0; k < kLongCountGlyphs; ++k) {
+      const QRectF box = NumeralBoxOf(QPointF(places.glyphs[k].x, places.glyphs[k].y), metrics.ascent(),
+                                      PixelSizeOfPoints(kGlyphLineText.points));
+      DrawNumeral(canvas, BarDotNumeralOf(texts.glyphDigits[k], box));
+    }
+    return;
+  }
   for (int k = 0; k < kLongCountGlyphs; ++k) {
     canvas.TextOut(places.glyphs[k].x, places.glyphs[k].y, glyphs[k]);
   }

@@ -12,6 +12,7 @@
 #include "calendar/calendar_round.h"
 #include "picture/label_cache.h"
 #include "picture/month_glyphs.h"
+#include "picture/picture_style.h"
 #include "picture/read_outs.h"
 #include "picture/scene_layout.h"
 
@@ -43,6 +44,11 @@ class Scene {
   // picture's worth of white.
   QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part);
 
+  // How the pictures drawn from now on look; the default is the colour
+  // picture with day-sign glyphs in the Long Count line.
+  void SetStyle(const PictureStyle& style) { style_ = style; }
+  const PictureStyle& Style() const { return style_; }
+
   // The device pixels of the last picture that may differ from the one
   // before it: all of it, unless only the gears turned (a sub-step), when
   // the read-outs and the white around the wheels stood still and were not
@@ -63,6 +69,7 @@ class Scene {
   void DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g);
   void DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
   void DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g);
+  void DrawSignNames(Canvas& canvas, const SceneLayout& layout, double g);
   void DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout);
 
   // A fresh white image of `pixels` at dpr in `frame`, reusing its pixels
@@ -76,10 +83,12 @@ class Scene {
     int width, height;
     qreal dpr;
     QRect visible;
+    PictureStyle style;
     bool operator==(const Ground&) const = default;
   };
   std::optional<Ground> ground_;
   QRegion lastChanged_;
+  PictureStyle style_;
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 20> numberTexts_;  // "0" .. "19"

@@ -19,6 +19,7 @@ inline constexpr TextStyle kDaySignRingText{true, 24, false};
 inline constexpr TextStyle kReadOutText{false, 16, true};
 inline constexpr TextStyle kLongCountText{false, 14, true};
 inline constexpr TextStyle kGlyphLineText{true, 26, false};
+inline constexpr TextStyle kSignNameText{false, 8, false};  // the worksheet's day-sign names
 
 QString FamilyOf(const TextStyle& style);
 

@@ -521,7 +521,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     frameChecked_ = FrameKnown();
     if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
     if (!settingsFile_.isEmpty()) remembered_ = ReadWindowSettings(settingsFile_);
-    barDotNumerals_ = remembered_.barDotNumerals;
+    setBarDotNumerals(remembered_.barDotNumerals);
     PlaceOnScreen();
     RunHandler([this] { EnsureActivated(); });
     if (remembered_.zoom != 1.0) RunHandler([this] { ZoomTo(remembered_.zoom); });
@@ -538,7 +538,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (legend_) legend_->close();
   if (!settingsFile_.isEmpty()) {
     const bool normal = !isFullScreen() && !isMaximized();
-    WriteWindowSettings(settingsFile_, {normal ? size() : normalGeometry().size(), zoom_, barDotNumerals_});
+    WriteWindowSettings(settingsFile_, {normal ? size() : normalGeometry().size(), zoom_, barDotNumerals()});
   }
   RunHandler([this] { onClose(); });
   QWidget::closeEvent(event);

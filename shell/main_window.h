@@ -22,6 +22,7 @@
 #include "calendar/calendar_round.h"
 #include "calendar/civil_date.h"
 #include "calendar/day_step.h"
+#include "picture/picture_style.h"
 #include "shell/frame_clock.h"
 #include "shell/window_settings.h"
 
@@ -71,10 +72,10 @@ public:
   // it is first shown and written when it closes; none: it remembers nothing.
   void setSettingsFile(const QString& file) { settingsFile_ = file; }
 
-  // Whether the Long Count is drawn as bar-and-dot numerals: remembered
-  // between runs.
-  bool barDotNumerals() const { return barDotNumerals_; }
-  void setBarDotNumerals(bool on) { barDotNumerals_ = on; }
+  // Whether the Long Count line's digits are drawn as bar-and-dot numerals
+  // instead of day signs: off at first, remembered between runs.
+  bool barDotNumerals() const;
+  void setBarDotNumerals(bool on);
 
   // The window's own events: its first activation, the picture's paint,
   // the two timers' ticks and its close.
@@ -111,6 +112,10 @@ public:
   void showAbout();
   // Asks for a day in any written form (GoToDayDialog) and shows it.
   void goToDay();
+  // The worksheet through the print dialog, PDF included.
+  void printWorksheet();
+  // The numerals as the menu's check mark says.
+  void showBarDotNumerals();
 
   // The action of a command of the table, by its name; null for none.
   QAction* action(const char* name) const;
@@ -271,10 +276,11 @@ private:
   std::array<QAction*, std::size(kSimulationSpeeds)> speedActions_{};
   QString settingsFile_;
   WindowSettings remembered_;
-  bool barDotNumerals_ = false;
   bool presenting_ = false;
   bool fullScreenBeforePresenting_ = false;
   QLabel* presentationHint_ = nullptr;
+  // The print dialog's choices, kept for the next worksheet.
+  PictureStyle worksheetStyle_{.print = true};
   std::optional<QPointF> focus_;  // of the zoomed picture; none: its middle
   bool activated_ = false;
   bool failureShowing_ = false;

@@ -274,7 +274,7 @@ QString MainWindow::pictureHint(QPointF at) {
   const QPointF point = PicturePointOf(CurrentFit(), at, DrawnRatio());
   const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
   const PictureItem* item = PictureItemAt(items, point);
-  return item != nullptr ? PictureNames::Of(*item) : QString();
+  return item != nullptr ? PictureNames::Of(*item, scene_.Style().numerals) : QString();
 }
 
 void MainWindow::goToToday() {

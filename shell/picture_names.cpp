@@ -30,7 +30,7 @@ QString PictureNames::MonthName(int month) {
   return BothSpellings(HaabName(month, Spelling::Colonial), HaabName(month, Spelling::Modern));
 }
 
-QString PictureNames::Of(const PictureItem& item) {
+QString PictureNames::Of(const PictureItem& item, LongCountNumerals numerals) {
   QString name;
   switch (item.kind) {
     case PictureItemKind::DaySign:
@@ -46,6 +46,11 @@ QString PictureNames::Of(const PictureItem& item) {
       name = tr("%1, Monat %2 von 19").arg(MonthName(item.value)).arg(item.value + 1);
       break;
     case PictureItemKind::LongCountGlyph:
+      if (numerals == LongCountNumerals::BarDot) {
+        return tr("%1 %2, geschrieben in Balken und Punkten")
+            .arg(QString::fromLatin1(kLongCountUnits[item.place]))
+            .arg(item.value);
+      }
       name = tr("%1 %2, gezeichnet als das Tageszeichen %3")
                  .arg(QString::fromLatin1(kLongCountUnits[item.place]))
                  .arg(item.value)

@@ -7,6 +7,7 @@
 
 #include "calendar/calendar_round.h"
 #include "picture/picture_map.h"
+#include "picture/picture_style.h"
 
 namespace quoravel {
 
@@ -15,8 +16,9 @@ class PictureNames {
 
 public:
   // "Ahau (Ajaw), day sign 20 of 20"; "Kankin (K'ank'in), month 14 of 19";
-  // "Baktun 13, drawn as the day sign Lamat".
-  static QString Of(const PictureItem& item);
+  // "Baktun 13, drawn as the day sign Lamat", or with bar-and-dot numerals
+  // "Baktun 13, written in bars and dots".
+  static QString Of(const PictureItem& item, LongCountNumerals numerals = LongCountNumerals::DaySigns);
   // Tzolk'in, Haab', Gregorian date, Long Count and Lord of the Night.
   static QString Description(const CalendarState& state);
   // The read-outs as the picture shows them, one a line, the Lord of the

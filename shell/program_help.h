@@ -60,7 +60,9 @@ inline constexpr const char* kWindowControls[][2] = {
      "a glyph, number or read-out names it. Its context menu holds the day\n"
      "steps, the simulation and its speed, zoom, full screen, the presentation,\n"
      "\"Go to a day\", \"Copy date\" (the read-outs as text), \"Save picture\",\n"
-     "the legend and the about box."},
+     "\"Print worksheet\" (black line art on white, or in colour; a printer or a\n"
+     "PDF file), the Long Count line as bar-and-dot numerals, the legend and\n"
+     "the about box."},
     {"Presentation",
      "The picture alone on the whole screen, without the strip, for showing to a\n"
      "class: the picture's keys step, simulate, go to today, zoom and pan; they\n"

@@ -74,6 +74,41 @@ TEST(RingLabels, CurrentTzolkinDateStandsBesideTheMeshesForEveryPosition) {
   }
 }
 
+// The names stand outside the ring's teeth, centred on their glyphs'
+// radii, none on its head, and give way only beside the mesh, where the
+// Haab' gear's band lies.
+TEST(RingLabels, SignNamesStandOutsideTheRingUprightAndLeaveTheMeshFree) {
+  const SceneLayout layout = SceneLayoutOf(984, 651);
+  constexpr double kWidth = 50.0, kHeight = 13.0;
+  for (int step = 0; step < 40; ++step) {
+    const double g = step * std::numbers::pi / 80.0;  // five teeth in sub-steps
+    int shown = 0;
+    for (int i = 0; i < kDaySignLabels; ++i) {
+      SCOPED_TRACE("step " + std::to_string(step) + " label " + std::to_string(i));
+      const double along = DaySignRingLabel(g, i).theta + std::numbers::pi / 30.0;
+      const auto place = SignNamePlaceOf(layout, g, i, kWidth, kHeight);
+      // Within 20 degrees of the mesh the name would reach the band.
+      if (std::cos(along) > std::cos(std::numbers::pi / 9.0)) {
+        EXPECT_FALSE(place);
+      }
+      if (!place) continue;
+      ++shown;
+      // Reading left to right: turned half a turn exactly where the
+      // glyph's direction points left.
+      EXPECT_EQ(place->halfTurned, std::cos(along) < 0.0);
+      // The cell's middle, half a line across from the anchor, lies on the
+      // glyph's radius, its near end at the names' radius.
+      const double t = place->halfTurned ? along + std::numbers::pi : along;
+      const double midX = place->anchor.x + kHeight / 2.0 * -std::sin(t);
+      const double midY = place->anchor.y + kHeight / 2.0 * std::cos(t);
+      const double dx = midX - layout.ring.x, dy = midY - layout.ring.y;
+      EXPECT_NEAR(std::remainder(std::atan2(dy, dx) - along, 2.0 * std::numbers::pi), 0.0, 0.01);
+      EXPECT_NEAR(std::hypot(dx, dy), place->halfTurned ? kSignNameRadius + kWidth : kSignNameRadius, 1.0);
+    }
+    EXPECT_GE(shown, 15) << "step " << step;
+  }
+}
+
 TEST(SceneLayout, CentresAtMainWindowSizeAndOddSizes) {
   const SceneLayout main = SceneLayoutOf(984, 651);
   EXPECT_EQ(main.ring, (PixelPoint{342, 325}));

@@ -1,0 +1,48 @@
+// The main window's worksheet and numerals: printing the picture and the
+// Long Count line's bar-and-dot numerals.
+#include <QAction>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "picture/scene.h"
+#include "shell/main_window.h"
+#include "shell/paint_box.h"
+#include "shell/worksheet_print.h"
+
+namespace quoravel {
+
+void MainWindow::printWorksheet() {
+  QPrinter printer(QPrinter::HighResolution);
+  // The picture is wider than high.
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QStringLiteral("Quoravel %1-%2-%3")
+                         .arg(state_.CurYear, 4, 10, QLatin1Char('0'))
+                         .arg(state_.CurMonth, 2, 10, QLatin1Char('0'))
+                         .arg(state_.CurDay, 2, 10, QLatin1Char('0')));
+  PictureStyle asked = worksheetStyle_;
+  asked.numerals = scene_.Style().numerals;  // as the window shows them
+  const std::optional<PictureStyle> chosen = AskWorksheetPrinter(this, printer, asked);
+  if (!chosen) return;
+  worksheetStyle_ = *chosen;
+  if (!DrawWorksheet(printer, state_, *chosen)) {
+    throw std::runtime_error(tr("Das Arbeitsblatt wurde nicht gedruckt.").toStdString());
+  }
+}
+
+void MainWindow::setBarDotNumerals(bool on) {
+  if (QAction* toggle = action("barDotNumerals")) toggle->setChecked(on);
+  PictureStyle style = scene_.Style();
+  style.numerals = on ? LongCountNumerals::BarDot : LongCountNumerals::DaySigns;
+  if (style == scene_.Style()) return;
+  scene_.SetStyle(style);
+  // The kept pictures show the other numerals.
+  keptKey_.reset();
+  readOutsKey_.reset();
+  pictureBox->update();
+}
+
+bool MainWindow::barDotNumerals() const { return scene_.Style().numerals == LongCountNumerals::BarDot; }
+
+void MainWindow::showBarDotNumerals() { setBarDotNumerals(action("barDotNumerals")->isChecked()); }
+
+}  // namespace quoravel
