@@ -192,54 +192,6 @@
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (in a date field)</translation>
     </message>
-    <message>
-        <source>übernimmt das eingegebene Datum</source>
-        <translation>applies the typed date</translation>
-    </message>
-    <message>
-        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
-        <translation>goes along the strip from left to right, then to the picture</translation>
-    </message>
-    <message>
-        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
-        <translation>one day forward, one day back (in the picture)</translation>
-    </message>
-    <message>
-        <source>startet und hält die Simulation an (im Bild)</source>
-        <translation>starts and stops the simulation (in the picture)</translation>
-    </message>
-    <message>
-        <source>geht zum heutigen Tag (im Bild)</source>
-        <translation>goes to today (in the picture)</translation>
-    </message>
-    <message>
-        <source>diese Legende</source>
-        <translation>this legend</translation>
-    </message>
-    <message>
-        <source>vergrößern, verkleinern, passende Größe</source>
-        <translation>zoom in, zoom out, the size that fits</translation>
-    </message>
-    <message>
-        <source>Vollbild an und aus</source>
-        <translation>full screen on and off</translation>
-    </message>
-    <message>
-        <source>Arbeitsblatt drucken</source>
-        <translation>print a worksheet</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>save the picture</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>copy the date</translation>
-    </message>
-    <message>
-        <source>Simulation langsamer, schneller</source>
-        <translation>simulation slower, faster</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -383,6 +335,18 @@
         <source>Gehe zu Tag…</source>
         <translation>Go to a day…</translation>
     </message>
+    <message>
+        <source>Lange Zählung als Balken-und-Punkt-Zahlen</source>
+        <translation>Long Count as bar-and-dot numerals</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken…</source>
+        <translation>Print worksheet…</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
+        <translation>The worksheet was not printed.</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -448,141 +412,6 @@
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG images (*.png)</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Kalenderrunde</source>
-        <translation>Calendar Round</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>1 Tag weiter</source>
-        <translation>1 day forward</translation>
-    </message>
-    <message>
-        <source>1 Tag zurück</source>
-        <translation>1 day back</translation>
-    </message>
-    <message>
-        <source>Datum übernehmen</source>
-        <translation>Apply date</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Legende</source>
-        <translation>Legend</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>Copy date</translation>
-    </message>
-    <message>
-        <source>Bild speichern…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Vergrößern</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Nach links</source>
-        <translation>Move left</translation>
-    </message>
-    <message>
-        <source>Nach rechts</source>
-        <translation>Move right</translation>
-    </message>
-    <message>
-        <source>Nach oben</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Passende Größe</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
-        <source>Vollbild</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Über Quoravel</source>
-        <translation>About Quoravel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
-        <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>The picture was not saved: %1</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Simulationstempo</source>
-        <translation>Simulation speed</translation>
-    </message>
-    <message>
-        <source>Schnell</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Zwei Tage je Sekunde</source>
-        <translation>Two days a second</translation>
-    </message>
-    <message>
-        <source>Ein Tag je Sekunde</source>
-        <translation>One day a second</translation>
-    </message>
-    <message>
-        <source>Langsamer</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
-        <source>Schneller</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>Arbeitsblatt drucken…</source>
-        <translation>Print worksheet…</translation>
-    </message>
-    <message>
-        <source>Lange Zählung als Balken-und-Punkt-Zahlen</source>
-        <translation>Long Count as bar-and-dot numerals</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
-        <translation>The worksheet was not printed.</translation>
     </message>
 </context>
 <context>

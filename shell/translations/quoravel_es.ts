@@ -192,54 +192,6 @@
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (en un campo de fecha)</translation>
     </message>
-    <message>
-        <source>übernimmt das eingegebene Datum</source>
-        <translation>aplica la fecha escrita</translation>
-    </message>
-    <message>
-        <source>geht die Leiste von links nach rechts entlang, dann zum Bild</source>
-        <translation>recorre la barra de izquierda a derecha y luego la imagen</translation>
-    </message>
-    <message>
-        <source>ein Tag vor, ein Tag zurück (im Bild)</source>
-        <translation>un día adelante, un día atrás (en la imagen)</translation>
-    </message>
-    <message>
-        <source>startet und hält die Simulation an (im Bild)</source>
-        <translation>inicia y detiene la simulación (en la imagen)</translation>
-    </message>
-    <message>
-        <source>geht zum heutigen Tag (im Bild)</source>
-        <translation>va al día de hoy (en la imagen)</translation>
-    </message>
-    <message>
-        <source>diese Legende</source>
-        <translation>esta leyenda</translation>
-    </message>
-    <message>
-        <source>vergrößern, verkleinern, passende Größe</source>
-        <translation>acercar, alejar, el tamaño que cabe</translation>
-    </message>
-    <message>
-        <source>Vollbild an und aus</source>
-        <translation>activa y desactiva la pantalla completa</translation>
-    </message>
-    <message>
-        <source>Arbeitsblatt drucken</source>
-        <translation>imprime una hoja de trabajo</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>guarda la imagen</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>copia la fecha</translation>
-    </message>
-    <message>
-        <source>Simulation langsamer, schneller</source>
-        <translation>simulación más lenta, más rápida</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -383,6 +335,18 @@
         <source>Gehe zu Tag…</source>
         <translation>Ir a un día…</translation>
     </message>
+    <message>
+        <source>Lange Zählung als Balken-und-Punkt-Zahlen</source>
+        <translation>Cuenta Larga en numerales de barras y puntos</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken…</source>
+        <translation>Imprimir hoja de trabajo…</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
+        <translation>La hoja de trabajo no se imprimió.</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -448,141 +412,6 @@
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Kalenderrunde</source>
-        <translation>Rueda Calendárica</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>1 Tag weiter</source>
-        <translation>1 día adelante</translation>
-    </message>
-    <message>
-        <source>1 Tag zurück</source>
-        <translation>1 día atrás</translation>
-    </message>
-    <message>
-        <source>Datum übernehmen</source>
-        <translation>Aplicar la fecha</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulación</translation>
-    </message>
-    <message>
-        <source>Legende</source>
-        <translation>Leyenda</translation>
-    </message>
-    <message>
-        <source>Datum kopieren</source>
-        <translation>Copiar la fecha</translation>
-    </message>
-    <message>
-        <source>Bild speichern…</source>
-        <translation>Guardar la imagen…</translation>
-    </message>
-    <message>
-        <source>Vergrößern</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <source>Nach links</source>
-        <translation>Mover a la izquierda</translation>
-    </message>
-    <message>
-        <source>Nach rechts</source>
-        <translation>Mover a la derecha</translation>
-    </message>
-    <message>
-        <source>Nach oben</source>
-        <translation>Mover arriba</translation>
-    </message>
-    <message>
-        <source>Nach unten</source>
-        <translation>Mover abajo</translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation>Alejar</translation>
-    </message>
-    <message>
-        <source>Passende Größe</source>
-        <translation>Ajustar a la ventana</translation>
-    </message>
-    <message>
-        <source>Vollbild</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Über Quoravel</source>
-        <translation>Acerca de Quoravel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
-        <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde nicht gespeichert: %1</source>
-        <translation>La imagen no se guardó: %1</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Simulationstempo</source>
-        <translation>Velocidad de la simulación</translation>
-    </message>
-    <message>
-        <source>Schnell</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>Zwei Tage je Sekunde</source>
-        <translation>Dos días por segundo</translation>
-    </message>
-    <message>
-        <source>Ein Tag je Sekunde</source>
-        <translation>Un día por segundo</translation>
-    </message>
-    <message>
-        <source>Langsamer</source>
-        <translation>Más lenta</translation>
-    </message>
-    <message>
-        <source>Schneller</source>
-        <translation>Más rápida</translation>
-    </message>
-    <message>
-        <source>Arbeitsblatt drucken…</source>
-        <translation>Imprimir hoja de trabajo…</translation>
-    </message>
-    <message>
-        <source>Lange Zählung als Balken-und-Punkt-Zahlen</source>
-        <translation>Cuenta Larga en numerales de barras y puntos</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
-        <translation>La hoja de trabajo no se imprimió.</translation>
     </message>
 </context>
 <context>
