@@ -144,10 +144,10 @@ TEST_F(StyleFixture, AChangedStyleIsDrawnWhole) {
 TEST_F(StyleFixture, ReadOutsAloneCarryTheNumerals) {
   const CalendarState s = StateOf(2012, 12, 21);
   scene.SetStyle(BarDotStyle());
-  const QImage readOuts = scene.RenderReadOuts(s, kW, kH, 1.0);
-  const QImage whole = Fresh(BarDotStyle(), s);
   const QRect line = GlyphLineBoxOf(kW, kH).toAlignedRect();
-  EXPECT_TRUE(readOuts.copy(line) == whole.copy(line));
+  const QImage readOuts = scene.RenderReadOuts(s, kW, kH, 1.0, line);
+  const QImage whole = Fresh(BarDotStyle(), s);
+  EXPECT_TRUE(readOuts == whole.copy(line));
 }
 
 }  // namespace

@@ -93,13 +93,13 @@ TEST_F(Worksheet, BarDotNumeralsChangeOnlyTheGlyphLineOnScreen) {
       << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
 
   // The pointer names the numeral as what it is.
-  EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580)), "Baktun 13, geschrieben in Balken und Punkten");
+  EXPECT_EQ(form->pictureHint(QPointF(57, 580)), "Baktun 13, geschrieben in Balken und Punkten");
 
   form->setBarDotNumerals(false);
   QApplication::processEvents();
   EXPECT_FALSE(form->action("barDotNumerals")->isChecked());
   EXPECT_TRUE(OnScreen().convertToFormat(QImage::Format_RGB32) == before);
-  EXPECT_EQ(form->PaintBox1Hint(QPointF(57, 580)), "Baktun 13, gezeichnet als das Tageszeichen Lamat");
+  EXPECT_EQ(form->pictureHint(QPointF(57, 580)), "Baktun 13, gezeichnet als das Tageszeichen Lamat");
 }
 
 TEST_F(Worksheet, PrintIsOnTheSystemsPrintKey) {
