@@ -70,6 +70,16 @@ const RenderedLabel& LabelCache::Bitmap(const QString& name, const QImage& bitma
 }
 
 void LabelCache::BudgetFor(qreal dpr) {
+  if (dpr != lastRatio_) {
+    const qreal gone = dpr == ratioBefore_ ? 0.0 : ratioBefore_;
+    ratioBefore_ = lastRatio_;
+    lastRatio_ = dpr;
+    if (gone != 0.0) {
+      for (const Key& key : cache_.keys()) {
+        if (key.dpr == gone) cache_.remove(key);
+      }
+    }
+  }
   // The budget for labels of this ratio; shrinking it lets the least
   // recently used go.
   const auto scaled = static_cast<qsizetype>(budgetAtRatio1_ * std::max(1.0, dpr * dpr));

@@ -69,11 +69,15 @@ class LabelCache {
 
   // Keeps `rendered` under `key` when the budget allows, and returns it.
   const RenderedLabel& Keep(Key key, RenderedLabel* rendered);
-  // Fits the budget to the ratio of the labels asked for.
+  // Fits the budget to the ratio of the labels asked for, and lets go of
+  // the labels of a ratio no longer drawn: one that is neither this one nor
+  // the one before it (a zoom step leaves its old scale behind for good,
+  // while a zoomed view draws two, the picture's and the read-outs').
   void BudgetFor(qreal dpr);
 
   QCache<Key, RenderedLabel> cache_;
   qsizetype budgetAtRatio1_;
+  qreal lastRatio_ = 0.0, ratioBefore_ = 0.0;  // 0: none yet
   qint64 rendered_ = 0;
   RenderedLabel uncached_;  // a label larger than the whole budget
 };

@@ -1,7 +1,6 @@
 #include "shell/paint_box.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -39,12 +38,6 @@ void PaintBox::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
-}
-
-void PaintBox::keyPressEvent(QKeyEvent* event) {
-  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (plain && keyHandler_ && keyHandler_(event->key())) return;
-  QWidget::keyPressEvent(event);
 }
 
 void PaintBox::focusInEvent(QFocusEvent* event) {

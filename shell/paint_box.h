@@ -20,8 +20,6 @@ public:
   explicit PaintBox(QWidget* parent);
 
   void setPaintHandler(std::function<void(QPainter&)> handler) { paintHandler_ = std::move(handler); }
-  // Returns whether it took the key.
-  void setKeyHandler(std::function<bool(int key)> handler) { keyHandler_ = std::move(handler); }
   // What stands at a point (logical pixels of the box); empty for nothing.
   void setHintHandler(std::function<QString(QPointF)> handler) { hintHandler_ = std::move(handler); }
   // The wheel turned at a point (logical pixels) by `degrees` (eighths of a
@@ -37,7 +35,6 @@ public:
 protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -47,7 +44,6 @@ protected:
 
 private:
   std::function<void(QPainter&)> paintHandler_;
-  std::function<bool(int)> keyHandler_;
   std::function<QString(QPointF)> hintHandler_;
   std::function<void(QPointF, QPoint, Qt::KeyboardModifiers)> wheelHandler_;
   std::function<void(QPointF)> dragHandler_;

@@ -331,5 +331,28 @@ TEST(LabelCache, StaysWithinItsBudgetAndRendersDroppedLabelsAlike) {
   EXPECT_TRUE(labels.Get(font, ascent, "13", -553 + 3600, 1).ink == first);
 }
 
+// Zooming draws at a new ratio each step; the labels of a ratio two steps
+// back are let go, while the two last drawn (a zoomed picture and the
+// read-outs at the window's own ratio) stay kept.
+TEST(LabelCache, KeepsLabelsOfTheTwoRatiosLastDrawnOnly) {
+  QImage glyph;
+  ASSERT_TRUE(glyph.loadFromData(testing::FixtureGlyphBmp(), "BMP"));
+  LabelCache labels;
+  const auto draw = [&](qreal dpr) { labels.Bitmap(QStringLiteral("fixture"), glyph, dpr, {}); };
+  draw(1.0);
+  draw(2.0);
+  EXPECT_EQ(labels.count(), 2);
+  draw(3.0);
+  EXPECT_EQ(labels.count(), 2) << "the ratio-1 copy outlived two newer ratios";
+  const qint64 rendered = labels.rendered();
+  draw(2.0);
+  draw(3.0);
+  draw(2.0);
+  EXPECT_EQ(labels.rendered(), rendered) << "a label of the two last ratios was drawn anew";
+  draw(1.0);
+  EXPECT_EQ(labels.rendered(), rendered + 1);
+  EXPECT_EQ(labels.count(), 2);
+}
+
 }  // namespace
 }  // namespace quoravel

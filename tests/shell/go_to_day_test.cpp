@@ -124,7 +124,12 @@ void WithDialog(std::function<void(GoToDayDialog&)> drive, bool& seen) {
   QTimer::singleShot(0, [drive = std::move(drive), &seen] {
     auto* dialog = dynamic_cast<GoToDayDialog*>(QApplication::activeModalWidget());
     seen = dialog != nullptr;
-    if (dialog != nullptr) drive(*dialog);
+    if (dialog == nullptr) return;
+    // Keys go where the focus is: to the dialog's field once the dialog is
+    // the active window (the offscreen screen activates only on request).
+    dialog->activateWindow();
+    QApplication::processEvents();
+    drive(*dialog);
   });
 }
 
