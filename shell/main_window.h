@@ -251,6 +251,7 @@ private:
     int year = 0, month = 0, day = 0;
     double scale = 0.0;
     QRect placed;
+    PictureStyle style;
     bool operator==(const FrameKey&) const = default;
   };
   FrameKey CurrentFrameKey() const;

@@ -89,7 +89,7 @@ PictureFit MainWindow::CurrentFit() const {
 MainWindow::FrameKey MainWindow::CurrentFrameKey() const {
   const PictureFit fit = CurrentFit();
   return {state_.GearAngle, state_.SavedGearAngle, state_.CurYear, state_.CurMonth, state_.CurDay,
-          fit.scale, fit.placed};
+          fit.scale, fit.placed, scene_.Style()};
 }
 
 void MainWindow::KeepCurrentPicture() {
@@ -118,9 +118,11 @@ void MainWindow::KeepCurrentPicture() {
 void MainWindow::PaintReadOutsOver(QPainter& painter) {
   const PictureFit unzoomed = FitPicture(kPictureSize, pictureBox->size(), DrawnRatio());
   if (!(unzoomed.scale > 0.0)) return;
-  // Drawn anew when the date, the size or the language changed; only the
-  // read-outs' own areas are kept, not a whole picture's worth of white.
-  const FrameKey key{0.0, 0.0, state_.CurYear, state_.CurMonth, state_.CurDay, unzoomed.scale, unzoomed.placed};
+  // Drawn anew when the date, the size, the style or the language changed;
+  // only the read-outs' own areas are kept, not a whole picture's worth of
+  // white.
+  const FrameKey key{0.0, 0.0, state_.CurYear, state_.CurMonth, state_.CurDay, unzoomed.scale, unzoomed.placed,
+                     scene_.Style()};
   if (readOutsKey_ != key) {
     readOutsKey_.reset();
     readOuts_.clear();

@@ -35,9 +35,6 @@ void MainWindow::setBarDotNumerals(bool on) {
   style.numerals = on ? LongCountNumerals::BarDot : LongCountNumerals::DaySigns;
   if (style == scene_.Style()) return;
   scene_.SetStyle(style);
-  // The kept pictures show the other numerals.
-  keptKey_.reset();
-  readOutsKey_.reset();
   pictureBox->update();
 }
 
