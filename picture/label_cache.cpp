@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quoravel {
 
 LabelCache::LabelCache(qsizetype budgetBytes) : cache_(budgetBytes), budgetAtRatio1_(budgetBytes) {}
@@ -69,6 +73,19 @@ const RenderedLabel& LabelCache::Bitmap(const QString& name, const QImage& bitma
   return Keep(std::move(key), new RenderedLabel{std::move(image), QPoint(0, 0)});
 }
 
+namespace {
+
+// Labels are small allocations from the heap, which keeps the pages they
+// freed; a whole scale's worth of them let go (tens of megabytes on a large
+// screen) goes back to the system at once.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void LabelCache::BudgetFor(qreal dpr) {
   if (dpr != lastRatio_) {
     const qreal gone = dpr == ratioBefore_ ? 0.0 : ratioBefore_;
@@ -78,6 +95,7 @@ void LabelCache::BudgetFor(qreal dpr) {
       for (const Key& key : cache_.keys()) {
         if (key.dpr == gone) cache_.remove(key);
       }
+      ReleaseFreedMemory();
     }
   }
   // The budget for labels of this ratio; shrinking it lets the least
