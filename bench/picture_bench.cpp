@@ -143,15 +143,31 @@ void BM_DayStepCold(benchmark::State& state) {
 BENCHMARK(BM_DayStepCold)->ArgName("full_screen_4k")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Steps of a running simulation: a new day each time, so the rotated labels
-// are new to the cache until the rings have been through their angles.
+// are new to the cache until the rings have been through their angles; at
+// pixel ratio 1 and on a 3840 x 2160 full screen.
 void BM_DayStepAdvancing(benchmark::State& state) {
+  const qreal ratio = state.range(0) == 1 ? FullScreenScale(3840, 2160) : 1.0;
   quoravel::Scene scene;
   quoravel::CalendarState s = Day();
-  for (auto _ : state) DrawDayStep(scene, s);
+  for (auto _ : state) DrawDayStep(scene, s, ratio);
+  state.counters["labels_rendered"] = static_cast<double>(scene.Labels().rendered());
   state.counters["label_cache_kB"] = static_cast<double>(scene.Labels().bytes()) / 1024.0;
   state.counters["labels_kept"] = static_cast<double>(scene.Labels().count());
 }
-BENCHMARK(BM_DayStepAdvancing)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_DayStepAdvancing)->ArgName("full_screen_4k")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// The first twenty days of a simulation started on a 3840 x 2160 full
+// screen: the day-sign ring turns through all its angles once, so every
+// turned label is new.
+void BM_FirstTwentyDaysFullScreen4K(benchmark::State& state) {
+  const qreal ratio = FullScreenScale(3840, 2160);
+  for (auto _ : state) {
+    quoravel::Scene scene;
+    quoravel::CalendarState s = Day();
+    for (int day = 0; day < 20; ++day) DrawDayStep(scene, s, ratio);
+  }
+}
+BENCHMARK(BM_FirstTwentyDaysFullScreen4K)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -41,17 +41,57 @@ const RenderedLabel& LabelCache::Get(const QFont& font, qreal ascent, const QStr
   frame.rotate(ScreenRotationOf(turn));
   const QRect box = frame.mapRect(ink).toAlignedRect().adjusted(-2, -2, 2, 2);
 
+  const bool fromUpright = turn != 0 && TurnedFromUpright(font, dpr);
+  // Taken before the painting: keeping the new label may let the upright one go.
+  const RenderedLabel upright = fromUpright ? Upright(font, ascent, text, dpr) : RenderedLabel{};
+  QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    QTransform placed;
+    placed.translate(-box.left(), -box.top());
+    placed.translate(phase.x(), phase.y());
+    placed.scale(dpr, dpr);
+    if (fromUpright) {
+      placed.rotate(ScreenRotationOf(turn));
+      const qreal uprightScale = UprightScale(font, dpr);
+      placed.scale(1.0 / uprightScale, 1.0 / uprightScale);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.setTransform(placed);
+      painter.drawImage(upright.offset, upright.ink);
+    } else {
+      painter.setTransform(placed);
+      DrawLabelDirectly(painter, 0, 0, font, ascent, text, turn);
+    }
+  }
+  // Black ink keeps all it has in its alpha: a quarter of the bytes.
+  return Keep(std::move(key), new RenderedLabel{image.convertToFormat(QImage::Format_Alpha8), box.topLeft()});
+}
+
+bool LabelCache::TurnedFromUpright(const QFont& font, qreal dpr) {
+  return font.pixelSize() * dpr > kTurnedFromUprightPixels;
+}
+
+qreal LabelCache::UprightScale(const QFont& font, qreal dpr) {
+  return font.pixelSize() * dpr > 2 * kTurnedFromUprightPixels ? dpr : 2 * dpr;
+}
+
+const RenderedLabel& LabelCache::Upright(const QFont& font, qreal ascent, const QString& text, qreal dpr) {
+  Key key{font.key(), text, 0, dpr, 0.0, 0.0, true};
+  if (const RenderedLabel* kept = cache_.object(key)) return *kept;
+  ++rendered_;
+  const qreal scale = UprightScale(font, dpr);
+  const QRectF ink = QFontMetricsF(font).boundingRect(text).translated(0, ascent);
+  const QRect box = QTransform::fromScale(scale, scale).mapRect(ink).toAlignedRect().adjusted(-2, -2, 2, 2);
   QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
     painter.translate(-box.left(), -box.top());
-    painter.translate(phase.x(), phase.y());
-    painter.scale(dpr, dpr);
-    DrawLabelDirectly(painter, 0, 0, font, ascent, text, turn);
+    painter.scale(scale, scale);
+    DrawLabelDirectly(painter, 0, 0, font, ascent, text, 0);
   }
-  // Black ink keeps all it has in its alpha: a quarter of the bytes.
-  return Keep(std::move(key), new RenderedLabel{image.convertToFormat(QImage::Format_Alpha8), box.topLeft()});
+  return Keep(std::move(key), new RenderedLabel{std::move(image), box.topLeft()});
 }
 
 const RenderedLabel& LabelCache::Bitmap(const QString& name, const QImage& bitmap, qreal dpr, QPointF phase) {

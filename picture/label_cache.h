@@ -61,11 +61,29 @@ class LabelCache {
     qreal dpr;
     qreal phaseX;
     qreal phaseY;
+    bool upright = false;  // the oversampled upright image large labels are turned from
     bool operator==(const Key&) const = default;
   };
   friend size_t qHash(const Key& key, size_t seed) {
-    return qHashMulti(seed, key.font, key.text, key.turn, key.dpr, key.phaseX, key.phaseY);
+    return qHashMulti(seed, key.font, key.text, key.turn, key.dpr, key.phaseX, key.phaseY, key.upright);
   }
+
+  // A turned label whose font stands more device pixels high than Qt's own
+  // glyph cache takes (64) is turned from an upright image of it, kept.
+  // Rasterising its outline afresh at each of the rings' angles costs about
+  // 0.6 ms a label on a 4K screen, turning the kept image a sixth of that;
+  // at this size what differs is a softening by a fraction of a pixel.
+  // Smaller labels, and upright ones, are their outlines rasterised where
+  // they stand, exactly as QPainter draws them.
+  static constexpr qreal kTurnedFromUprightPixels = 64.0;
+  static bool TurnedFromUpright(const QFont& font, qreal dpr);
+  // The upright image's pixels per logical pixel: twice the label's, so
+  // turning it softens no more than a quarter pixel, until the label is
+  // large enough (twice the glyph cache's size) for its own pixels to do.
+  static qreal UprightScale(const QFont& font, qreal dpr);
+  // The upright image of `text` at UprightScale; its offset is from the
+  // cell's top-left, in its own pixels.
+  const RenderedLabel& Upright(const QFont& font, qreal ascent, const QString& text, qreal dpr);
 
   // Keeps `rendered` under `key` when the budget allows, and returns it.
   const RenderedLabel& Keep(Key key, RenderedLabel* rendered);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "calendar/calendar_round.h"
@@ -293,10 +296,93 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Verdana", "5", 12, true, 61.7f, 1.5},
                       TextCase{"Verdana", "5", 12, true, 61.7f, 1.5, 41},
                       TextCase{"Verdana", "10", 12, true, -147.7f, 1576.0 / 984.0, 37},
-                      TextCase{"Vexlo04d", "v", 24, false, 33.0f, 3.25, 23},
+                      TextCase{"Vexlo04d", "v", 24, false, 0.0f, 3.25, 23},
                       TextCase{"Verdana", "9", 12, true, -3600.0f, 1.0},
                       TextCase{"Vexlo04d", "\u00a0", 24, false, -234.0f, 1.0},
                       TextCase{"Vexlo04d", "v", 24, false, 90.0f, 2.0}));
+
+// How much ink an image holds (the darkness of its pixels summed) and where
+// its middle lies, in device pixels.
+struct Ink {
+  double amount = 0.0;
+  QPointF middle;
+};
+
+Ink InkOf(const QImage& image) {
+  Ink ink;
+  QPointF weighted;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const double dark = 255 - qGray(image.pixel(x, y));
+      ink.amount += dark;
+      weighted += QPointF(x, y) * dark;
+    }
+  }
+  if (ink.amount > 0) ink.middle = weighted / ink.amount;
+  return ink;
+}
+
+// Labels larger than Qt's glyph cache turned at the angles of a full screen
+// and of a zoomed view: turned from a kept upright image, they may soften by
+// a fraction of a pixel against QPainter's outline, but hold the same ink in
+// the same place, the first time and from the cache alike.
+TEST(Canvas, LargeTurnedLabelsHoldQPaintersInkWhereQPainterPutsIt) {
+  const TextCase cases[] = {
+      {"Vexlo04d", "v", 24, false, 33.0f, 3.23502, 23},  {"Vexlo04d", "\u00a5", 24, false, -128.25f, 3.23502, 23},
+      {"Vexlo04d", "x", 24, false, 171.0f, 3.3, 29}, {"Vexlo04d", "v", 24, false, -61.9f, 7.9, 11},
+      {"Verdana", "12", 12, true, 47.1f, 7.9, 13},
+  };
+  for (const TextCase& c : cases) {
+    std::ostringstream name;
+    PrintTo(c, &name);
+    SCOPED_TRACE(name.str());
+    QFont font(QString::fromLatin1(c.family));
+    font.setPixelSize(PixelSizeOfPoints(c.points));
+    font.setWeight(c.bold ? QFont::Bold : QFont::Normal);
+    const QString text = QString::fromUtf8(c.text);
+
+    QImage plain = Filled(64, 64, kWhite, c.dpr);
+    {
+      QPainter p(&plain);
+      p.translate(c.at, c.at);
+      p.rotate(-EscapementOf(c.degrees) / 10.0);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      p.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
+    }
+    const Ink expected = InkOf(plain);
+    ASSERT_GT(expected.amount, 255.0 * 200) << "nothing was drawn";
+
+    LabelCache labels;
+    for (const char* time : {"rendered", "kept"}) {
+      SCOPED_TRACE(time);
+      QImage viaCanvas = Filled(64, 64, kWhite, c.dpr);
+      {
+        Canvas canvas(viaCanvas, labels);
+        canvas.SetBrushClear();
+        canvas.SetFontName(font.family());
+        canvas.SetFontSize(c.points);
+        canvas.SetFontBold(c.bold);
+        canvas.SetFontAngle(c.degrees);
+        canvas.TextOut(c.at, c.at, text);
+      }
+      const Ink drawn = InkOf(viaCanvas);
+      EXPECT_NEAR(drawn.amount / expected.amount, 1.0, 0.02);
+      EXPECT_NEAR(drawn.middle.x(), expected.middle.x(), 0.1);
+      EXPECT_NEAR(drawn.middle.y(), expected.middle.y(), 0.1);
+      // Softer edges, no shifted or missing strokes: few pixels far apart.
+      int farApart = 0, inked = 0;
+      for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+          const int a = qGray(plain.pixel(x, y)), b = qGray(viaCanvas.pixel(x, y));
+          inked += a < 128;
+          farApart += std::abs(a - b) > 96;
+        }
+      }
+      EXPECT_LT(farApart, inked / 100 + 1) << farApart << " of " << inked << " inked pixels";
+    }
+  }
+}
 
 TEST(Canvas, SolidBrushGivesTextAnOpaqueBox) {
   QImage image = Filled(80, 40, kWhite);
