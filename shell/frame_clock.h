@@ -5,6 +5,8 @@
 // the event loop when a picture's turn has come, and clicks, keys and ticks
 // are handled meanwhile. Tests hand in a clock of their own.
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,11 +31,12 @@ std::unique_ptr<FrameClock> EventLoopFrameClock();
 
 // Paces the pictures of a day step by deadline. The first picture of a step
 // is drawn at once; each further one is due one hold after the previous one
-// reached the screen. Its drawing starts early by the shortest time any
-// drawing has taken to reach the screen, so it arrives on time instead of a
-// drawing after the hold, and no earlier: a picture can come short of the
-// hold only by what its drawing beats the shortest one before it, and all
-// such gains together never exceed the first drawing's time.
+// reached the screen. Its turn is asked for early by how late the quickest
+// of the last few pictures reached the screen after its turn came (the
+// clock's call comes a little late, the drawing takes a little time), so it
+// arrives on time instead of that much after the hold. A picture comes short
+// of the hold only by what it beats the quickest one before it, and one
+// slow picture does not hurry the next.
 class SubStepPacer {
  public:
   explicit SubStepPacer(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {}
@@ -48,12 +51,18 @@ class SubStepPacer {
   void Cancel() { clock_->Cancel(); }
 
  private:
-  void DrawNow(const std::function<void()>& draw, const std::function<void()>& then);
+  // Draws at once; `due` is when the clock was asked to call, if it was.
+  void DrawNow(const std::function<void()>& draw, const std::function<void()>& then,
+               std::optional<FrameClock::TimePoint> due);
 
   std::unique_ptr<FrameClock> clock_;
   std::chrono::nanoseconds hold_{};
+  // How long after its turn each of the last pictures the clock called
+  // reached the screen, the newest last; kept from step to step.
+  static constexpr std::size_t kLatenessesKept = 8;
+  std::deque<std::chrono::nanoseconds> latenesses_;
+  std::chrono::nanoseconds firstDrawing_{};
   std::optional<FrameClock::TimePoint> lastShown_;
-  std::optional<std::chrono::nanoseconds> shortestDrawing_;
 };
 
 }  // namespace quoravel

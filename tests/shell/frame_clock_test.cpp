@@ -12,8 +12,8 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-// Time moves to each call the pacer asks for and while a picture is drawn;
-// the call is made when the test says.
+// Time moves to each call the pacer asks for, `late` after it, and while a
+// picture is drawn; the call is made when the test says.
 class ManualClock final : public FrameClock {
  public:
   TimePoint Now() override { return now; }
@@ -22,10 +22,11 @@ class ManualClock final : public FrameClock {
     pending = std::move(call);
   }
   void Cancel() override { pending = nullptr; }
-  // Makes the waiting call at its time; false when none waits.
-  bool Advance() {
+  // Makes the waiting call at its time and `late` after it; false when
+  // none waits.
+  bool Advance(nanoseconds late = {}) {
     if (!pending) return false;
-    now = std::max(now, due);
+    now = std::max(now, due + late);
     std::exchange(pending, nullptr)();
     return true;
   }
@@ -34,40 +35,73 @@ class ManualClock final : public FrameClock {
   std::function<void()> pending;
 };
 
-// Drawings that take 1 to 20 ms, in an order that makes every kind of
-// change: slower, faster, a new shortest, one slower than the hold itself.
-TEST(SubStepPacer, EachPictureIsDueOneHoldAfterThePrevious) {
-  const nanoseconds hold = milliseconds(16);
-  const std::vector<nanoseconds> drawings = {milliseconds(4), milliseconds(3), milliseconds(5),
-                                             milliseconds(2), milliseconds(2), milliseconds(20),
-                                             milliseconds(1), milliseconds(3), milliseconds(2)};
+// A picture's turn: how late the clock calls, how long the drawing takes.
+struct Turn {
+  nanoseconds late, drawing;
+};
+
+// Presents the pictures of one step and returns when each reached the screen.
+std::vector<FrameClock::TimePoint> RunStep(SubStepPacer& pacer, ManualClock& clock, nanoseconds hold,
+                                           const std::vector<Turn>& turns) {
+  pacer.BeginStep(hold);
+  std::vector<FrameClock::TimePoint> shown;
+  for (const Turn& turn : turns) {
+    pacer.Present([&clock, turn] { clock.now += turn.drawing; }, [&] { shown.push_back(clock.now); });
+    clock.Advance(turn.late);
+  }
+  EXPECT_FALSE(clock.Advance());
+  return shown;
+}
+
+// The clock calls 1.3 ms late and a drawing takes 1.4 ms, every time, as on
+// a steady machine: once the pacer has timed a step's worth of calls, each
+// picture is on screen exactly one hold after the one before.
+TEST(SubStepPacer, PicturesArriveOneHoldApartWhenTheClockAndTheDrawingAreSteady) {
+  const nanoseconds hold = std::chrono::microseconds(16667);
+  const Turn steady{std::chrono::microseconds(1300), std::chrono::microseconds(1400)};
   auto owned = std::make_unique<ManualClock>();
   ManualClock& clock = *owned;
   SubStepPacer pacer(std::move(owned));
-  nanoseconds shortest = nanoseconds::max();  // kept from step to step, as the pacer keeps it
-  for (int step = 0; step < 2; ++step) {
-    pacer.BeginStep(hold);
-    const FrameClock::TimePoint begun = clock.now;
-    std::vector<FrameClock::TimePoint> shown;
-    for (const nanoseconds drawing : drawings) {
-      pacer.Present([&clock, drawing] { clock.now += drawing; }, [&] { shown.push_back(clock.now); });
-      clock.Advance();
-    }
-    EXPECT_FALSE(clock.Advance());
-    EXPECT_EQ(shown.front() - begun, drawings.front()) << "the first picture waited";
-    shortest = std::min(shortest, drawings.front());
-    for (std::size_t k = 1; k < shown.size(); ++k) {
-      // Due one hold after the previous picture, drawn early by the shortest
-      // drawing so far: on time when this drawing takes as long, later when
-      // it takes longer, and short of the hold only by what a new shortest
-      // drawing gains.
-      EXPECT_EQ(shown[k] - shown[k - 1], hold + drawings[k] - shortest) << "picture " << k;
-      if (drawings[k] >= shortest) {
-        EXPECT_GE(shown[k] - shown[k - 1], hold) << "picture " << k;
-      }
-      shortest = std::min(shortest, drawings[k]);
-    }
+  const FrameClock::TimePoint begun = clock.now;
+  std::vector<FrameClock::TimePoint> shown = RunStep(pacer, clock, hold, std::vector<Turn>(9, steady));
+  EXPECT_EQ(shown[0] - begun, steady.drawing) << "the first picture waited";
+  // Until eight calls have been timed, the first drawing counts among them.
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k] - shown[k - 1], hold + steady.late) << "picture " << k;
   }
+  // The next step knows the clock's lateness too.
+  shown = RunStep(pacer, clock, hold, std::vector<Turn>(9, steady));
+  for (std::size_t k = 1; k < shown.size(); ++k) EXPECT_EQ(shown[k] - shown[k - 1], hold) << "next step, picture " << k;
+}
+
+// Turns that vary: one slow drawing longer than the hold, then quick ones, a
+// call that comes at once. A picture is late when its turn is slower than the
+// quickest of the eight before; it comes short of the hold only by what it
+// beats that quickest one, and the slow picture never hurries the next.
+TEST(SubStepPacer, APictureComesShortOnlyByWhatItBeatsTheQuickestBefore) {
+  using std::chrono::microseconds;
+  const nanoseconds hold = milliseconds(16);
+  const std::vector<Turn> turns = {
+      {microseconds(0), milliseconds(3)},     {microseconds(1000), milliseconds(2)},
+      {microseconds(1500), milliseconds(2)},  {microseconds(1000), milliseconds(20)},
+      {microseconds(1000), milliseconds(2)},  {microseconds(0), milliseconds(2)},
+      {microseconds(500), milliseconds(1)},   {microseconds(1000), milliseconds(2)},
+      {microseconds(1000), milliseconds(2)}};
+  auto owned = std::make_unique<ManualClock>();
+  ManualClock& clock = *owned;
+  SubStepPacer pacer(std::move(owned));
+  const std::vector<FrameClock::TimePoint> shown = RunStep(pacer, clock, hold, turns);
+  // The first picture's drawing counts among the quickest through the step.
+  nanoseconds quickest = turns[0].drawing;
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    const nanoseconds arrival = turns[k].late + turns[k].drawing;  // after its turn
+    const nanoseconds gap = shown[k] - shown[k - 1];
+    EXPECT_EQ(gap, hold + arrival - quickest) << "picture " << k;
+    EXPECT_GE(gap, hold - std::max(nanoseconds(0), quickest - arrival)) << "picture " << k;
+    quickest = std::min(quickest, arrival);
+  }
+  EXPECT_EQ(shown[3] - shown[2], hold + milliseconds(21) - milliseconds(3)) << "the slow picture";
+  EXPECT_EQ(shown[4] - shown[3], hold) << "the slow picture hurried the next";
 }
 
 // A cancelled picture is never drawn, and the next step's first comes at once.
