@@ -247,38 +247,45 @@ void PrintTo(const TextCase& c, std::ostream* os) {
   *os << c.family << " '" << c.text << "' " << c.degrees << " deg at " << c.dpr << " from " << c.at;
 }
 
+QFont FontOf(const TextCase& c) {
+  QFont font(QString::fromLatin1(c.family));
+  font.setPixelSize(PixelSizeOfPoints(c.points));
+  font.setWeight(c.bold ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+// The case's text written `times` over through the canvas, and told to
+// QPainter directly by the rule.
+void WriteViaCanvas(QImage& image, LabelCache& labels, const TextCase& c, int times) {
+  Canvas canvas(image, labels);
+  canvas.SetBrushClear();
+  canvas.SetFontName(FontOf(c).family());
+  canvas.SetFontSize(c.points);
+  canvas.SetFontBold(c.bold);
+  canvas.SetFontAngle(c.degrees);
+  for (int i = 0; i < times; ++i) canvas.TextOut(c.at, c.at, QString::fromUtf8(c.text));
+}
+
+void WriteViaQPainter(QImage& image, const TextCase& c, int times) {
+  const QFont font = FontOf(c);
+  QPainter p(&image);
+  p.translate(c.at, c.at);
+  p.rotate(-EscapementOf(c.degrees) / 10.0);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const qreal ascent = QFontMetricsF(font).ascent();
+  for (int i = 0; i < times; ++i) p.drawText(QPointF(0, ascent), QString::fromUtf8(c.text));
+}
+
 class CanvasText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(CanvasText, EqualsQPainterTurnedAboutTheTopLeftOfTheCell) {
   const TextCase c = GetParam();
-  QFont font(QString::fromLatin1(c.family));
-  font.setPixelSize(PixelSizeOfPoints(c.points));
-  font.setWeight(c.bold ? QFont::Bold : QFont::Normal);
-  const QString text = QString::fromUtf8(c.text);
-
   QImage viaCanvas = Filled(120, 120, kCream, c.dpr);
   QImage plain = viaCanvas.copy();
   LabelCache labels;
-  {
-    Canvas canvas(viaCanvas, labels);
-    canvas.SetBrushClear();
-    canvas.SetFontName(font.family());
-    canvas.SetFontSize(c.points);
-    canvas.SetFontBold(c.bold);
-    canvas.SetFontAngle(c.degrees);
-    canvas.TextOut(c.at, c.at, text);
-    canvas.TextOut(c.at, c.at, text);
-  }
-  {
-    QPainter p(&plain);
-    p.translate(c.at, c.at);
-    p.rotate(-EscapementOf(c.degrees) / 10.0);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    const qreal ascent = QFontMetricsF(font).ascent();
-    p.drawText(QPointF(0, ascent), text);
-    p.drawText(QPointF(0, ascent), text);
-  }
+  WriteViaCanvas(viaCanvas, labels, c, 2);
+  WriteViaQPainter(plain, c, 2);
   int inked = 0;
   for (int y = 0; y < plain.height(); ++y)
     for (int x = 0; x < plain.width(); ++x) inked += plain.pixel(x, y) != kCream;
@@ -336,20 +343,8 @@ TEST(Canvas, LargeTurnedLabelsHoldQPaintersInkWhereQPainterPutsIt) {
     std::ostringstream name;
     PrintTo(c, &name);
     SCOPED_TRACE(name.str());
-    QFont font(QString::fromLatin1(c.family));
-    font.setPixelSize(PixelSizeOfPoints(c.points));
-    font.setWeight(c.bold ? QFont::Bold : QFont::Normal);
-    const QString text = QString::fromUtf8(c.text);
-
     QImage plain = Filled(64, 64, kWhite, c.dpr);
-    {
-      QPainter p(&plain);
-      p.translate(c.at, c.at);
-      p.rotate(-EscapementOf(c.degrees) / 10.0);
-      p.setFont(font);
-      p.setPen(Qt::black);
-      p.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
-    }
+    WriteViaQPainter(plain, c, 1);
     const Ink expected = InkOf(plain);
     ASSERT_GT(expected.amount, 255.0 * 200) << "nothing was drawn";
 
@@ -357,15 +352,7 @@ TEST(Canvas, LargeTurnedLabelsHoldQPaintersInkWhereQPainterPutsIt) {
     for (const char* time : {"rendered", "kept"}) {
       SCOPED_TRACE(time);
       QImage viaCanvas = Filled(64, 64, kWhite, c.dpr);
-      {
-        Canvas canvas(viaCanvas, labels);
-        canvas.SetBrushClear();
-        canvas.SetFontName(font.family());
-        canvas.SetFontSize(c.points);
-        canvas.SetFontBold(c.bold);
-        canvas.SetFontAngle(c.degrees);
-        canvas.TextOut(c.at, c.at, text);
-      }
+      WriteViaCanvas(viaCanvas, labels, c, 1);
       const Ink drawn = InkOf(viaCanvas);
       EXPECT_NEAR(drawn.amount / expected.amount, 1.0, 0.02);
       EXPECT_NEAR(drawn.middle.x(), expected.middle.x(), 0.1);
