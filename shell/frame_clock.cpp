@@ -53,26 +53,24 @@ void SubStepPacer::Present(std::function<void()> draw, std::function<void()> sho
     DrawNow(draw, shown, std::nullopt);
     return;
   }
-  // Until a step's worth of calls has been timed, the first picture's
-  // drawing counts among them: a picture never arrives quicker than it
-  // draws, and one slow first call must not hurry the next.
-  std::chrono::nanoseconds early = hold_;
-  for (const std::chrono::nanoseconds lateness : latenesses_) early = std::min(early, lateness);
-  if (latenesses_.size() < kLatenessesKept) early = std::min(early, firstDrawing_);
-  const FrameClock::TimePoint due = *lastShown_ + hold_ - early;
+  const std::chrono::nanoseconds callLate =
+      callLatenesses_.empty() ? std::chrono::nanoseconds(0)
+                              : *std::min_element(callLatenesses_.begin(), callLatenesses_.end());
+  const FrameClock::TimePoint due = *lastShown_ + hold_ - std::min(*shortestDrawing_ + callLate, hold_);
   clock_->CallAt(due, [this, due, draw = std::move(draw), shown = std::move(shown)] { DrawNow(draw, shown, due); });
 }
 
 void SubStepPacer::DrawNow(const std::function<void()>& draw, const std::function<void()>& then,
                            std::optional<FrameClock::TimePoint> due) {
   const FrameClock::TimePoint start = clock_->Now();
+  if (due) {
+    callLatenesses_.push_back(std::max(std::chrono::nanoseconds(0), start - *due));
+    if (callLatenesses_.size() > kCallLatenessesKept) callLatenesses_.pop_front();
+  }
   draw();
   const FrameClock::TimePoint shown = clock_->Now();
-  if (!due && latenesses_.size() < kLatenessesKept) firstDrawing_ = shown - start;
-  if (due) {
-    latenesses_.push_back(std::max(std::chrono::nanoseconds(0), shown - *due));
-    if (latenesses_.size() > kLatenessesKept) latenesses_.pop_front();
-  }
+  const auto drawing = std::chrono::duration_cast<std::chrono::nanoseconds>(shown - start);
+  shortestDrawing_ = std::min(shortestDrawing_.value_or(drawing), drawing);
   lastShown_ = shown;
   if (then) then();
 }

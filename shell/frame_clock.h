@@ -31,12 +31,13 @@ std::unique_ptr<FrameClock> EventLoopFrameClock();
 
 // Paces the pictures of a day step by deadline. The first picture of a step
 // is drawn at once; each further one is due one hold after the previous one
-// reached the screen. Its turn is asked for early by how late the quickest
-// of the last few pictures reached the screen after its turn came (the
-// clock's call comes a little late, the drawing takes a little time), so it
-// arrives on time instead of that much after the hold. A picture comes short
-// of the hold only by what it beats the quickest one before it, and one
-// slow picture does not hurry the next.
+// reached the screen. Its turn is asked for early by the shortest time any
+// drawing has taken to reach the screen, and by how late the clock called
+// at the least over the last eight calls, so it arrives on time instead of a
+// drawing and a late call after the hold. A picture comes short of the hold
+// only by what its drawing beats the shortest one before it and its call
+// beats the least late of those eight; a slow drawing or a display that
+// answers late makes the next picture no earlier.
 class SubStepPacer {
  public:
   explicit SubStepPacer(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {}
@@ -57,11 +58,11 @@ class SubStepPacer {
 
   std::unique_ptr<FrameClock> clock_;
   std::chrono::nanoseconds hold_{};
-  // How long after its turn each of the last pictures the clock called
-  // reached the screen, the newest last; kept from step to step.
-  static constexpr std::size_t kLatenessesKept = 8;
-  std::deque<std::chrono::nanoseconds> latenesses_;
-  std::chrono::nanoseconds firstDrawing_{};
+  // How late the clock made each of its last calls, the newest last; kept
+  // from step to step.
+  static constexpr std::size_t kCallLatenessesKept = 8;
+  std::deque<std::chrono::nanoseconds> callLatenesses_;
+  std::optional<std::chrono::nanoseconds> shortestDrawing_;
   std::optional<FrameClock::TimePoint> lastShown_;
 };
 

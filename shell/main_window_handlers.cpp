@@ -223,7 +223,8 @@ void MainWindow::ShowStepPicture(int k) {
         RunHandler([this, newDay] {
           if (newDay) DateChanged();
           Redraw();
-          if (!newDay) WaitForDisplay();
+          // The new day's picture too: the pacer times every drawing whole.
+          WaitForDisplay();
         });
       },
       [this, newDay, k] {

@@ -54,8 +54,9 @@ std::vector<FrameClock::TimePoint> RunStep(SubStepPacer& pacer, ManualClock& clo
 }
 
 // The clock calls 1.3 ms late and a drawing takes 1.4 ms, every time, as on
-// a steady machine: once the pacer has timed a step's worth of calls, each
-// picture is on screen exactly one hold after the one before.
+// a steady machine: once the pacer has seen a call come late, each picture
+// is on screen exactly one hold after the one before, in this step and the
+// next.
 TEST(SubStepPacer, PicturesArriveOneHoldApartWhenTheClockAndTheDrawingAreSteady) {
   const nanoseconds hold = std::chrono::microseconds(16667);
   const Turn steady{std::chrono::microseconds(1300), std::chrono::microseconds(1400)};
@@ -65,43 +66,42 @@ TEST(SubStepPacer, PicturesArriveOneHoldApartWhenTheClockAndTheDrawingAreSteady)
   const FrameClock::TimePoint begun = clock.now;
   std::vector<FrameClock::TimePoint> shown = RunStep(pacer, clock, hold, std::vector<Turn>(9, steady));
   EXPECT_EQ(shown[0] - begun, steady.drawing) << "the first picture waited";
-  // Until eight calls have been timed, the first drawing counts among them.
-  for (std::size_t k = 1; k < shown.size(); ++k) {
-    EXPECT_EQ(shown[k] - shown[k - 1], hold + steady.late) << "picture " << k;
-  }
-  // The next step knows the clock's lateness too.
+  EXPECT_EQ(shown[1] - shown[0], hold + steady.late) << "no call had been timed yet";
+  for (std::size_t k = 2; k < shown.size(); ++k) EXPECT_EQ(shown[k] - shown[k - 1], hold) << "picture " << k;
   shown = RunStep(pacer, clock, hold, std::vector<Turn>(9, steady));
   for (std::size_t k = 1; k < shown.size(); ++k) EXPECT_EQ(shown[k] - shown[k - 1], hold) << "next step, picture " << k;
 }
 
-// Turns that vary: one slow drawing longer than the hold, then quick ones, a
-// call that comes at once. A picture is late when its turn is slower than the
-// quickest of the eight before; it comes short of the hold only by what it
-// beats that quickest one, and the slow picture never hurries the next.
+// Turns that vary: a drawing slower than the hold itself (a display that
+// answers late), a late call, quicker drawings and calls. A picture comes
+// late by what its drawing and its call are slower than the quickest before
+// (drawings: any before; calls: the last eight), short of the hold only by
+// what they are quicker, and a slow one never hurries the next.
 TEST(SubStepPacer, APictureComesShortOnlyByWhatItBeatsTheQuickestBefore) {
   using std::chrono::microseconds;
   const nanoseconds hold = milliseconds(16);
   const std::vector<Turn> turns = {
-      {microseconds(0), milliseconds(3)},     {microseconds(1000), milliseconds(2)},
-      {microseconds(1500), milliseconds(2)},  {microseconds(1000), milliseconds(20)},
-      {microseconds(1000), milliseconds(2)},  {microseconds(0), milliseconds(2)},
-      {microseconds(500), milliseconds(1)},   {microseconds(1000), milliseconds(2)},
+      {microseconds(0), milliseconds(3)},    {microseconds(1000), milliseconds(3)},
+      {microseconds(1500), milliseconds(2)}, {microseconds(1000), milliseconds(20)},
+      {microseconds(6000), milliseconds(2)}, {microseconds(1000), milliseconds(2)},
+      {microseconds(500), milliseconds(1)},  {microseconds(1000), milliseconds(2)},
       {microseconds(1000), milliseconds(2)}};
   auto owned = std::make_unique<ManualClock>();
   ManualClock& clock = *owned;
   SubStepPacer pacer(std::move(owned));
   const std::vector<FrameClock::TimePoint> shown = RunStep(pacer, clock, hold, turns);
-  // The first picture's drawing counts among the quickest through the step.
-  nanoseconds quickest = turns[0].drawing;
+  nanoseconds shortestDrawing = turns[0].drawing;
+  std::vector<nanoseconds> calls;  // how late each call came
   for (std::size_t k = 1; k < shown.size(); ++k) {
-    const nanoseconds arrival = turns[k].late + turns[k].drawing;  // after its turn
+    const nanoseconds leastLate = calls.empty() ? nanoseconds(0) : *std::min_element(calls.begin(), calls.end());
     const nanoseconds gap = shown[k] - shown[k - 1];
-    EXPECT_EQ(gap, hold + arrival - quickest) << "picture " << k;
-    EXPECT_GE(gap, hold - std::max(nanoseconds(0), quickest - arrival)) << "picture " << k;
-    quickest = std::min(quickest, arrival);
+    EXPECT_EQ(gap, hold + (turns[k].drawing - shortestDrawing) + (turns[k].late - leastLate)) << "picture " << k;
+    shortestDrawing = std::min(shortestDrawing, turns[k].drawing);
+    calls.push_back(turns[k].late);
   }
-  EXPECT_EQ(shown[3] - shown[2], hold + milliseconds(21) - milliseconds(3)) << "the slow picture";
-  EXPECT_EQ(shown[4] - shown[3], hold) << "the slow picture hurried the next";
+  EXPECT_EQ(shown[3] - shown[2], hold + milliseconds(20) - milliseconds(2)) << "the slow drawing";
+  EXPECT_EQ(shown[4] - shown[3], hold + milliseconds(6) - milliseconds(1)) << "the late call after it";
+  EXPECT_EQ(shown[5] - shown[4], hold) << "the late call hurried the next";
 }
 
 // A cancelled picture is never drawn, and the next step's first comes at once.
