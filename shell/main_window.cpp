@@ -448,12 +448,40 @@ void MainWindow::PlaceOnScreen() {
 }
 
 void MainWindow::KeepFrameOnScreen() {
-  // Once: the first time the frame is known after the window is shown.
+  // While the window settles after it is first shown: the window manager
+  // frames it a moment later, and a move made before that may land the
+  // client where the frame was meant to go. Whenever the frame is known and
+  // reaches beyond the free area, the window is placed again, a few times at
+  // most so as never to fight a window manager.
+  // Once the frame is seen on the screen, or the window is made full screen
+  // or maximised, it has settled.
+  constexpr int kMostPlacements = 4;
   const QScreen* screen = this->screen();
-  if (frameChecked_ || !isVisible() || screen == nullptr || !FrameKnown()) return;
-  frameChecked_ = true;
-  const QMargins frame = FrameMargins();
-  if (!screen->availableGeometry().contains(geometry().marginsAdded(frame))) PlaceOnScreen();
+  if (!frameSettling_ || !isVisible() || screen == nullptr || !FrameKnown()) return;
+  if (isFullScreen() || isMaximized() ||
+      screen->availableGeometry().contains(geometry().marginsAdded(FrameMargins()))) {
+    frameSettling_ = false;
+    return;
+  }
+  if (placements_ < kMostPlacements) PlaceOnScreen();
+}
+
+void MainWindow::SettleFrame() {
+  // The frame's extents may come after the last exposure, move or
+  // activation, so it is looked at a few times a second as well, for a few
+  // seconds; after that the window is where the user puts it.
+  constexpr int kLooks = 25;
+  constexpr int kLookInterval = 200;  // ms
+  frameSettling_ = true;
+  auto* look = new QTimer(this);
+  look->setInterval(kLookInterval);
+  connect(look, &QTimer::timeout, this, [this, look, looks = 0]() mutable {
+    KeepFrameOnScreen();
+    if (frameSettling_ && ++looks < kLooks) return;
+    frameSettling_ = false;
+    look->deleteLater();
+  });
+  look->start();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -515,10 +543,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The first activation comes while the window is being shown, before its
   // first paint, so the first picture already shows the start date.
   if (!activated_) {
-    // The window manager frames the window a moment after it is shown; the
-    // frame is known by the exposure, move, resize or activation that
-    // follows, and the window is placed again then if the frame does not fit.
-    frameChecked_ = FrameKnown();
+    // The window manager frames the window a moment after it is shown; while
+    // it settles, the window is placed again if its frame does not fit.
+    SettleFrame();
     if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
     if (!settingsFile_.isEmpty()) remembered_ = ReadWindowSettings(settingsFile_);
     setBarDotNumerals(remembered_.barDotNumerals);

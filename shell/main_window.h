@@ -199,6 +199,7 @@ private:
   void PlacePresentationHint();
   void PlaceOnScreen();
   void KeepFrameOnScreen();
+  void SettleFrame();
   // The window frame's sides as far as known, each with the pixel of
   // rounding a scaled screen may add.
   QMargins FrameMargins() const;
@@ -290,7 +291,7 @@ private:
   bool closing_ = false;
   Waiting waiting_ = Waiting::Nothing;
   int placements_ = 0;          // how often the window was put on the screen
-  bool frameChecked_ = false;   // the known frame checked to lie on the screen
+  bool frameSettling_ = false;  // just shown: the frame is kept on the screen
 };
 
 }  // namespace quoravel
