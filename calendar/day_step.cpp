@@ -18,11 +18,6 @@ CivilDate CurrentDate(const CalendarState& state) {
 // Eight sub-steps of a tooth are the pi/80 that the turn has always used.
 static_assert(kSubStepTurn == std::numbers::pi_v<long double> / 80);
 
-std::chrono::nanoseconds SubStepHold(double hertz) {
-  if (!(hertz >= 24.0)) hertz = 60.0;
-  return std::chrono::nanoseconds(static_cast<std::int64_t>(1e9 / hertz));
-}
-
 bool DayStepAllowed(const CalendarState& state, StepDirection direction) {
   const CivilDate date = CurrentDate(state);
   return direction == StepDirection::Forward ? date != kLastDate : date != kFirstDate;

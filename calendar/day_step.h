@@ -4,7 +4,6 @@
 // Pure: drawing and the entry fields are reached through callbacks, so the
 // window, the command-line renderer, the benchmarks and the tests all move
 // the state by the same arithmetic.
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <numbers>
@@ -19,8 +18,8 @@ namespace quoravel {
 // one tooth, so the date moves by minus the direction's value.
 enum class StepDirection : std::int32_t { Forward = -1, Back = +1 };
 
-// How a day step is drawn and paced; everything that turns, draws or times a
-// step takes its numbers from here.
+// How a day step turns; everything that turns or draws a step takes its
+// numbers from here.
 //
 // A step turns the ring by one tooth in kSubSteps drawn sub-steps. Each
 // sub-step's turn is taken at extended precision and added to the stored
@@ -28,17 +27,6 @@ enum class StepDirection : std::int32_t { Forward = -1, Back = +1 };
 inline constexpr int kSubSteps = 8;
 inline constexpr long double kToothTurn = std::numbers::pi_v<long double> / 10;
 inline constexpr long double kSubStepTurn = kToothTurn / kSubSteps;
-
-// The simulation's tick: a forward step every 100 ms, or back to back when
-// a step takes longer. The refresh tick redraws twice a second while the
-// simulation is stopped.
-inline constexpr std::chrono::milliseconds kSimulationInterval{100};
-inline constexpr std::chrono::milliseconds kRefreshInterval{500};
-
-// How long each sub-step stays on screen: one refresh of a display running
-// at `hertz`, 16.7 ms at 60 Hz. A rate below 24 Hz, or none at all, counts
-// as 60 Hz.
-std::chrono::nanoseconds SubStepHold(double hertz);
 
 // Whether a step from the state's date stays inside 0001-01-01..9999-12-31.
 bool DayStepAllowed(const CalendarState& state, StepDirection direction);

@@ -31,4 +31,13 @@ constexpr std::uint8_t MayaDigitChar(std::int32_t d) {
   return static_cast<std::uint8_t>(138 - d);
 }
 
+// The value whose glyph is day sign `sign` (0..19), and the day sign drawn
+// as value `d`: the glyph font turns the count of the signs around, so each
+// is the other's own inverse.
+constexpr std::int32_t DaySignOfDigit(std::int32_t d) { return (20 - d) % 20; }
+constexpr std::int32_t DigitOfDaySign(std::int32_t sign) { return DaySignOfDigit(sign); }
+
+// The glyph-font character code of day sign `sign` (0..19).
+constexpr std::uint8_t DaySignChar(std::int32_t sign) { return MayaDigitChar(DigitOfDaySign(sign)); }
+
 }  // namespace quoravel

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "calendar/long_count.h"
+#include "picture/text_styles.h"
 
 namespace quoravel {
 
@@ -92,7 +93,7 @@ bool IsOurGlyphFont(const QFont& font) {
 }
 
 bool ReadOutFontAvailable() {
-  QFont font(QStringLiteral("Verdana"));
+  QFont font(QString::fromLatin1(kTextFontFamily));
   font.setBold(true);
   return DrawsEveryCharacter(font, QStringLiteral("0123456789"
                                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ"

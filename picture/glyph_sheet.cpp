@@ -97,7 +97,7 @@ QPoint TurnedAnchor(QPointF centre, int pixels, char16_t code, std::int32_t esca
 void DrawDaySigns(Canvas& canvas, int top) {
   canvas.SetBrushClear();
   for (int sign = 0; sign < 20; ++sign) {
-    const char16_t code = MayaDigitChar((20 - sign) % 20);
+    const char16_t code = DaySignChar(sign);
     const QString text(QChar{code});
     const QPoint cell = CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, top);
     const int middle = cell.y() + kLabelHeight + kHugeSlot / 2;
@@ -175,7 +175,7 @@ QImage DrawGlyphSheet() {
                QStringLiteral("Month glyphs ANDed onto the Haab' band beside a day number, "
                               "at 1x and 2x"));
     for (int sign = 0; sign < 20; ++sign) {
-      const char16_t code = MayaDigitChar((20 - sign) % 20);
+      const char16_t code = DaySignChar(sign);
       DrawLabel(p, CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, dayTop),
                 QString::fromLatin1(TzolkinNames[sign]),
                 QStringLiteral("U+%1").arg(static_cast<int>(code), 4, 16, QLatin1Char('0')).toUpper());

@@ -90,7 +90,7 @@ std::vector<PictureItem> PictureItemsOf(const CalendarState& state, int width, i
   }
   const Cells daySign(kDaySignRingText);
   for (int i = 0; i < kDaySignLabels; ++i) {
-    const std::int32_t sign = (20 - i) % 20;  // MayaDigitChar(i) is that day sign
+    const std::int32_t sign = DaySignOfDigit(i);
     const QString text(QChar(MayaDigitChar(i)));
     const RingLabel label = DaySignRingLabel(g, i);
     const PixelPoint at = RingLabelAnchor(layout.ring, kDaySignRingRadius, daySign.Width(text), label.theta);

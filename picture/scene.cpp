@@ -220,8 +220,7 @@ void Scene::DrawSignNames(Canvas& canvas, const SceneLayout& layout, double g) {
   SetTextStyle(canvas, kSignNameText);
   const qreal cellHeight = QFontMetricsF(FontOf(kSignNameText)).height();
   for (int i = 0; i < kDaySignLabels; ++i) {
-    // Label i shows day sign (20 - i) mod 20.
-    const QString name = QString::fromLatin1(TzolkinNames[(kDaySignLabels - i) % kDaySignLabels]);
+    const QString name = QString::fromLatin1(TzolkinNames[DaySignOfDigit(i)]);
     const auto place = SignNamePlaceOf(layout, g, i, canvas.TextWidth(name), cellHeight);
     if (!place) continue;
     const float degrees = DaySignRingLabel(g, i).degrees;

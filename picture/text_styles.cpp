@@ -6,7 +6,7 @@
 namespace quoravel {
 
 QString FamilyOf(const TextStyle& style) {
-  return style.glyphFont ? GlyphFontFamily() : QStringLiteral("Verdana");
+  return style.glyphFont ? GlyphFontFamily() : QString::fromLatin1(kTextFontFamily);
 }
 
 void SetTextStyle(Canvas& canvas, const TextStyle& style) {

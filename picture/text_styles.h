@@ -8,8 +8,12 @@ namespace quoravel {
 
 class Canvas;
 
+// The family of every text the program writes in letters and digits: the
+// picture's read-outs and labels and the window's own controls.
+inline constexpr char kTextFontFamily[] = "Verdana";
+
 struct TextStyle {
-  bool glyphFont;  // the glyph font, else "Verdana"
+  bool glyphFont;  // the glyph font, else kTextFontFamily
   int points;
   bool bold;
 };

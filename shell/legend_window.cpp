@@ -37,8 +37,7 @@ QLabel* Heading(const QString& text) {
 }
 
 QLabel* DaySignGlyph(int sign) {
-  // The glyph font has day sign s at the code of the value (20 - s) mod 20.
-  auto* glyph = new QLabel(QString(QChar(MayaDigitChar((20 - sign) % 20))));
+  auto* glyph = new QLabel(QString(QChar(DaySignChar(sign))));
   QFont font(GlyphFontFamily());
   font.setPixelSize(kGlyphPixels);
   glyph->setFont(font);

@@ -29,6 +29,7 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
+#include "picture/text_styles.h"
 #include "shell/error_box.h"
 #include "shell/failure_messages.h"
 #include "shell/legend_window.h"
@@ -48,7 +49,7 @@ constexpr std::chrono::milliseconds kPresentationHintShown(4000);
 constexpr std::chrono::milliseconds kPresentationHintFade(1000);
 
 QFont WindowFont() {
-  QFont font(QStringLiteral("Verdana"));
+  QFont font(QString::fromLatin1(kTextFontFamily));
   font.setPixelSize(13);
   return font;
 }
@@ -56,7 +57,7 @@ QFont WindowFont() {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QLineEdit* field) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont font(QStringLiteral("Verdana"));
+  QFont font(QString::fromLatin1(kTextFontFamily));
   font.setPixelSize(12);
   font.setBold(true);
   label->setFont(font);

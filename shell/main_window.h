@@ -22,6 +22,7 @@
 #include "calendar/calendar_round.h"
 #include "calendar/civil_date.h"
 #include "calendar/day_step.h"
+#include "shell/step_timing.h"
 #include "picture/picture_style.h"
 #include "shell/frame_clock.h"
 #include "shell/window_settings.h"

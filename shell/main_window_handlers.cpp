@@ -26,6 +26,7 @@
 #include "picture/scene_layout.h"
 #include "quoravel_version.h"
 #include "shell/display_sync.h"
+#include "shell/step_timing.h"
 #include "shell/entry_messages.h"
 #include "shell/failure_messages.h"
 #include "shell/go_to_day_dialog.h"

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calendar/long_count.h"
 #include "calendar/maya_date.h"
 #include "calendar/maya_date_text.h"
 #include "calendar/maya_names.h"
@@ -54,7 +55,7 @@ QString PictureNames::Of(const PictureItem& item, LongCountNumerals numerals) {
       name = tr("%1 %2, gezeichnet als das Tageszeichen %3")
                  .arg(QString::fromLatin1(kLongCountUnits[item.place]))
                  .arg(item.value)
-                 .arg(Latin1(TzolkinNames[(20 - item.value) % 20]));
+                 .arg(Latin1(TzolkinNames[DaySignOfDigit(item.value)]));
       return name;
     case PictureItemKind::TzolkinReadOut:
       return tr("Das Tzolk'in-Datum: eine Zahl von 1 bis 13 und eines der zwanzig Tageszeichen");

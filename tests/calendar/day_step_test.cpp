@@ -172,14 +172,5 @@ TEST(AcceptTypedDate, AYearBeyond9999IsShownClampedThenRefused) {
   EXPECT_EQ(s.TzolkinNumber, before.TzolkinNumber);
 }
 
-TEST(SubStepHold, FollowsTheScreenAndFallsBackTo60Hertz) {
-  const struct {
-    double hertz;
-    std::int64_t nanoseconds;
-  } cases[] = {{60, 16'666'666}, {144, 6'944'444}, {30, 33'333'333}, {0, 16'666'666}, {-1, 16'666'666},
-               {std::nan(""), 16'666'666}, {5, 16'666'666}};
-  for (const auto& c : cases) EXPECT_EQ(SubStepHold(c.hertz).count(), c.nanoseconds) << c.hertz;
-}
-
 }  // namespace
 }  // namespace quoravel

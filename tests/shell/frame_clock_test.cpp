@@ -1,8 +1,11 @@
 #include "shell/frame_clock.h"
+#include "shell/step_timing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -119,6 +122,15 @@ TEST(SubStepPacer, ACancelledPictureIsNeverDrawn) {
   pacer.BeginStep(milliseconds(16));
   pacer.Present([&] { ++drawn; });
   EXPECT_EQ(drawn, 2);
+}
+
+TEST(SubStepHold, FollowsTheScreenAndFallsBackTo60Hertz) {
+  const struct {
+    double hertz;
+    std::int64_t nanoseconds;
+  } cases[] = {{60, 16'666'666}, {144, 6'944'444}, {30, 33'333'333}, {0, 16'666'666}, {-1, 16'666'666},
+               {std::nan(""), 16'666'666}, {5, 16'666'666}};
+  for (const auto& c : cases) EXPECT_EQ(SubStepHold(c.hertz).count(), c.nanoseconds) << c.hertz;
 }
 
 }  // namespace

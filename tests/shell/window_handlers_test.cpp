@@ -20,6 +20,7 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
+#include "shell/step_timing.h"
 #include "picture/date_text.h"
 #include "picture/picture_fit.h"
 #include "picture/picture_map.h"
