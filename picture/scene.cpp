@@ -18,6 +18,7 @@
 #include "picture/haab_labels.h"
 #include "picture/picture_map.h"
 #include "picture/read_outs.h"
+#include "picture/ring_labels.h"
 #include "picture/scene_colours.h"
 #include "picture/text_styles.h"
 
@@ -115,6 +116,22 @@ QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, 
               [](const PictureItem& item) { return IsReadOut(item.kind); });
   }
   return frame;
+}
+
+void Scene::PrepareLabels(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
+  std::optional<TextStyle> style;
+  QFont font;
+  for (const PictureItem& item : PictureItemsOf(state, width, height, {.signNames = style_.signNames})) {
+    if (item.text.isEmpty() || (item.kind == PictureItemKind::LongCountGlyph && style_.numerals == LongCountNumerals::BarDot)) {
+      continue;
+    }
+    if (style != item.style) {
+      style = item.style;
+      font = FontOf(item.style);
+    }
+    PrepareLabel(labels_, font, item.text, item.anchor.x, item.anchor.y, EscapementOf(item.degrees), dpr,
+                 visible.topLeft(), visible.size());
+  }
 }
 
 void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,

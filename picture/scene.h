@@ -47,6 +47,11 @@ class Scene {
   // picture's worth of white.
   QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part);
 
+  // Prepares the turned labels the picture of `state` would draw in the
+  // part `visible` (as for Render), without drawing it: a later Render of
+  // that state finds them kept.
+  void PrepareLabels(const CalendarState& state, int width, int height, qreal dpr, QRect visible);
+
   // How the pictures drawn from now on look; the default is the colour
   // picture with day-sign glyphs in the Long Count line.
   void SetStyle(const PictureStyle& style) { style_ = style; }
