@@ -23,7 +23,8 @@
 #include "shell/frame_clock.h"
 #include "shell/legend_window.h"
 #include "shell/picture_view.h"
-#include "shell/presentation_hint.h"
+#include "shell/about_box.h"
+#include "shell/presentation_mode.h"
 #include "shell/program_icon.h"
 #include "shell/save_target.h"
 #include "shell/step_timing.h"
@@ -39,7 +40,6 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
       failures_(*this),
       strip_(new ControlStrip(this)),
       view_(new PictureView(state, scene, [this](const auto& handler) { failures_.Run(handler); }, this)),
-      hint_(new PresentationHint(view_)),
       simulationTimer_(new QTimer(this)),
       refreshTimer_(new QTimer(this)),
       animation_(state,
@@ -94,12 +94,17 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
   connect(refreshTimer_, &QTimer::timeout, this, [this] { failures_.Run([this] { RefreshTick(); }); });
 
   MakeActions();
+  presentation_ = std::make_unique<PresentationMode>(*this, *view_, *strip_, *action(Command::Presentation),
+                                                     *action(Command::FullScreen),
+                                                     [this] { ApplyLayout(size()); });
   resize(kClientSize);
   ApplyLayout(kClientSize);
   refreshTimer_->start();
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::presenting() const { return presentation_->Presenting(); }
 
 void MainWindow::setFrameClock(std::unique_ptr<FrameClock> clock) { animation_.SetClock(std::move(clock)); }
 
@@ -181,16 +186,16 @@ void MainWindow::RunCommand(Command command) {
     case Command::PanRight: view_->PanStep(1, 0); break;
     case Command::PanUp: view_->PanStep(0, -1); break;
     case Command::PanDown: view_->PanStep(0, 1); break;
-    case Command::FullScreen: ToggleFullScreen(); break;
-    case Command::Presentation: TogglePresentation(); break;
-    case Command::Leave: Leave(); break;
+    case Command::FullScreen: presentation_->ToggleFullScreen(); break;
+    case Command::Presentation: presentation_->Toggle(); break;
+    case Command::Leave: presentation_->Leave(); break;
     case Command::BarDotNumerals: ShowBarDotNumerals(action(command)->isChecked()); break;
     case Command::GoToDay: GoToDay(); break;
     case Command::CopyDate: CopyDate(); break;
     case Command::SavePicture: SavePicture(); break;
     case Command::PrintWorksheet: PrintWorksheet(); break;
     case Command::Legend: ShowLegend(); break;
-    case Command::About: ShowAbout(); break;
+    case Command::About: ShowAboutBox(this); break;
   }
 }
 
@@ -198,60 +203,11 @@ void MainWindow::ApplyLayout(QSize client) {
   const WindowLayout layout = strip_->LayoutFor(client);
   strip_->setGeometry(layout.strip);
   // A presentation shows the picture alone, over the whole window.
-  view_->setGeometry(presenting_ ? rect() : layout.paintBox);
-  if (presenting_) hint_->Place();
+  view_->setGeometry(presentation_ ? presentation_->PictureArea(layout.paintBox) : layout.paintBox);
   // Never so small that a control is cut: the rows this width needs, and a
   // strip of picture above them.
   const QSize least(strip_->MinimumClientWidth(), layout.strip.height() + kMinPictureHeight);
   if (minimumSize() != least) setMinimumSize(least);
-}
-
-void MainWindow::EnterPresentation() {
-  fullScreenBeforePresenting_ = isFullScreen();
-  presenting_ = true;
-  strip_->hide();
-  ApplyLayout(size());
-  if (!isFullScreen()) showFullScreen();
-  view_->setFocus(Qt::OtherFocusReason);
-  action(Command::Presentation)->setChecked(true);
-  action(Command::FullScreen)->setChecked(false);
-  hint_->ShowAndFade();
-}
-
-void MainWindow::LeavePresentation() {
-  presenting_ = false;
-  hint_->hide();
-  strip_->show();
-  if (!fullScreenBeforePresenting_) showNormal();
-  ApplyLayout(size());
-  action(Command::Presentation)->setChecked(false);
-  action(Command::FullScreen)->setChecked(isFullScreen());
-}
-
-void MainWindow::TogglePresentation() {
-  if (presenting_) {
-    LeavePresentation();
-  } else {
-    EnterPresentation();
-  }
-}
-
-void MainWindow::ToggleFullScreen() {
-  if (presenting_) {
-    LeavePresentation();
-  } else if (isFullScreen()) {
-    showNormal();
-  } else {
-    showFullScreen();
-  }
-}
-
-void MainWindow::Leave() {
-  if (presenting_) {
-    LeavePresentation();
-  } else if (isFullScreen()) {
-    showNormal();
-  }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -272,9 +228,7 @@ bool MainWindow::event(QEvent* event) {
       if (!activated_) failures_.Run([this] { OnFirstActivation(); });
       break;
     case QEvent::WindowStateChange:
-      // A window manager may take a presentation out of full screen.
-      if (presenting_ && !isFullScreen()) failures_.Run([this] { LeavePresentation(); });
-      action(Command::FullScreen)->setChecked(isFullScreen() && !presenting_);
+      failures_.Run([this] { presentation_->WindowStateChanged(); });
       break;
     default:
       break;

@@ -32,7 +32,7 @@ class ControlStrip;
 class FrameClock;
 class LegendWindow;
 class PictureView;
-class PresentationHint;
+class PresentationMode;
 class Scene;
 class WindowPlacement;
 
@@ -64,7 +64,7 @@ class MainWindow : public QWidget {
   // The action of a command of the table.
   QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
   // The picture alone on the whole screen; Escape or the same key leaves.
-  bool presenting() const { return presenting_; }
+  bool presenting() const;
 
   void setVisible(bool visible) override;
 
@@ -80,11 +80,6 @@ class MainWindow : public QWidget {
   void MakeActions();
   void RunCommand(Command command);
   void ApplyLayout(QSize client);
-  void EnterPresentation();
-  void LeavePresentation();
-  void Leave();
-  void ToggleFullScreen();
-  void TogglePresentation();
 
   // The handlers (main_window_handlers.cpp).
   void OnFirstActivation();
@@ -107,7 +102,6 @@ class MainWindow : public QWidget {
   void CopyDate();
   void SavePicture();
   void ShowLegend();
-  void ShowAbout();
   void ShowBarDotNumerals(bool on);
   // The worksheet through the print dialog, PDF included
   // (main_window_worksheet.cpp).
@@ -119,11 +113,11 @@ class MainWindow : public QWidget {
   RememberedSettings settings_;
   ControlStrip* strip_;
   PictureView* view_;
-  PresentationHint* hint_;
   QTimer* simulationTimer_;
   QTimer* refreshTimer_;
   DayStepAnimation animation_;
   std::unique_ptr<WindowPlacement> placement_;
+  std::unique_ptr<PresentationMode> presentation_;
   std::unique_ptr<LegendWindow> legend_;
   std::array<QAction*, static_cast<std::size_t>(Command::About) + 1> actions_{};
   SaveTargetAsker askSaveTarget_;
@@ -131,8 +125,6 @@ class MainWindow : public QWidget {
   std::optional<CivilDate> startDate_;
   int simulationSpeed_ = 0;  // index into SimulationSpeeds()
   bool activated_ = false;
-  bool presenting_ = false;
-  bool fullScreenBeforePresenting_ = false;
   // The print dialog's choices, kept for the next worksheet.
   PictureStyle worksheetStyle_{.print = true};
 };

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
-#include "quoravel_version.h"
 #include "shell/control_strip.h"
 #include "shell/entry_messages.h"
 #include "shell/failure_messages.h"
@@ -161,19 +159,12 @@ void MainWindow::DateChanged() {
 }
 
 void MainWindow::PrepareNextPictures() {
-  std::vector<CalendarState> pictures;
-  const auto turn = [&pictures](CalendarState from, StepDirection direction, int days) {
-    for (int day = 0; day < days; ++day) {
-      if (!DayStep(from, direction, [&](int) { pictures.push_back(from); })) return;
-      pictures.push_back(from);
-    }
-  };
   if (simulationTimer_->isActive()) {
-    turn(state_, StepDirection::Forward, kDaysPreparedWhileSimulating);
-  } else {
-    turn(state_, StepDirection::Forward, 1);
-    turn(state_, StepDirection::Back, 1);
+    view_->PrepareAhead(StepPictures(state_, StepDirection::Forward, kDaysPreparedWhileSimulating));
+    return;
   }
+  std::vector<CalendarState> pictures = StepPictures(state_, StepDirection::Forward, 1);
+  for (const CalendarState& back : StepPictures(state_, StepDirection::Back, 1)) pictures.push_back(back);
   view_->PrepareAhead(std::move(pictures));
 }
 
@@ -200,15 +191,6 @@ void MainWindow::ShowLegend() {
   legend_->show();
   legend_->raise();
   legend_->activateWindow();
-}
-
-void MainWindow::ShowAbout() {
-  QMessageBox::about(this, tr("Über Quoravel"),
-                     tr("<p><b>Quoravel %1</b></p>"
-                        "<p>Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk'in und der "
-                        "Haab' ineinandergreifen, Tag für Tag.</p>"
-                        "<p>Freie Software unter der MIT-Lizenz.</p>")
-                         .arg(QStringLiteral(QUORAVEL_VERSION)));
 }
 
 void MainWindow::ShowBarDotNumerals(bool on) {

@@ -47,10 +47,8 @@ bool WindowPlacement::FrameKnown() const {
   return window_.windowHandle() != nullptr && !window_.windowHandle()->frameMargins().isNull();
 }
 
-void WindowPlacement::Place(std::optional<QPoint> topLeft) {
-  const QScreen* screen = window_.screen();
-  if (screen == nullptr || window_.isFullScreen() || window_.isMaximized()) return;
-  const QRect room = screen->availableGeometry();
+void WindowPlacement::Place(const QRect& room, std::optional<QPoint> topLeft) {
+  if (window_.isFullScreen() || window_.isMaximized()) return;
   const QMargins frame = FrameMargins();
   const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   const QSize client = clientFor_(room.size() - frameSize).expandedTo(window_.minimumSize());
@@ -72,7 +70,7 @@ void WindowPlacement::Place(std::optional<QPoint> topLeft) {
 void WindowPlacement::PlaceBeforeShowing() {
   if (placed_) return;
   placed_ = true;
-  Place(std::nullopt);
+  if (const QScreen* screen = window_.screen()) Place(screen->availableGeometry(), std::nullopt);
   // The window manager frames the window a moment after it is shown: its
   // frame becomes known when the window is first exposed, or on X11 when
   // the manager sets the window's frame extents.
@@ -118,7 +116,7 @@ void WindowPlacement::CorrectOnce() {
   const QScreen* screen = window_.screen();
   if (screen == nullptr || window_.isFullScreen() || window_.isMaximized()) return;
   if (screen->availableGeometry().contains(window_.geometry().marginsAdded(FrameMargins()))) return;
-  Place(window_.geometry().topLeft() - QPoint(FrameMargins().left(), FrameMargins().top()));
+  Place(screen->availableGeometry(), window_.geometry().topLeft() - QPoint(FrameMargins().left(), FrameMargins().top()));
 }
 
 void WindowPlacement::StopWatching() {

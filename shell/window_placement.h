@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ class WindowPlacement : public QObject, public QAbstractNativeEventFilter {
   // Before the window is first shown: its size for its screen, and its
   // frame centred in the free area. Once only.
   void PlaceBeforeShowing();
+  // Sizes the window for a free area `room` and centres its frame there.
+  void PlaceWithin(const QRect& room) { Place(room, std::nullopt); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,9 +39,9 @@ class WindowPlacement : public QObject, public QAbstractNativeEventFilter {
   // screen may add; a title bar's height where nothing is known yet.
   QMargins FrameMargins() const;
   bool FrameKnown() const;
-  // Sizes the window for its screen and moves its frame to `topLeft`, held
-  // within the free area; centred when there is none.
-  void Place(std::optional<QPoint> topLeft);
+  // Sizes the window for `room` and moves its frame to `topLeft`, held
+  // within the room; centred when there is none.
+  void Place(const QRect& room, std::optional<QPoint> topLeft);
   void CorrectOnce();
   void StopWatching();
 

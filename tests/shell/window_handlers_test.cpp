@@ -104,6 +104,34 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
   }
 }
 
+// While the window is idle it prepares the turned labels of the day after
+// and the day before, and while it simulates those of the next days: a
+// step then finds every label it draws kept, as on a large screen the
+// first steps would otherwise draw each label cold.
+TEST_F(DayStep, TheLabelsOfTheNextStepsArePreparedWhileTheWindowIsIdle) {
+  const auto idle = [this] {
+    for (qint64 rendered = -1; rendered != scene.Labels().rendered();) {
+      rendered = scene.Labels().rendered();
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    }
+  };
+  Accept(21, 12, 2012);
+  for (QPushButton* button : {StepForwardButton(), StepBackButton(), StepBackButton()}) {
+    idle();
+    const qint64 before = scene.Labels().rendered();
+    button->click();
+    EXPECT_EQ(scene.Labels().rendered(), before) << "a label of the step was drawn cold";
+  }
+  SimulateButton()->click();
+  for (int day = 0; day < 5; ++day) {
+    idle();
+    const qint64 before = scene.Labels().rendered();
+    Tick();
+    EXPECT_EQ(scene.Labels().rendered(), before) << "day " << day << " of the simulation drew a label cold";
+  }
+  SimulateButton()->click();
+}
+
 // Each picture of a step is drawn before its turn comes; a zoom while it
 // waits must not put a picture of the old size on the screen.
 TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
