@@ -5,11 +5,9 @@
 #include "shell/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <map>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QMenu>
+#include <QEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -19,8 +17,10 @@
 #include "picture/glyph_font.h"
 #include "picture/scene.h"
 #include "picture/text_styles.h"
+#include "shell/command_actions.h"
 #include "shell/control_strip.h"
 #include "shell/display_sync.h"
+#include "shell/famous_days.h"
 #include "shell/frame_clock.h"
 #include "shell/legend_window.h"
 #include "shell/picture_note.h"
@@ -102,53 +102,22 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+QAction* MainWindow::action(Command command) const { return (*actions_)[command]; }
+
 bool MainWindow::presenting() const { return presentation_->Presenting(); }
 
 void MainWindow::setFrameClock(std::unique_ptr<FrameClock> clock) { animation_.SetClock(std::move(clock)); }
 
 void MainWindow::MakeActions() {
-  // The submenus, each where its first row stands.
-  std::map<MenuPlace, QMenu*> submenus;
-  const auto submenu = [&](MenuPlace place) {
-    QMenu*& menu = submenus[place];
-    if (menu == nullptr) {
-      menu = new QMenu(place == MenuPlace::SpeedMenu ? tr("Simulationstempo") : tr("Springen"), this);
-      view_->addAction(menu->menuAction());
-    }
-    return menu;
-  };
-  auto* speedGroup = new QActionGroup(this);
-  for (const WindowCommand& command : WindowCommands()) {
-    auto* action = new QAction(CommandText(command), this);
-    actions_[static_cast<std::size_t>(command.id)] = action;
-    action->setObjectName(QString::fromLatin1(command.name));
-    action->setShortcuts(CommandKeys(command));
-    action->setCheckable(command.checkable);
-    connect(action, &QAction::triggered, this,
-            [this, id = command.id] { failures_.Run([this, id] { RunCommand(id); }); });
-    // The keys' scope: a date field's shortcut works only while the field
-    // has the focus; the picture's plain keys work in the whole window, and
-    // the strip leaves them to a field only while the user types in it.
-    if (command.scope == KeyScope::DateField) {
-      action->setShortcutContext(Qt::WidgetShortcut);
-      strip_->AddFieldAction(action);
-    } else {
-      action->setShortcutContext(Qt::WindowShortcut);
-      addAction(action);
-    }
-    if (command.tick) speedGroup->addAction(action);
-    // The context menu lists the commands in the table's order.
-    if (command.menu == MenuPlace::KeysOnly) continue;
-    QWidget* menu = command.menu == MenuPlace::Menu ? static_cast<QWidget*>(view_) : submenu(command.menu);
-    if (command.separatorBefore) {
-      auto* line = new QAction(this);
-      line->setSeparator(true);
-      menu->addAction(line);
-    }
-    menu->addAction(action);
-  }
+  actions_ = std::make_unique<CommandActions>(
+      *this, *view_, [this](QAction* field) { strip_->AddFieldAction(field); },
+      [this](Command id) { failures_.Run([this, id] { RunCommand(id); }); });
+  action(Command::FamousDays)
+      ->setMenu(MakeFamousDaysMenu(
+          this, action(Command::FamousDays)->text(),
+          [this](const CivilDate& day) { failures_.Run([this, day] { ShowDay(day); }); },
+          [this] { ShowNote(CreationRefusal()); }));
   simulation_.SetActions(action(Command::Simulate), [this](Command id) { return action(id); });
-  view_->setContextMenuPolicy(Qt::ActionsContextMenu);
   strip_->Bind(action(Command::ApplyDate), action(Command::StepForward), action(Command::StepBack),
                action(Command::Simulate));
 }
@@ -200,6 +169,7 @@ void MainWindow::RunCommand(Command command) {
       break;
     case Command::BarDotNumerals: ShowBarDotNumerals(action(command)->isChecked()); break;
     case Command::GoToDay: GoToDay(); break;
+    case Command::FamousDays: break;  // a submenu
     case Command::CopyDate: CopyDate(); break;
     case Command::SavePicture: SavePicture(); break;
     case Command::PrintWorksheet: PrintWorksheet(); break;

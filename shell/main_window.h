@@ -29,6 +29,7 @@ class QTimer;
 
 namespace quoravel {
 
+class CommandActions;
 class ControlStrip;
 class FrameClock;
 class LegendWindow;
@@ -64,7 +65,7 @@ class MainWindow : public QWidget {
   void setSaveTargetAsker(SaveTargetAsker ask) { askSaveTarget_ = std::move(ask); }
 
   // The action of a command of the table.
-  QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+  QAction* action(Command command) const;
   // The picture alone on the whole screen; Escape or the same key leaves.
   bool presenting() const;
 
@@ -125,7 +126,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<WindowPlacement> placement_;
   std::unique_ptr<PresentationMode> presentation_;
   std::unique_ptr<LegendWindow> legend_;
-  std::array<QAction*, static_cast<std::size_t>(Command::About) + 1> actions_{};
+  std::unique_ptr<CommandActions> actions_;
   SaveTargetAsker askSaveTarget_;
   std::function<double()> today_;
   std::optional<CivilDate> startDate_;

@@ -19,6 +19,7 @@
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
+#include "shell/clamp_note.h"
 #include "shell/control_strip.h"
 #include "shell/entry_messages.h"
 #include "shell/failure_messages.h"
@@ -125,14 +126,19 @@ void MainWindow::ApplyDate() {
     return;
   }
   const std::array<QString, 3> typed = strip_->TypedDate();
+  QString changed;
   try {
     AcceptTypedDate(state_, typed[0].toStdString(), typed[1].toStdString(), typed[2].toStdString(),
-                    [this](const CivilDate& clamped) { strip_->WriteDate(clamped); });
+                    [this, &typed, &changed](const CivilDate& clamped) {
+                      strip_->WriteDate(clamped);
+                      changed = ClampNote(typed, clamped);
+                    });
   } catch (const EntryError& refused) {
     throw WindowFailure(EntryMessages::Of(refused));
   }
   DateChanged();
   view_->ShowNow();
+  if (!changed.isEmpty()) ShowNote(changed);
   // The date is taken: the keys go back to the picture.
   if (strip_->Editing()) view_->setFocus(Qt::OtherFocusReason);
   PrepareNextPictures();
@@ -164,6 +170,7 @@ void MainWindow::ShowDay(const CivilDate& day) {
 void MainWindow::DateChanged() {
   // While the simulation runs, a field being typed into keeps its text.
   strip_->WriteDate({state_.CurYear, state_.CurMonth, state_.CurDay}, simulation_.Running());
+  strip_->ShowOtherDate(PictureNames::JulianDate(state_));
   view_->setAccessibleDescription(PictureNames::Description(state_));
   QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);

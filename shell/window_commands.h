@@ -57,6 +57,7 @@ enum class Command {
   Leave,
   BarDotNumerals,
   GoToDay,
+  FamousDays,
   CopyDate,
   SavePicture,
   PrintWorksheet,

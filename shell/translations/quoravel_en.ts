@@ -434,6 +434,82 @@
         <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
         <translation>%1 days forward would lie after the last day the picture shows, 31 December 9999.</translation>
     </message>
+    <message>
+        <source>Tikal, Stele 29: die früheste Lange Zählung aus Tikal</source>
+        <translation>Tikal, Stela 29: the earliest Long Count at Tikal</translation>
+    </message>
+    <message>
+        <source>Leidener Platte: ein Herrscher besteigt den Thron</source>
+        <translation>Leiden Plaque: a ruler takes the throne</translation>
+    </message>
+    <message>
+        <source>Siyaj K&apos;ahk&apos; kommt nach Tikal</source>
+        <translation>Siyaj K&apos;ahk&apos; arrives at Tikal</translation>
+    </message>
+    <message>
+        <source>Das Ende des neunten Baktun</source>
+        <translation>The end of the ninth baktun</translation>
+    </message>
+    <message>
+        <source>Pakal der Große besteigt in Palenque den Thron</source>
+        <translation>Pakal the Great takes the throne of Palenque</translation>
+    </message>
+    <message>
+        <source>Tod Pakals des Großen von Palenque</source>
+        <translation>The death of Pakal the Great of Palenque</translation>
+    </message>
+    <message>
+        <source>Yaxchilán, Türsturz 24: das Blutopfer der Fürstin K&apos;abal Xook</source>
+        <translation>Yaxchilan, Lintel 24: the bloodletting of Lady K&apos;abal Xook</translation>
+    </message>
+    <message>
+        <source>Quiriguá besiegt Copán: Tod des Herrschers Waxaklajuun Ubaah K&apos;awiil</source>
+        <translation>Quiriguá defeats Copán: the death of the ruler Waxaklajuun Ubaah K&apos;awiil</translation>
+    </message>
+    <message>
+        <source>Toniná, Monument 101: die letzte bekannte Lange Zählung</source>
+        <translation>Toniná, Monument 101: the last Long Count known</translation>
+    </message>
+    <message>
+        <source>Das Ende des dreizehnten Baktun</source>
+        <translation>The end of the thirteenth baktun</translation>
+    </message>
+    <message>
+        <source>Das erste Piktun, zwanzig Baktun nach der Schöpfung: bis kurz danach zählt der Tempel der Inschriften in Palenque</source>
+        <translation>The first piktun, twenty baktuns after the creation: the Temple of the Inscriptions at Palenque counts to just after it</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung: der Tag, an dem die Zählung begann</source>
+        <translation>The creation: the day the count began</translation>
+    </message>
+    <message>
+        <source>%1 (%2 v. Chr., %3)</source>
+        <translation>%1 (%2 BC, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung, %1, war am 11. August 3114 v. Chr.; das Bild zeigt die Tage vom 1. Januar 1 bis zum 31. Dezember 9999</source>
+        <translation>The creation, %1, was on 11 August 3114 BC; the picture shows the days from 1 January 1 to 31 December 9999</translation>
+    </message>
+    <message>
+        <source>Ein Jahr %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>There is no year %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Einen Monat %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>There is no month %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Einen %1. Tag hat dieser Monat nicht: gezeigt wird der %2.</source>
+        <translation>This month has no day %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Berühmte Tage</source>
+        <translation>Famous days</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -488,6 +564,10 @@
     <message>
         <source>%1 %2, geschrieben in Balken und Punkten</source>
         <translation>%1 %2, written in bars and dots</translation>
+    </message>
+    <message>
+        <source>julianisch %1</source>
+        <translation>Julian %1</translation>
     </message>
 </context>
 <context>

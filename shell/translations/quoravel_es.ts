@@ -434,6 +434,82 @@
         <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
         <translation>%1 días adelante quedaría después del último día que muestra la imagen, el 31 de diciembre de 9999.</translation>
     </message>
+    <message>
+        <source>Tikal, Stele 29: die früheste Lange Zählung aus Tikal</source>
+        <translation>Tikal, Estela 29: la Cuenta Larga más antigua de Tikal</translation>
+    </message>
+    <message>
+        <source>Leidener Platte: ein Herrscher besteigt den Thron</source>
+        <translation>Placa de Leiden: un gobernante asciende al trono</translation>
+    </message>
+    <message>
+        <source>Siyaj K&apos;ahk&apos; kommt nach Tikal</source>
+        <translation>Siyaj K&apos;ahk&apos; llega a Tikal</translation>
+    </message>
+    <message>
+        <source>Das Ende des neunten Baktun</source>
+        <translation>El fin del noveno baktún</translation>
+    </message>
+    <message>
+        <source>Pakal der Große besteigt in Palenque den Thron</source>
+        <translation>Pakal el Grande asciende al trono de Palenque</translation>
+    </message>
+    <message>
+        <source>Tod Pakals des Großen von Palenque</source>
+        <translation>La muerte de Pakal el Grande de Palenque</translation>
+    </message>
+    <message>
+        <source>Yaxchilán, Türsturz 24: das Blutopfer der Fürstin K&apos;abal Xook</source>
+        <translation>Yaxchilán, Dintel 24: el autosacrificio de la Señora K&apos;abal Xook</translation>
+    </message>
+    <message>
+        <source>Quiriguá besiegt Copán: Tod des Herrschers Waxaklajuun Ubaah K&apos;awiil</source>
+        <translation>Quiriguá vence a Copán: la muerte del gobernante Waxaklajuun Ubaah K&apos;awiil</translation>
+    </message>
+    <message>
+        <source>Toniná, Monument 101: die letzte bekannte Lange Zählung</source>
+        <translation>Toniná, Monumento 101: la última Cuenta Larga conocida</translation>
+    </message>
+    <message>
+        <source>Das Ende des dreizehnten Baktun</source>
+        <translation>El fin del decimotercer baktún</translation>
+    </message>
+    <message>
+        <source>Das erste Piktun, zwanzig Baktun nach der Schöpfung: bis kurz danach zählt der Tempel der Inschriften in Palenque</source>
+        <translation>El primer piktún, veinte baktunes después de la creación: el Templo de las Inscripciones de Palenque cuenta hasta poco después</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung: der Tag, an dem die Zählung begann</source>
+        <translation>La creación: el día en que empezó la cuenta</translation>
+    </message>
+    <message>
+        <source>%1 (%2 v. Chr., %3)</source>
+        <translation>%1 (%2 a. C., %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung, %1, war am 11. August 3114 v. Chr.; das Bild zeigt die Tage vom 1. Januar 1 bis zum 31. Dezember 9999</source>
+        <translation>La creación, %1, fue el 11 de agosto de 3114 a. C.; la imagen muestra los días del 1 de enero del año 1 al 31 de diciembre de 9999</translation>
+    </message>
+    <message>
+        <source>Ein Jahr %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>No existe el año %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Einen Monat %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>No existe el mes %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Einen %1. Tag hat dieser Monat nicht: gezeigt wird der %2.</source>
+        <translation>Este mes no tiene día %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Berühmte Tage</source>
+        <translation>Días célebres</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -488,6 +564,10 @@
     <message>
         <source>%1 %2, geschrieben in Balken und Punkten</source>
         <translation>%1 %2, escrito con barras y puntos</translation>
+    </message>
+    <message>
+        <source>julianisch %1</source>
+        <translation>juliano %1</translation>
     </message>
 </context>
 <context>

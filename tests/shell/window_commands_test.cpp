@@ -58,14 +58,11 @@ TEST_F(Commands, TheMenusTheLegendAndTheHelpListTheSameKeys) {
 }
 
 TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
-  // The context menu, its speed submenu opened out.
+  // The context menu, its submenus opened out.
   QList<QAction*> menu;
   for (QAction* entry : View()->actions()) {
-    if (entry->menu() != nullptr) {
-      menu += entry->menu()->actions();
-    } else {
-      menu << entry;
-    }
+    menu << entry;
+    if (entry->menu() != nullptr) menu += entry->menu()->actions();
   }
   QSet<QString> keys;
   for (const WindowCommand& command : WindowCommands()) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCalendar>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTranslator>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
@@ -264,6 +266,61 @@ TEST_F(DateEntry, TypedDatesAreClampedAndShownAsClamped) {
   }
   EXPECT_EQ(clock->sleeps, 0);
   EXPECT_TRUE(Errors().isEmpty());
+}
+
+// The clamping stays, but a date it changed says so in a note that needs
+// no click: a pupil who swapped day and month sees which day is shown.
+TEST_F(DateEntry, AClampedDateSaysWhatItChanged) {
+  const struct {
+    const char *day, *month, *year;
+    const char* said;  // in the note; none for a date taken as typed
+  } cases[] = {
+      {"25", "13", "2012", "13"},
+      {"31", "2", "2013", "31"},
+      {"0", "5", "2013", "0"},
+      {"21", "12", "2012", nullptr},
+  };
+  auto* note = PartOf<QLabel>(*form, "pictureNote");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day + std::string(".") + c.month);
+    note->hide();
+    Type(c.day, c.month, c.year);
+    ApplyDateButton()->click();
+    EXPECT_EQ(note->isVisible(), c.said != nullptr);
+    if (c.said == nullptr) continue;
+    EXPECT_TRUE(note->text().contains(QString::fromLatin1(c.said))) << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(ShortDateText(state.CurYear, state.CurMonth, state.CurDay)))
+        << "the note names the day shown: " << note->text().toStdString();
+  }
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+// Before the Gregorian reform historians write the Julian date: the strip
+// names it under the fields, labelled, and the copied text carries it.
+TEST_F(DateEntry, DaysBeforeTheReformAlsoShowTheirJulianDate) {
+  auto* other = PartOf<QLabel>(*form, "otherDate");
+  const struct {
+    CivilDate day;
+    std::optional<CivilDate> julian;  // none from the reform on
+  } cases[] = {{{683, 8, 29}, CivilDate{683, 8, 26}},
+               {{1582, 10, 14}, CivilDate{1582, 10, 4}},
+               {{1582, 10, 15}, std::nullopt}};
+  for (const auto& c : cases) {
+    Accept(c.day.day, c.day.month, c.day.year);
+    form->action(Command::CopyDate)->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (!c.julian) {
+      EXPECT_FALSE(other->isVisible());
+      EXPECT_FALSE(copied.contains(QStringLiteral("julianisch")));
+      continue;
+    }
+    const QString julian = ShortDateText(c.julian->year, c.julian->month, c.julian->day, QLocale::system(),
+                                         QCalendar(QCalendar::System::Julian));
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(other->text(), QStringLiteral("julianisch ") + julian);
+    EXPECT_TRUE(copied.contains(other->text())) << copied.toStdString();
+    EXPECT_TRUE(ControlStrip()->rect().contains(other->geometry()));
+  }
 }
 
 TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
