@@ -64,7 +64,7 @@ double PictureView::FittedScale() const {
 PictureView::FrameKey PictureView::CurrentFrameKey() const {
   const PictureFit fit = CurrentFit();
   return {state_.GearAngle, state_.SavedGearAngle, state_.CurYear, state_.CurMonth, state_.CurDay,
-          fit.scale, fit.placed, scene_.Style()};
+          fit.scale, fit.placed, scene_.Style(), zoom_ > 1.0};
 }
 
 void PictureView::KeepCurrentPicture() {
@@ -77,7 +77,8 @@ void PictureView::KeepCurrentPicture() {
     ++renders_;
     // Only what the view shows: a zoomed picture costs the view's pixels.
     const PictureFit fit = CurrentFit();
-    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale, fit.visible);
+    // Zoomed, the read-outs stand over the picture where they stand unzoomed.
+    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale, fit.visible, !key.zoomed);
     const double ratio = DrawnRatio();
     const QPoint imageAt = fit.placed.topLeft() + fit.visible.topLeft();
     for (const QRect& changed : scene_.LastChanged()) {
@@ -131,17 +132,16 @@ void PictureView::PaintReadOutsOver(QPainter& painter) {
   const PictureFit unzoomed = FitPicture(kPictureSize, size(), DrawnRatio());
   if (!(unzoomed.scale > 0.0)) return;
   // Drawn anew when the date, the size, the style or the language changed;
-  // only the read-outs' own areas are kept, not a whole picture's worth of
-  // white.
+  // only the read-outs' own areas are kept.
   const FrameKey key{0.0, 0.0, state_.CurYear, state_.CurMonth, state_.CurDay, unzoomed.scale, unzoomed.placed,
-                     scene_.Style()};
+                     scene_.Style(), true};
   if (readOutsKey_ != key) {
     readOutsKey_.reset();
     readOuts_.clear();
     const QRect whole(QPoint(0, 0), unzoomed.placed.size());
     for (const PictureItem& item : PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height())) {
       if (!IsReadOut(item.kind)) continue;
-      // A margin of white around each, so it reads over the gears.
+      // Room around each for its halo.
       const QRectF area = item.area.boundingRect().adjusted(-6, -4, 6, 4);
       const QRect pixels =
           QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale).toAlignedRect().intersected(whole);

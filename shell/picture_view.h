@@ -106,6 +106,7 @@ class PictureView : public QWidget {
     double scale = 0.0;
     QRect placed;
     PictureStyle style;
+    bool zoomed = false;  // drawn without its read-outs, which stand over it
     bool operator==(const FrameKey&) const = default;
   };
   // The read-outs over a zoomed view: each one's pixels and where they
