@@ -43,7 +43,9 @@ std::vector<std::uint8_t> Dilated(const QImage& ink, int radius) {
 }  // namespace
 
 QImage WithHalo(const QImage& ink, int radius) {
-  const QImage source = ink.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // Pixel for pixel: the painter would draw an image of another ratio scaled.
+  QImage source = ink.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  source.setDevicePixelRatio(1.0);
   const std::vector<std::uint8_t> reach = Dilated(source, radius);
   QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < result.height(); ++y) {

@@ -335,25 +335,31 @@ TEST_F(SceneFixture, ReadOutsDrawnApartFromThePictureStandOnAHaloNotAPanel) {
     EXPECT_GT(inkWith, 10) << static_cast<int>(item.kind);
     EXPECT_EQ(inkWithout, 0) << static_cast<int>(item.kind);
   }
-  const QRect tzolkin(30, 10, 200, 40);
-  const QImage readOuts = scene.RenderReadOuts(s, kW, kH, 1.0, tzolkin);
-  ASSERT_EQ(readOuts.size(), tzolkin.size());
-  int ink = 0, halo = 0, clear = 0;
-  for (int y = 0; y < readOuts.height(); ++y) {
-    for (int x = 0; x < readOuts.width(); ++x) {
-      const QRgb pixel = readOuts.pixel(x, y);
-      if (qAlpha(pixel) < 8) {
-        ++clear;
-      } else if (qGray(pixel) < 100) {
-        ++ink;
-      } else if (qGray(pixel) > 200) {
-        ++halo;
+  int inkAtRatio1 = 0;
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QRect tzolkin(QPoint(30, 10) * ratio, QSize(200, 40) * ratio);
+    const QImage readOuts = scene.RenderReadOuts(s, kW, kH, ratio, tzolkin);
+    ASSERT_EQ(readOuts.size(), tzolkin.size());
+    int ink = 0, halo = 0, clear = 0;
+    for (int y = 0; y < readOuts.height(); ++y) {
+      for (int x = 0; x < readOuts.width(); ++x) {
+        const QRgb pixel = readOuts.pixel(x, y);
+        if (qAlpha(pixel) < 8) {
+          ++clear;
+        } else if (qGray(pixel) < 100) {
+          ++ink;
+        } else if (qGray(pixel) > 200) {
+          ++halo;
+        }
       }
     }
+    if (ratio == 1.0) inkAtRatio1 = ink;
+    EXPECT_GT(ink, 50);
+    EXPECT_GT(ink, inkAtRatio1 * ratio * ratio * 0.8) << "the ink at the ratio's size";
+    EXPECT_GT(halo, ink / 2) << "no halo around the ink";
+    EXPECT_GT(clear, readOuts.width() * readOuts.height() / 3) << "a panel, not a halo";
   }
-  EXPECT_GT(ink, 50);
-  EXPECT_GT(halo, ink / 2) << "no halo around the ink";
-  EXPECT_GT(clear, readOuts.width() * readOuts.height() / 3) << "a panel, not a halo";
 }
 
 }  // namespace
