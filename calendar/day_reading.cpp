@@ -8,14 +8,12 @@
 #include "calendar/maya_date.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
-#include "messages/typed_text.h"
 
 namespace quoravel {
 
 namespace {
 
 constexpr std::string_view kJulianDayPrefix = "jdn:";
-constexpr const char* kYearsText = "-9999-01-01..9999-12-31";
 
 DayReading Refused(DayProblem problem) {
   DayReading reading;
@@ -43,16 +41,17 @@ DayReading ReadDayNumber(std::string_view text, CivilCalendar calendar) {
 // A day written as a Long Count, alone or followed by its Calendar Round
 // and Lord of the Night: "9.9.2.4.8" or "9.9.2.4.8 5 Lamat 1 Mol G7".
 DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
-  std::string error;
-  const auto pattern = ParseMayaDatePattern(text, Spelling::Colonial, error);
+  MayaDateProblem problem;
+  const auto pattern = ParseMayaDatePattern(text, problem);
   if (!pattern) {
     DayReading reading = Refused(DayProblem::NotAMayaDate);
-    reading.detail = error;
+    reading.mayaProblem = problem;
     return reading;
   }
   if (HasWildcard(*pattern)) return Refused(DayProblem::MayaDateWildcard);
   DayReading reading;
   reading.longCount = LongCountPatternText(pattern->longCount, pattern->era);
+  reading.pattern = *pattern;
   const std::vector<std::int64_t> days =
       DaysOfLongCount(*pattern, WholeRange(reckoning.calendar), reckoning);
   if (days.empty()) {
@@ -66,7 +65,7 @@ DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
   }
   if (fitting.empty()) {
     reading.problem = DayProblem::RoundFitsNoDay;
-    reading.detail = WhatTheDaysAre(*pattern, days, reckoning, Spelling::Colonial);
+    reading.longCountDays = days;
     return reading;
   }
   // The current era's day (its day count is the value itself), or the day
@@ -80,19 +79,6 @@ DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
   reading.otherDays = fitting.size() - 1;
   reading.currentEra = chosen == value;
   return reading;
-}
-
-// "Julian", "Gregorian", or both, as the reform joins them.
-std::string CalendarName(CivilCalendar calendar) {
-  switch (calendar) {
-    case CivilCalendar::Julian:
-      return "Julian";
-    case CivilCalendar::Reform:
-      return "Julian-then-Gregorian (the Julian up to 1582-10-04, the Gregorian from 1582-10-15)";
-    case CivilCalendar::Gregorian:
-      break;
-  }
-  return "Gregorian";
 }
 
 }  // namespace
@@ -113,67 +99,6 @@ DayReading ReadDay(std::string_view text, const Reckoning& reckoning) {
     case IsoDateProblem::NotCanonical: break;
   }
   return Refused(DayProblem::DateNotCanonical);
-}
-
-std::string RangeText(CivilCalendar calendar) {
-  const DayRange range = WholeRange(calendar);
-  return DayText(range.first, calendar) + ".." + DayText(range.last, calendar);
-}
-
-std::string DateProblemText(IsoDateProblem problem, std::string_view typed,
-                            CivilCalendar calendar, const std::string& range, bool otherForms) {
-  switch (problem) {
-    case IsoDateProblem::None:
-      return {};
-    case IsoDateProblem::NotADate:
-      return Quoted(typed) + (otherForms ? " is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N"
-                                         : " is not a date of the form YYYY-MM-DD");
-    case IsoDateProblem::OutsideYears:
-      return "date " + Quoted(typed) + " is outside " + range;
-    case IsoDateProblem::DoesNotExist:
-      return "date " + Quoted(typed) + " does not exist in the " + CalendarName(calendar) +
-             " calendar";
-    case IsoDateProblem::NotCanonical:
-      break;
-  }
-  return "date " + Quoted(typed) + " must be written YYYY-MM-DD";
-}
-
-std::string DayProblemText(const DayReading& reading, std::string_view typed,
-                           const Reckoning& reckoning) {
-  const DayRange range = WholeRange(reckoning.calendar);
-  const std::string dayNumbers = "jdn:" + std::to_string(range.first) + "..jdn:" +
-                                 std::to_string(range.last) + " (" +
-                                 RangeText(reckoning.calendar) + ")";
-  const auto date = [&](IsoDateProblem problem) {
-    return DateProblemText(problem, typed, reckoning.calendar, kYearsText, true);
-  };
-  switch (reading.problem) {
-    case DayProblem::None: return {};
-    case DayProblem::NotADay: return date(IsoDateProblem::NotADate);
-    case DayProblem::DateOutsideYears: return date(IsoDateProblem::OutsideYears);
-    case DayProblem::DateDoesNotExist: return date(IsoDateProblem::DoesNotExist);
-    case DayProblem::DateNotCanonical: return date(IsoDateProblem::NotCanonical);
-    case DayProblem::NotADayNumber:
-      return Quoted(typed) + " is not a Julian day number: write jdn: and a whole number, such "
-                             "as jdn:2000000";
-    case DayProblem::DayNumberTooLarge:
-      return "day " + Quoted(typed) + " is too large: days run " + dayNumbers;
-    case DayProblem::DayNumberOutside:
-      return "day " + Quoted(typed) + " is outside " + dayNumbers;
-    case DayProblem::NotAMayaDate: return reading.detail;
-    case DayProblem::MayaDateWildcard:
-      return Quoted(typed) + " has a *, but a day needs every digit and name (match lists the "
-                             "days that fit)";
-    case DayProblem::LongCountNoDay: {
-      return reading.longCount + " names no day from " + RangeText(reckoning.calendar) +
-             (reading.inChosenEra ? " in era " + std::to_string(*reckoning.era) : "") +
-             " by this correlation";
-    }
-    case DayProblem::RoundFitsNoDay:
-      return Quoted(typed) + " names no day: " + reading.detail;
-  }
-  return {};
 }
 
 }  // namespace quoravel

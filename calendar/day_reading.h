@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/civil_date.h"
 #include "calendar/day_walk.h"
 #include "calendar/iso_date.h"
+#include "calendar/maya_date_pattern.h"
 
 namespace quoravel {
 
@@ -32,20 +34,23 @@ enum class DayProblem {
   NotADayNumber,      // "jdn:" without a whole number
   DayNumberTooLarge,  // "jdn:" and digits that do not fit 64 bits
   DayNumberOutside,   // a Julian day number outside the range
-  NotAMayaDate,       // the Maya date grammar refused it (`detail` says why)
+  NotAMayaDate,       // the Maya date grammar refused it (`mayaProblem` says why)
   MayaDateWildcard,   // a "*" where a day needs every digit and name
   LongCountNoDay,     // the Long Count names no day of the range
-  RoundFitsNoDay,     // its days have other Calendar Rounds (`detail` lists them)
+  RoundFitsNoDay,     // its days (`longCountDays`) have other Calendar Rounds
 };
 
 struct DayReading {
   DayProblem problem = DayProblem::None;
   std::int64_t julianDayNumber = 0;  // the day, when the problem is None
-  // The grammar's own English line for NotAMayaDate; what the Long Count's
-  // days are for RoundFitsNoDay ("9.9.2.4.8 is 5 Lamat 11 Pax on ...").
-  std::string detail;
+  // Why the Maya date grammar refused the text, for NotAMayaDate.
+  MayaDateProblem mayaProblem;
   // A Long Count as read ("9.9.2.4.8"); empty for the other forms.
   std::string longCount;
+  // The Maya date as read, and for RoundFitsNoDay the day counts of the
+  // range that its Long Count names, none with its Calendar Round.
+  MayaDatePattern pattern;
+  std::vector<std::int64_t> longCountDays;
   // For a Long Count read: how many more days of the range have it, and
   // whether the day chosen is the current era's.
   std::size_t otherDays = 0;
@@ -55,18 +60,5 @@ struct DayReading {
 };
 
 DayReading ReadDay(std::string_view text, const Reckoning& reckoning);
-
-// The program's own English line for a refused reading of `typed`: what was
-// wrong and what is accepted.
-std::string DayProblemText(const DayReading& reading, std::string_view typed,
-                           const Reckoning& reckoning);
-
-// The English line for a date text refused by ReadIsoDate; `range` names
-// the years asked for, `otherForms` whether a day may take the other forms.
-std::string DateProblemText(IsoDateProblem problem, std::string_view typed,
-                            CivilCalendar calendar, const std::string& range, bool otherForms);
-
-// "-9999-01-01..9999-12-31": the whole range of days of a calendar.
-std::string RangeText(CivilCalendar calendar);
 
 }  // namespace quoravel

@@ -3,24 +3,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include "calendar/maya_date_pattern.h"
-#include "messages/typed_text.h"
-
 namespace quoravel {
 
 namespace {
 
 // Kin first: the places in the order a distance number is read from its end.
-constexpr const char* kPlaceNames[5] = {"Kin", "Uinal", "Tun", "Katun", "Baktun"};
 constexpr std::int32_t kPlaceLimits[5] = {19, 17, 19, 19, kMaxDistanceBaktun};
 constexpr std::int64_t kPlaceDays[5] = {1, 20, 360, 7200, 144000};
 
 }  // namespace
 
-std::optional<std::int64_t> ParseDistanceNumber(std::string_view text, std::string& error) {
-  const std::string shape = Quoted(text) +
-                            " is not a distance number such as +12.9.8 or -2.4.7 (lowest place "
-                            "last, up to five places)";
+std::optional<std::int64_t> ParseDistanceNumber(std::string_view text, DistanceProblem& problem) {
+  const auto notADistance = [&] {
+    problem = {true, std::string(text), {}};
+    return std::nullopt;
+  };
   std::string_view digits = text;
   const bool backward = digits.starts_with('-');
   if (backward || digits.starts_with('+')) digits.remove_prefix(1);
@@ -30,19 +27,16 @@ std::optional<std::int64_t> ParseDistanceNumber(std::string_view text, std::stri
     digits.remove_prefix(at + 1);
   }
   places.push_back(digits);
-  if (places.size() > 5) {
-    error = shape;
-    return std::nullopt;
-  }
+  if (places.size() > 5) return notADistance();
   std::int64_t days = 0;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const std::string_view place = places[places.size() - 1 - i];
-    if (place.empty() || place[0] == '-' || place[0] == '+') {
-      error = shape;
-      return std::nullopt;
-    }
+    if (place.empty() || place[0] == '-' || place[0] == '+') return notADistance();
     PatternValue value;
-    if (!ParseCountPlace(place, 0, kPlaceLimits[i], kPlaceNames[i], false, value, error)) {
+    const CountPlace unit{CountPlace::Kind::LongCountUnit, i};
+    if (!ParseCountPlace(place, 0, kPlaceLimits[i], unit, false, value, problem.place)) {
+      problem.notADistance = false;
+      problem.typed = std::string(text);
       return std::nullopt;
     }
     days += *value * kPlaceDays[i];

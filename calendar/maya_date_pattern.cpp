@@ -13,16 +13,8 @@ namespace quoravel {
 namespace {
 
 constexpr std::int32_t kDigitLimits[5] = {19, 19, 19, 17, 19};
-constexpr const char* kUnits[5] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
 
 constexpr std::string_view kWildcard = "*";
-
-const std::string kShape =
-    "a Long Count, then optionally a Tzolkin date, a Haab date and a Lord of the Night, "
-    "such as \"9.12.11.5.18 6 Etznab 11 Yax G1\"";
-const std::string kRoundShape =
-    "a Calendar Round such as \"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\"";
-constexpr const char* kOrder = "the Tzolkin date must come first, and only once";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -37,105 +29,111 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace
 
 bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
-                     const std::string& what, bool wildcard, PatternValue& value,
-                     std::string& error) {
+                     const CountPlace& place, bool wildcard, PatternValue& value,
+                     CountPlaceProblem& problem) {
   if (wildcard && word == kWildcard) {
     value.reset();
     return true;
   }
   std::int64_t number = 0;
-  const NumberProblem problem =
+  const NumberProblem read =
       word.empty() || word[0] == '-' ? NumberProblem::NotANumber : ReadWholeNumber(word, number);
-  if (problem == NumberProblem::NotANumber) {
-    error = Quoted(word) + (wildcard ? " is neither a number nor *" : " is not a number");
+  using Kind = CountPlaceProblem::Kind;
+  const auto refuse = [&](Kind kind) {
+    problem = {kind, place, min, max, wildcard, std::string(word)};
     return false;
-  }
-  const std::string range =
-      what + " runs from " + std::to_string(min) + " to " + std::to_string(max);
-  if (problem == NumberProblem::TooLarge) {
-    error = range + "; " + Quoted(word) + " is too large";
-    return false;
-  }
-  if (number < min || number > max) {
-    error = range + ", not " + Quoted(word);
-    return false;
-  }
+  };
+  if (read == NumberProblem::NotANumber) return refuse(Kind::NotANumber);
+  if (read == NumberProblem::TooLarge) return refuse(Kind::TooLarge);
+  if (number < min || number > max) return refuse(Kind::OutOfRange);
   value = static_cast<std::int32_t>(number);
   return true;
 }
 
 namespace {
 
-bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max, const std::string& what,
-                 PatternValue& value, std::string& error) {
-  return ParseCountPlace(word, min, max, what, true, value, error);
+using ProblemKind = MayaDateProblem::Kind;
+
+// Sets the problem and gives the failure the parsers return.
+std::nullopt_t Refuse(MayaDateProblem& problem, ProblemKind kind, std::string_view typed,
+                      std::int32_t nearest = -1) {
+  problem = {kind, std::string(typed), {}, nearest};
+  return std::nullopt;
 }
 
-std::string UnknownName(std::string_view typed, bool month, Spelling spelling) {
+bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max,
+                 const CountPlace& place, PatternValue& value, MayaDateProblem& problem) {
+  if (ParseCountPlace(word, min, max, place, true, value, problem.place)) return true;
+  problem.kind = ProblemKind::BadPlace;
+  problem.typed = std::string(word);
+  return false;
+}
+
+bool UnknownName(std::string_view typed, bool month, MayaDateProblem& problem) {
   const NearestName nearest = month ? NearestHaabMonth(typed) : NearestTzolkinSign(typed);
-  return (month ? "unknown month " : "unknown day sign ") + Quoted(typed) + "; did you mean " +
-         std::string(month ? HaabName(nearest.index, spelling)
-                           : TzolkinName(nearest.index, spelling)) +
-         "?";
+  Refuse(problem, month ? ProblemKind::UnknownMonth : ProblemKind::UnknownDaySign, typed,
+         nearest.index);
+  return false;
 }
 
-bool ParseTzolkin(std::string_view number, std::string_view name, Spelling spelling,
-                  MayaDatePattern& pattern, std::string& error) {
+bool ParseTzolkin(std::string_view number, std::string_view name, MayaDatePattern& pattern,
+                  MayaDateProblem& problem) {
   pattern.hasTzolkin = true;
   if (name != kWildcard) {
     const std::int32_t sign = FindTzolkinSign(name);
     if (sign < 0) {
-      error = FindHaabMonth(name) >= 0 ? kOrder : UnknownName(name, false, spelling);
+      if (FindHaabMonth(name) < 0) return UnknownName(name, false, problem);
+      Refuse(problem, ProblemKind::TzolkinNotFirst, name);
       return false;
     }
     pattern.tzolkinSign = sign;
   }
-  return ParseNumber(number, 1, 13, "the Tzolkin number", pattern.tzolkinNumber, error);
+  return ParseNumber(number, 1, 13, {CountPlace::Kind::TzolkinNumber}, pattern.tzolkinNumber,
+                     problem);
 }
 
-bool ParseHaab(std::string_view number, std::string_view name, Spelling spelling,
-               MayaDatePattern& pattern, std::string& error) {
+bool ParseHaab(std::string_view number, std::string_view name, MayaDatePattern& pattern,
+               MayaDateProblem& problem) {
   pattern.hasHaab = true;
   if (name != kWildcard) {
     const std::int32_t month = FindHaabMonth(name);
     if (month < 0) {
-      error = FindTzolkinSign(name) >= 0 ? kOrder : UnknownName(name, true, spelling);
+      if (FindTzolkinSign(name) < 0) return UnknownName(name, true, problem);
+      Refuse(problem, ProblemKind::TzolkinNotFirst, name);
       return false;
     }
     pattern.haabMonth = month;
   }
   const bool shortMonth = pattern.haabMonth == 18;
-  const std::string what = pattern.haabMonth
-                               ? "a day of " + std::string(HaabName(*pattern.haabMonth, spelling))
-                               : std::string("a Haab day");
   // "20 Ceh", the seating of Mac, is 0 Mac: the last day of a month is 19.
   if (number == "20" && pattern.haabMonth && !shortMonth) {
     pattern.haabDay = 0;
     pattern.haabMonth = *pattern.haabMonth + 1;
     return true;
   }
-  return ParseNumber(number, 0, shortMonth ? 4 : 19, what, pattern.haabDay, error);
+  CountPlace place{CountPlace::Kind::HaabDay};
+  place.month = pattern.haabMonth;
+  return ParseNumber(number, 0, shortMonth ? 4 : 19, place, pattern.haabDay, problem);
 }
 
 // The Tzolk'in and Haab' dates of a pattern: two pairs, in that order, or
 // one pair told apart by its name ("*" for a name is the Tzolk'in date's).
 // Any other number of words is the caller's to refuse.
-bool ParseRoundWords(const std::vector<std::string_view>& words, Spelling spelling,
-                     MayaDatePattern& pattern, std::string& error) {
+bool ParseRoundWords(const std::vector<std::string_view>& words, MayaDatePattern& pattern,
+                     MayaDateProblem& problem) {
   if (words.size() == 4) {
-    return ParseTzolkin(words[0], words[1], spelling, pattern, error) &&
-           ParseHaab(words[2], words[3], spelling, pattern, error);
+    return ParseTzolkin(words[0], words[1], pattern, problem) &&
+           ParseHaab(words[2], words[3], pattern, problem);
   }
   if (words.size() != 2) return true;
   const std::string_view name = words[1];
   const bool tzolkin = name == kWildcard || FindTzolkinSign(name) >= 0;
   if (!tzolkin && FindHaabMonth(name) < 0) {
     const bool month = NearestHaabMonth(name).distance < NearestTzolkinSign(name).distance;
-    error = UnknownName(name, month, spelling);
-    return false;
+    return UnknownName(name, month, problem);
   }
-  return tzolkin ? ParseTzolkin(words[0], name, spelling, pattern, error)
-                 : ParseHaab(words[0], name, spelling, pattern, error);
+  return tzolkin ? ParseTzolkin(words[0], name, pattern, problem)
+                 : ParseHaab(words[0], name, pattern, problem);
 }
 
 bool IsLordWord(std::string_view word) {
@@ -174,12 +172,9 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
 
 std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
                                                       std::optional<std::int64_t>& era,
-                                                      std::string& error) {
+                                                      MayaDateProblem& problem) {
   const std::vector<std::string_view> parts = Split(text, '.');
-  const auto notALongCount = [&] {
-    error = Quoted(text) + " is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18";
-    return std::nullopt;
-  };
+  const auto notALongCount = [&] { return Refuse(problem, ProblemKind::NotALongCount, text); };
   if (parts.size() < 5) return notALongCount();
   const std::size_t higher = parts.size() - 5;
   era.reset();
@@ -190,13 +185,10 @@ std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
     std::int64_t value = 0;
     for (std::size_t i = 0; i < higher; ++i) {
       PatternValue digit;
-      const std::string place = "a place above the Baktun";
-      if (parts[i] == kWildcard) {
-        error = Quoted(text) + ": the places above the Baktun take digits only, not *";
+      if (parts[i] == kWildcard) return Refuse(problem, ProblemKind::WildcardAboveBaktun, text);
+      if (!ParseNumber(parts[i], 0, 19, {CountPlace::Kind::AboveBaktun}, digit, problem)) {
+        if (parts[i].empty()) return notALongCount();
         return std::nullopt;
-      }
-      if (!ParseNumber(parts[i], 0, 19, place, digit, error)) {
-        return parts[i].empty() ? notALongCount() : std::nullopt;
       }
       value = std::min(value * 20 + *digit, kEraCap);
     }
@@ -205,58 +197,50 @@ std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
   LongCountPattern pattern;
   for (std::size_t i = 0; i < 5; ++i) {
     // Above five places the Baktun is a digit like any other, 0..19.
-    if (!ParseNumber(parts[higher + i], 0, kDigitLimits[i], kUnits[i], pattern[i], error)) {
-      return parts[higher + i].empty() ? notALongCount() : std::nullopt;
+    const CountPlace place{CountPlace::Kind::LongCountUnit, 4 - i};
+    if (!ParseNumber(parts[higher + i], 0, kDigitLimits[i], place, pattern[i], problem)) {
+      if (parts[higher + i].empty()) return notALongCount();
+      return std::nullopt;
     }
   }
   return pattern;
 }
 
-std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spelling spelling,
-                                                    std::string& error) {
+std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text,
+                                                    MayaDateProblem& problem) {
   std::vector<std::string_view> words = SplitWords(text);
-  if (words.empty()) {
-    error = "expected " + kShape;
-    return std::nullopt;
-  }
+  if (words.empty()) return Refuse(problem, ProblemKind::NothingGiven, text);
   MayaDatePattern pattern;
   if (words[0].find('.') != std::string_view::npos) {
-    const auto longCount = ParseLongCountPattern(words[0], pattern.era, error);
+    const auto longCount = ParseLongCountPattern(words[0], pattern.era, problem);
     if (!longCount) return std::nullopt;
     pattern.longCount = *longCount;
     words.erase(words.begin());
   } else if (words.size() != 2 && words.size() != 4 && !IsLordWord(words.back())) {
-    error = "expected " + kShape + ", or a Calendar Round alone, not " + Quoted(text);
-    return std::nullopt;
+    return Refuse(problem, ProblemKind::NotAPattern, text);
   }
 
   if (!words.empty() && IsLordWord(words.back())) {
     pattern.hasLord = true;
-    if (!ParseNumber(words.back().substr(1), 1, 9, "the Lord of the Night G", pattern.lord,
-                     error)) {
-      error = "the Lord of the Night is G1 to G9 or G*, not " + Quoted(words.back());
-      return std::nullopt;
+    if (!ParseNumber(words.back().substr(1), 1, 9, {CountPlace::Kind::Lord}, pattern.lord,
+                     problem)) {
+      return Refuse(problem, ProblemKind::BadLord, words.back());
     }
     words.pop_back();
   }
 
   if (words.size() != 0 && words.size() != 2 && words.size() != 4) {
-    error = "expected " + kShape + ", not " + Quoted(text);
-    return std::nullopt;
+    return Refuse(problem, ProblemKind::WordsAfterCount, text);
   }
-  if (!ParseRoundWords(words, spelling, pattern, error)) return std::nullopt;
+  if (!ParseRoundWords(words, pattern, problem)) return std::nullopt;
   return pattern;
 }
 
-std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, Spelling spelling,
-                                                 std::string& error) {
+std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, MayaDateProblem& problem) {
   const std::vector<std::string_view> words = SplitWords(text);
-  if (words.size() != 2 && words.size() != 4) {
-    error = "expected " + kRoundShape + ", not " + Quoted(text);
-    return std::nullopt;
-  }
+  if (words.size() != 2 && words.size() != 4) return Refuse(problem, ProblemKind::NotARound, text);
   MayaDatePattern pattern;
-  if (!ParseRoundWords(words, spelling, pattern, error)) return std::nullopt;
+  if (!ParseRoundWords(words, pattern, problem)) return std::nullopt;
   return pattern;
 }
 

@@ -63,4 +63,26 @@ std::string MayaDateText(const MayaDate& date, Spelling spelling) {
   return PatternText(pattern, spelling);
 }
 
+std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
+  std::string text = std::to_string(tzolkin.number);
+  text += ' ';
+  text += TzolkinName(tzolkin.sign, spelling);
+  return text;
+}
+
+std::string HaabDayText(const Haab& haab, Spelling spelling) {
+  std::string text = std::to_string(haab.day);
+  text += ' ';
+  text += HaabName(haab.month, spelling);
+  return text;
+}
+
+std::string TzolkinReadOut(const Tzolkin& tzolkin, Spelling spelling) {
+  return "Tzolkin " + TzolkinDayText(tzolkin, spelling);
+}
+
+std::string HaabReadOut(const Haab& haab, Spelling spelling) {
+  return "Haab " + HaabDayText(haab, spelling);
+}
+
 }  // namespace quoravel

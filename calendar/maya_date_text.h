@@ -22,7 +22,16 @@ std::string TzolkinPatternText(PatternValue number, PatternValue sign, Spelling 
 std::string HaabPatternText(PatternValue day, PatternValue month, Spelling spelling);
 std::string LordPatternText(PatternValue lord);
 
-// "9.12.11.5.18 6 Etznab 11 Yax G1".
+// "9.12.11.5.18 6 Eznab 11 Yax G1".
 std::string MayaDateText(const MayaDate& date, Spelling spelling);
+
+// "4 Ahau" and "8 Cumku".
+std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling = Spelling::Colonial);
+std::string HaabDayText(const Haab& haab, Spelling spelling = Spelling::Colonial);
+
+// The read-outs of the Tzolk'in and Haab' dates, as the picture and
+// quoravel-cli date print them: "Tzolkin 4 Ahau" and "Haab 3 Kankin".
+std::string TzolkinReadOut(const Tzolkin& tzolkin, Spelling spelling = Spelling::Colonial);
+std::string HaabReadOut(const Haab& haab, Spelling spelling = Spelling::Colonial);
 
 }  // namespace quoravel

@@ -11,6 +11,8 @@
 #include "calendar/maya_date_text.h"
 #include "calendar/today.h"
 #include "cli/notes.h"
+#include "messages/calendar_problems.h"
+#include "messages/list_text.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -50,26 +52,24 @@ std::string WrappedHelp(const std::string& words) {
 }  // namespace
 
 std::string CorrelationHelp() {
-  std::string words = "the Julian day number of the Long Count's day zero: a whole number, or";
-  for (std::size_t i = 0; i < kNamedCorrelations.size(); ++i) {
-    const NamedCorrelation& c = kNamedCorrelations[i];
-    words += i == 0 ? " " : i + 1 == kNamedCorrelations.size() ? " or " : ", ";
-    words += std::string(c.name) + " (" + std::to_string(c.julianDayNumber) +
-             (i == 0 ? ", the default)" : ")");
+  std::vector<std::string> names;
+  for (const NamedCorrelation& c : kNamedCorrelations) {
+    names.push_back(std::string(c.name) + " (" + std::to_string(c.julianDayNumber) +
+                    (names.empty() ? ", the default)" : ")"));
   }
-  return WrappedHelp(words);
+  return WrappedHelp("the Julian day number of the Long Count's day zero: a whole number, or " +
+                     JoinedList(names, " or "));
 }
 
 std::string BearerHelp() {
-  std::string words = "the system of year bearers:";
-  for (std::size_t i = 0; i < kYearBearerSystems.size(); ++i) {
-    const YearBearerSystem& s = kYearBearerSystems[i];
-    words += i == 0 ? " " : i + 1 == kYearBearerSystems.size() ? " or " : ", ";
-    words += std::string(s.name) + " (" + (i == 0 ? "the day of " : "of ") +
-             std::to_string(s.yearStart) + " Pop: " + std::string(s.bearers) +
-             (i == 0 ? "; the default)" : ")");
+  std::vector<std::string> systems;
+  for (const YearBearerSystem& s : kYearBearerSystems) {
+    const bool first = systems.empty();
+    systems.push_back(std::string(s.name) + " (" + (first ? "the day of " : "of ") +
+                      std::to_string(s.yearStart) + " Pop: " + std::string(s.bearers) +
+                      (first ? "; the default)" : ")"));
   }
-  return WrappedHelp(words);
+  return WrappedHelp("the system of year bearers: " + JoinedList(systems, " or "));
 }
 
 std::int64_t ParseIntegerArgument(std::string_view text, std::string_view what, std::int64_t min,
@@ -115,22 +115,19 @@ Reckoning ReckoningOf(const CommandLine& line) {
       reckoning.correlation =
           ParseIntegerArgument(*correlation, "--correlation", 0, kMaxCorrelation);
     } else {
-      std::string names;
-      for (const NamedCorrelation& c : kNamedCorrelations) {
-        names += (names.empty() ? "" : ", ") + std::string(c.name);
-      }
-      throw UsageError("--correlation takes a whole number or one of " + names + ", not " +
-                       Quoted(*correlation));
+      std::vector<std::string> names;
+      for (const NamedCorrelation& c : kNamedCorrelations) names.emplace_back(c.name);
+      throw UsageError("--correlation takes a whole number or one of " + JoinedList(names, ", ") +
+                       ", not " + Quoted(*correlation));
     }
   }
   if (const auto bearer = line.Value(kBearerOption.name)) {
     const auto system = FindYearBearerSystem(*bearer);
     if (!system) {
-      std::string names;
-      for (const YearBearerSystem& s : kYearBearerSystems) {
-        names += (names.empty() ? "" : ", ") + std::string(s.name);
-      }
-      throw UsageError("--bearer takes one of " + names + ", not " + Quoted(*bearer));
+      std::vector<std::string> names;
+      for (const YearBearerSystem& s : kYearBearerSystems) names.emplace_back(s.name);
+      throw UsageError("--bearer takes one of " + JoinedList(names, ", ") + ", not " +
+                       Quoted(*bearer));
     }
     reckoning.bearers = *system;
   }

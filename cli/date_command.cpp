@@ -43,8 +43,8 @@ int RunDate(const CommandLine& line, Output& out) {
   const std::int64_t julianDayNumber = DayArgumentOrToday(line, reckoning);
   const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
   const MayaDate& maya = day.maya;
-  const std::string text = "Tzolkin " + TzolkinDayText(maya.tzolkin, spelling) + "\nHaab " +
-                           HaabDayText(maya.haab, spelling) + "\n" +
+  const std::string text = TzolkinReadOut(maya.tzolkin, spelling) + "\n" +
+                           HaabReadOut(maya.haab, spelling) + "\n" +
                            DayText(julianDayNumber, reckoning.calendar) + "\n" +
                            LongCountWords(maya.longCount) + "\nLord of the Night G" +
                            std::to_string(maya.lord) + "\n";

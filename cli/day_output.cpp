@@ -106,14 +106,6 @@ std::string NewMoonTimeText(const DayFields& day) {
   return Written([&](char* p) { return PutMinute(p, day.newMoon.minute); });
 }
 
-std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
-  return Written([&](char* p) { return PutTzolkin(p, tzolkin, spelling); });
-}
-
-std::string HaabDayText(const Haab& haab, Spelling spelling) {
-  return std::to_string(haab.day) + " " + std::string(HaabName(haab.month, spelling));
-}
-
 std::string_view CsvRowWriter::Row(const DayFields& day) {
   const DayCycles& cycles = day.cycles;
   if (!made_ || cycles.station.dayCount != madeFor_.station.dayCount ||

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/day_walk.h"
+#include "calendar/maya_date_text.h"
 #include "calendar/maya_names.h"
 #include "cli/commands.h"
 
@@ -100,10 +101,6 @@ std::string LongCountDigitsText(const LongCountDigits& digits);
 // "2000-01-06" and "18:14": the UT date and time of a day's last new moon.
 std::string NewMoonDateText(const DayFields& day);
 std::string NewMoonTimeText(const DayFields& day);
-
-// "4 Ahau" and "8 Cumku".
-std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling);
-std::string HaabDayText(const Haab& haab, Spelling spelling);
 
 // Writes each day in the chosen format: its text as the command made it,
 // or its record; the CSV header goes out before the first row.

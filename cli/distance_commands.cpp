@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -40,9 +41,9 @@ int RunAdd(const CommandLine& line, Output& out) {
   const DayRange range = WholeRange(reckoning.calendar);
   std::vector<std::int64_t> chain = {ParseDayArgument(line.arguments[0], reckoning)};
   for (std::size_t i = 1; i < line.arguments.size(); ++i) {
-    std::string error;
-    const auto distance = ParseDistanceNumber(line.arguments[i], error);
-    if (!distance) throw UsageError(error);
+    DistanceProblem problem;
+    const auto distance = ParseDistanceNumber(line.arguments[i], problem);
+    if (!distance) throw UsageError(DistanceProblemText(problem));
     const std::int64_t to = chain.back() + *distance;
     if (to < range.first || to > range.last) {
       throw UsageError(Quoted(line.arguments[i]) + " from " +

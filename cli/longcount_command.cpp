@@ -8,9 +8,10 @@
 #include "calendar/maya_date_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
-#include "cli/day_output.h"
 #include "calendar/long_count_days.h"
+#include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -31,10 +32,10 @@ int RunLongCount(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string& text = line.arguments[0];
-  std::string error;
+  MayaDateProblem problem;
   MayaDatePattern pattern;
-  const auto longCount = ParseLongCountPattern(text, pattern.era, error);
-  if (!longCount) throw UsageError(error);
+  const auto longCount = ParseLongCountPattern(text, pattern.era, problem);
+  if (!longCount) throw UsageError(MayaDateProblemText(problem, spelling));
   pattern.longCount = *longCount;
   if (HasWildcard(pattern)) {
     throw UsageError(Quoted(text) + " has a *: match lists the dates of a Long Count with *");

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "calendar/day_walk.h"
-#include "calendar/maya_date_diagnosis.h"
+#include "calendar/long_count_days.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/day_output.h"
-#include "calendar/long_count_days.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -67,9 +67,9 @@ int RunMatch(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string text = line.Text();
-  std::string error;
-  const auto pattern = ParseMayaDatePattern(text, spelling, error);
-  if (!pattern) throw UsageError(error);
+  MayaDateProblem problem;
+  const auto pattern = ParseMayaDatePattern(text, problem);
+  if (!pattern) throw UsageError(MayaDateProblemText(problem, spelling));
   if (const auto never = NeverFitsMessage(text, *pattern, spelling)) throw UsageError(*never);
 
   const DayRange span = SearchSpanOf(line, reckoning);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calendar/maya_date.h"
-#include "calendar/maya_date_diagnosis.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
 #include "calendar/today.h"
@@ -12,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 
 namespace quoravel::cli {
 
@@ -49,9 +49,9 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string text = line.Text();
-  std::string error;
-  const auto pattern = ParseRoundPattern(text, spelling, error);
-  if (!pattern) throw UsageError(error);
+  MayaDateProblem problem;
+  const auto pattern = ParseRoundPattern(text, problem);
+  if (!pattern) throw UsageError(MayaDateProblemText(problem, spelling));
   if (const auto never = NeverFitsMessage(text, *pattern, spelling)) throw UsageError(*never);
 
   const auto countText = line.Value("count");

@@ -55,44 +55,36 @@ TEST(DayReading, ALongCountOfManyDaysIsReadInTheCurrentEraAndSaysSo) {
   EXPECT_FALSE(later.currentEra);
 }
 
-TEST(DayReading, EachRefusalHasItsProblemAndOneEnglishLine) {
+TEST(DayReading, EachRefusalHasItsProblem) {
   struct Case {
     const char* text;
     DayProblem problem;
-    const char* line;
   };
   const Case kCases[] = {
-      {"zwei", DayProblem::NotADay, "'zwei' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N"},
-      {"", DayProblem::NotADay, "'' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N"},
-      {"10000-01-01", DayProblem::DateOutsideYears,
-       "date '10000-01-01' is outside -9999-01-01..9999-12-31"},
-      {"2023-02-29", DayProblem::DateDoesNotExist,
-       "date '2023-02-29' does not exist in the Gregorian calendar"},
-      {"2023-2-28", DayProblem::DateNotCanonical, "date '2023-2-28' must be written YYYY-MM-DD"},
-      {"jdn:x", DayProblem::NotADayNumber,
-       "'jdn:x' is not a Julian day number: write jdn: and a whole number, such as jdn:2000000"},
-      {"jdn:99999999999999999999", DayProblem::DayNumberTooLarge,
-       "day 'jdn:99999999999999999999' is too large: days run "
-       "jdn:-1930999..jdn:5373484 (-9999-01-01..9999-12-31)"},
-      {"jdn:-99999999999999999999", DayProblem::DayNumberOutside,
-       "day 'jdn:-99999999999999999999' is outside "
-       "jdn:-1930999..jdn:5373484 (-9999-01-01..9999-12-31)"},
-      {"9.9.2.18.8", DayProblem::NotAMayaDate, "Uinal runs from 0 to 17, not '18'"},
-      {"9.9.*.4.8", DayProblem::MayaDateWildcard,
-       "'9.9.*.4.8' has a *, but a day needs every digit and name (match lists the days that fit)"},
-      {"19.0.0.0.0.0", DayProblem::LongCountNoDay,
-       "19.0.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation"},
-      {"9.9.2.4.8 5 Lamat 2 Mol", DayProblem::RoundFitsNoDay,
-       "'9.9.2.4.8 5 Lamat 2 Mol' names no day: 9.9.2.4.8 is 5 Lamat 11 Pax on -9636-11-04, "
-       "5 Lamat 6 Ceh on -4510-03-16, 5 Lamat 1 Mol on 0615-07-27 and 11 Lamat 11 Muan on "
-       "8500-09-27, not 5 Lamat 2 Mol"},
+      {"zwei", DayProblem::NotADay},
+      {"", DayProblem::NotADay},
+      {"10000-01-01", DayProblem::DateOutsideYears},
+      {"2023-02-29", DayProblem::DateDoesNotExist},
+      {"2023-2-28", DayProblem::DateNotCanonical},
+      {"jdn:x", DayProblem::NotADayNumber},
+      {"jdn:99999999999999999999", DayProblem::DayNumberTooLarge},
+      {"jdn:-99999999999999999999", DayProblem::DayNumberOutside},
+      {"9.9.2.18.8", DayProblem::NotAMayaDate},
+      {"9.9.*.4.8", DayProblem::MayaDateWildcard},
+      {"19.0.0.0.0.0", DayProblem::LongCountNoDay},
+      {"9.9.2.4.8 5 Lamat 2 Mol", DayProblem::RoundFitsNoDay},
   };
   const Reckoning reckoning = ReckonedIn(CivilCalendar::Gregorian);
   for (const Case& c : kCases) {
-    const DayReading reading = ReadDay(c.text, reckoning);
-    EXPECT_EQ(reading.problem, c.problem) << c.text;
-    EXPECT_EQ(DayProblemText(reading, c.text, reckoning), c.line) << c.text;
+    EXPECT_EQ(ReadDay(c.text, reckoning).problem, c.problem) << c.text;
   }
+  // The grammar's own reason, and the days a Long Count has when none has
+  // the Calendar Round given.
+  EXPECT_EQ(ReadDay("9.9.2.18.8", reckoning).mayaProblem.kind, MayaDateProblem::Kind::BadPlace);
+  const DayReading wrongRound = ReadDay("9.9.2.4.8 5 Lamat 2 Mol", reckoning);
+  ASSERT_EQ(wrongRound.longCountDays.size(), 4u);
+  EXPECT_EQ(wrongRound.longCountDays[2] + kGmtCorrelation, kPakal);
+  EXPECT_TRUE(wrongRound.pattern.hasHaab);
 }
 
 TEST(DayReading, AnEraChosenNamesItselfWhenItHasNoSuchDay) {
@@ -100,8 +92,7 @@ TEST(DayReading, AnEraChosenNamesItselfWhenItHasNoSuchDay) {
   reckoning.era = 1;
   const DayReading reading = ReadDay("19.0.0.0.0", reckoning);
   EXPECT_EQ(reading.problem, DayProblem::LongCountNoDay);
-  EXPECT_EQ(DayProblemText(reading, "19.0.0.0.0", reckoning),
-            "19.0.0.0.0 names no day from -9999-01-01..9999-12-31 in era 1 by this correlation");
+  EXPECT_TRUE(reading.inChosenEra);
 }
 
 }  // namespace

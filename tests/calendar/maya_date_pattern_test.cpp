@@ -18,9 +18,9 @@ constexpr auto kColonial = Spelling::Colonial;
 constexpr std::int64_t kReading = 1386478;
 
 MayaDatePattern Parse(const char* text) {
-  std::string error;
-  const auto pattern = ParseMayaDatePattern(text, kColonial, error);
-  EXPECT_TRUE(pattern) << text << ": " << error;
+  MayaDateProblem problem;
+  const auto pattern = ParseMayaDatePattern(text, problem);
+  EXPECT_TRUE(pattern) << text << ": problem " << static_cast<int>(problem.kind);
   return pattern.value_or(MayaDatePattern{});
 }
 
@@ -81,48 +81,61 @@ TEST(MayaDatePattern, ReadsLongerCountsSeatingsAndLoneRounds) {
   EXPECT_EQ(MayaDateText(MayaDateOf(2880008), kColonial), "1.0.0.0.0.8 5 Lamat 1 Mol G8");
 }
 
+// Each refusal says what it is and where; the programs word it (their
+// lines are tested with the wording).
 TEST(MayaDatePattern, RefusesWhatAnInscriptionCannotSay) {
+  using Kind = MayaDateProblem::Kind;
+  using Place = CountPlace::Kind;
+  using Range = CountPlaceProblem::Kind;
   struct Case {
     const char* text;
-    const char* error;
+    Kind kind;
+    const char* typed;
+    Place place = Place::LongCountUnit;
+    Range range = Range::NotANumber;
+    std::int32_t max = 0;
   };
-  constexpr Case kCases[] = {
-      {"", ""},
-      {"9.12.11.5", "'9.12.11.5' is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18"},
-      {"9.12..5.18", "'9.12..5.18' is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18"},
-      {"9.12.11.18.0", "Uinal runs from 0 to 17, not '18'"},
-      {"20.0.0.0.0", "Baktun runs from 0 to 19, not '20'"},
-      {"9.12.11.5.x", "'x' is neither a number nor *"},
-      {"99999999999999999999.0.0.0.0",
-       "Baktun runs from 0 to 19; '99999999999999999999' is too large"},
-      {"9.12.11.5.18 14 Eznab", "the Tzolkin number runs from 1 to 13, not '14'"},
-      {"9.12.11.5.18 6 Eznab 5 Uayeb", "a day of Uayeb runs from 0 to 4, not '5'"},
-      {"9.12.11.5.18 6 Eznab 20 Uayeb", "a day of Uayeb runs from 0 to 4, not '20'"},
-      {"9.12.11.5.18 6 Eznab 21 Yax", "a day of Yax runs from 0 to 19, not '21'"},
-      {"*.9.12.11.5.18", "'*.9.12.11.5.18': the places above the Baktun take digits only, not *"},
-      {"20.9.12.11.5.18", "a place above the Baktun runs from 0 to 19, not '20'"},
-      {"1..9.12.11.5.18", "'1..9.12.11.5.18' is not a Long Count of the form B.K.T.U.K such as "
-                          "9.12.11.5.18"},
-      {"6 Eznab 11", ""},
-      {"Eznab", ""},
-      {"9.12.11.5.18 6 Eznab 20 *", "a Haab day runs from 0 to 19, not '20'"},
-      {"9.12.11.5.18 11 Yax 6 Eznab", "the Tzolkin date must come first, and only once"},
-      {"9.12.11.5.18 6 Etznub", "unknown day sign 'Etznub'; did you mean Eznab?"},
-      {"9.12.11.5.18 6 Eznab 11 Yaxx", "unknown month 'Yaxx'; did you mean Yax?"},
-      {"9.12.11.5.18 6 Eznab G10", "the Lord of the Night is G1 to G9 or G*, not 'G10'"},
-      {"9.12.11.5.18 6 Eznab G0", "the Lord of the Night is G1 to G9 or G*, not 'G0'"},
-      {"9.12.11.5.18 6", ""},
-      {"9.12.11.5.18 6 Eznab 11", ""},
-      {"9.12.11.5.18 G1 6 Eznab", ""},
+  const Case kCases[] = {
+      {"", Kind::NothingGiven, ""},
+      {"9.12.11.5", Kind::NotALongCount, "9.12.11.5"},
+      {"9.12..5.18", Kind::NotALongCount, "9.12..5.18"},
+      {"9.12.11.18.0", Kind::BadPlace, "18", Place::LongCountUnit, Range::OutOfRange, 17},
+      {"20.0.0.0.0", Kind::BadPlace, "20", Place::LongCountUnit, Range::OutOfRange, 19},
+      {"9.12.11.5.x", Kind::BadPlace, "x", Place::LongCountUnit, Range::NotANumber, 19},
+      {"99999999999999999999.0.0.0.0", Kind::BadPlace, "99999999999999999999",
+       Place::LongCountUnit, Range::TooLarge, 19},
+      {"9.12.11.5.18 14 Eznab", Kind::BadPlace, "14", Place::TzolkinNumber, Range::OutOfRange, 13},
+      {"9.12.11.5.18 6 Eznab 5 Uayeb", Kind::BadPlace, "5", Place::HaabDay, Range::OutOfRange, 4},
+      {"*.9.12.11.5.18", Kind::WildcardAboveBaktun, "*.9.12.11.5.18"},
+      {"20.9.12.11.5.18", Kind::BadPlace, "20", Place::AboveBaktun, Range::OutOfRange, 19},
+      {"1..9.12.11.5.18", Kind::NotALongCount, "1..9.12.11.5.18"},
+      {"6 Eznab 11", Kind::NotAPattern, "6 Eznab 11"},
+      {"9.12.11.5.18 11 Yax 6 Eznab", Kind::TzolkinNotFirst, "Yax"},
+      {"9.12.11.5.18 6 Etznub", Kind::UnknownDaySign, "Etznub"},
+      {"9.12.11.5.18 6 Eznab 11 Yaxx", Kind::UnknownMonth, "Yaxx"},
+      {"9.12.11.5.18 6 Eznab G10", Kind::BadLord, "G10"},
+      {"9.12.11.5.18 6", Kind::WordsAfterCount, "9.12.11.5.18 6"},
+      {"9.12.11.5.18 G1 6 Eznab", Kind::WordsAfterCount, "9.12.11.5.18 G1 6 Eznab"},
   };
   for (const Case& c : kCases) {
-    std::string error;
-    EXPECT_FALSE(ParseMayaDatePattern(c.text, kColonial, error)) << c.text;
-    EXPECT_FALSE(error.empty()) << c.text;
-    if (*c.error) {
-      EXPECT_EQ(error, c.error) << c.text;
-    }
+    MayaDateProblem problem;
+    EXPECT_FALSE(ParseMayaDatePattern(c.text, problem)) << c.text;
+    EXPECT_EQ(problem.kind, c.kind) << c.text;
+    EXPECT_EQ(problem.typed, c.typed) << c.text;
+    if (c.kind != Kind::BadPlace) continue;
+    EXPECT_EQ(problem.place.place.kind, c.place) << c.text;
+    EXPECT_EQ(problem.place.kind, c.range) << c.text;
+    EXPECT_EQ(problem.place.max, c.max) << c.text;
   }
+  // The place names its unit, and a Haab' day its month; a name is
+  // refused with the nearest one.
+  MayaDateProblem problem;
+  ParseMayaDatePattern("9.12.11.18.0", problem);
+  EXPECT_STREQ(LongCountUnitName(problem.place.place.unit), "Uinal");
+  ParseMayaDatePattern("9.12.11.5.18 6 Eznab 21 Yax", problem);
+  EXPECT_EQ(problem.place.place.month, 9);
+  ParseMayaDatePattern("9.12.11.5.18 6 Etznub", problem);
+  EXPECT_EQ(problem.nearest, 17);
 }
 
 // A Calendar Round alone is read by the same rules as the same parts of a
@@ -141,9 +154,9 @@ TEST(RoundPattern, ParsesFullAndPartialRoundsInEitherSpelling) {
       {"4 * * Cumku", 4, std::nullopt, std::nullopt, 17},
   };
   for (const Case& c : kCases) {
-    std::string error;
-    const auto pattern = ParseRoundPattern(c.text, kColonial, error);
-    ASSERT_TRUE(pattern) << c.text << ": " << error;
+    MayaDateProblem problem;
+    const auto pattern = ParseRoundPattern(c.text, problem);
+    ASSERT_TRUE(pattern) << c.text;
     EXPECT_EQ(pattern->longCount, LongCountPattern{}) << c.text;
     EXPECT_FALSE(pattern->hasLord) << c.text;
     EXPECT_EQ(pattern->hasTzolkin, c.number || c.sign) << c.text;
@@ -155,59 +168,42 @@ TEST(RoundPattern, ParsesFullAndPartialRoundsInEitherSpelling) {
   }
 }
 
-TEST(RoundPattern, RefusesMalformedRoundsWithAMessageThatSaysWhy) {
-  struct Case {
+TEST(RoundPattern, RefusesMalformedRoundsAndSaysWhy) {
+  using Kind = MayaDateProblem::Kind;
+  const struct {
     const char* text;
-    Spelling spelling;
-    const char* error;
+    Kind kind;
+  } kCases[] = {
+      {"", Kind::NotARound},
+      {"4 Ahau 8", Kind::NotARound},
+      {"9.12.11.5.18 4 Ahau", Kind::NotARound},
+      {"4 Ahau 8 Cumku G9", Kind::NotARound},
+      {"14 Ahau", Kind::BadPlace},
+      {"x Ahau", Kind::BadPlace},
+      {"8 Cumku 4 Ahau", Kind::TzolkinNotFirst},
+      {"4 Ahau 5 Imix", Kind::TzolkinNotFirst},
+      {"8 Cumkuu", Kind::UnknownMonth},
   };
-  const Case kCases[] = {
-      {"", kColonial,
-       "expected a Calendar Round such as \"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\", not ''"},
-      {"4 Ahau 8", kColonial,
-       "expected a Calendar Round such as \"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\", not "
-       "'4 Ahau 8'"},
-      {"9.12.11.5.18 4 Ahau", kColonial, ""},
-      {"4 Ahau 8 Cumku G9", kColonial, ""},
-      {"14 Ahau", kColonial, "the Tzolkin number runs from 1 to 13, not '14'"},
-      {"0 Ahau", kColonial, "the Tzolkin number runs from 1 to 13, not '0'"},
-      {"5 Uayeb", kColonial, "a day of Uayeb runs from 0 to 4, not '5'"},
-      {"5 Uayeb", Spelling::Modern, "a day of Wayeb runs from 0 to 4, not '5'"},
-      {"x Ahau", kColonial, "'x' is neither a number nor *"},
-      {"+4 Ahau", kColonial, "'+4' is neither a number nor *"},
-      {"8 Cumku 4 Ahau", kColonial, "the Tzolkin date must come first, and only once"},
-      {"4 Ahau 5 Imix", kColonial, "the Tzolkin date must come first, and only once"},
-      {"1 Pop 2 Uo", kColonial, "the Tzolkin date must come first, and only once"},
-      {"4 Ahaw", kColonial, "unknown day sign 'Ahaw'; did you mean Ahau?"},
-      {"4 Ahaw", Spelling::Modern, "unknown day sign 'Ahaw'; did you mean Ajaw?"},
-      {"8 Cumkuu", kColonial, "unknown month 'Cumkuu'; did you mean Cumku?"},
-      {"4 Ahaw 8 Cumku", kColonial, "unknown day sign 'Ahaw'; did you mean Ahau?"},
-      {"4 Ahau 8 Kumkuu", Spelling::Modern, "unknown month 'Kumkuu'; did you mean Kumk'u?"},
-  };
-  for (const Case& c : kCases) {
-    std::string error;
-    EXPECT_FALSE(ParseRoundPattern(c.text, c.spelling, error)) << c.text;
-    EXPECT_FALSE(error.empty()) << c.text;
-    if (*c.error) {
-      EXPECT_EQ(error, c.error) << c.text;
-    }
+  for (const auto& c : kCases) {
+    MayaDateProblem problem;
+    EXPECT_FALSE(ParseRoundPattern(c.text, problem)) << c.text;
+    EXPECT_EQ(problem.kind, c.kind) << c.text;
   }
 }
 
 TEST(RoundPattern, OnlyRoundsWhoseSignAndMonthDayAgreeCanFit) {
-  std::string error;
-  const MayaDatePattern creation = *ParseRoundPattern("4 Ahau 8 Cumku", kColonial, error);
-  EXPECT_EQ(NeverFitsMessage("4 Ahau 8 Cumku", creation, kColonial), std::nullopt);
+  MayaDateProblem problem;
+  const MayaDatePattern creation = *ParseRoundPattern("4 Ahau 8 Cumku", problem);
+  EXPECT_EQ(WhyItNeverFits(creation), std::nullopt);
   EXPECT_TRUE(Fits(creation, MayaDateOf(0)));
   EXPECT_FALSE(Fits(creation, MayaDateOf(1)));
   EXPECT_TRUE(Fits(creation, MayaDateOf(18980)));
-  const MayaDatePattern never = *ParseRoundPattern("4 Ahau 9 Cumku", kColonial, error);
-  EXPECT_EQ(NeverFitsMessage("4 ahau 9 cumku", never, kColonial),
-            "'4 ahau 9 cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab "
-            "month only");
-  EXPECT_EQ(NeverFitsMessage("4 Ajaw 9 Kumk'u", never, Spelling::Modern),
-            "'4 Ajaw 9 Kumk'u' can never fit: Ajaw days fall on days 3, 8, 13 or 18 of a Haab "
-            "month only");
+  const MayaDatePattern never = *ParseRoundPattern("4 Ahau 9 Cumku", problem);
+  NeverFits why;
+  why.kind = NeverFits::Kind::SignFallsOnHaabDays;
+  why.values = {3, 8, 13, 18};
+  why.sign = 19;
+  EXPECT_EQ(WhyItNeverFits(never), why);
 }
 
 TEST(MayaDatePattern, AWildcardInAnyPositionStillFitsTheDay) {
@@ -232,34 +228,23 @@ TEST(MayaDatePattern, AWildcardInAnyPositionStillFitsTheDay) {
 }
 
 TEST(MayaDatePattern, NamesTheSmallestGroupOfPartsThatCannotGoTogether) {
-  struct Case {
-    const char* text;
-    const char* why;  // nullptr: some day fits
-  };
-  constexpr Case kCases[] = {
-      // Where two parts clash, what goes with one of them.
-      {"*.*.*.*.* 4 Ahau 9 Cumku", "Ahau days fall on days 3, 8, 13 or 18 of a Haab month only"},
-      {"*.*.*.*.* * Imix 3 Uayeb", "Imix days fall on days 4, 9, 14 or 19 of a Haab month only"},
-      {"9.12.11.5.18 6 Ahau", "a Long Count with Kin 18 falls on Eznab days only"},
-      {"9.12.11.5.18 * * 12 Yax",
-       "a Long Count with Kin 18 falls on days 1, 6, 11 or 16 of a Haab month only"},
-      {"9.12.11.5.18 G2", "a Long Count with Uinal 5 and Kin 18 falls on G1 only"},
-      // Ahau gives Kin 0; with Uinal 5 that is day 100 of the Tun, a G1 day.
-      {"9.12.11.5.* * Ahau G3", "no day has 9.12.11.5.*, * Ahau and G3"},
-      {"9.12.11.5.* * Ahau G1", nullptr},
-      // The Tzolk'in number and the Haab' month never clash with the Long
-      // Count: 20 Baktuns later they fall differently.
-      {"9.12.11.5.18 7 Eznab 11 Yax", nullptr},
-      {"9.12.11.5.18 6 Eznab 11 Yax G1", nullptr},
-      {"*.*.*.*.* * * * * G*", nullptr},
-  };
-  for (const Case& c : kCases) {
-    const auto why = WhyItNeverFits(Parse(c.text), kColonial);
-    if (c.why) {
-      EXPECT_EQ(why, std::string(c.why)) << c.text;
-    } else {
-      EXPECT_EQ(why, std::nullopt) << c.text;
-    }
+  using Kind = NeverFits::Kind;
+  // Ahau gives Kin 0; with Uinal 5 that is day 100 of the Tun, a G1 day.
+  const auto ahau = WhyItNeverFits(Parse("9.12.11.5.* * Ahau G3"));
+  ASSERT_TRUE(ahau);
+  EXPECT_EQ(ahau->kind, Kind::NoDayHasParts);
+  EXPECT_EQ(ahau->parts, unsigned{kLongCountPart | kTzolkinPart | kLordPart});
+  const auto lord = WhyItNeverFits(Parse("9.12.11.5.18 G2"));
+  ASSERT_TRUE(lord);
+  EXPECT_EQ(lord->kind, Kind::UinalKinFallOnLords);
+  EXPECT_EQ(lord->values, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(WhyItNeverFits(Parse("9.12.11.5.18 6 Ahau"))->kind, Kind::KinFallsOnSign);
+  EXPECT_EQ(WhyItNeverFits(Parse("9.12.11.5.18 * * 12 Yax"))->kind, Kind::KinFallsOnHaabDays);
+  // The Tzolk'in number and the Haab' month never clash with the Long
+  // Count: 20 Baktuns later they fall differently.
+  for (const char* fits : {"9.12.11.5.* * Ahau G1", "9.12.11.5.18 7 Eznab 11 Yax",
+                           "9.12.11.5.18 6 Eznab 11 Yax G1", "*.*.*.*.* * * * * G*"}) {
+    EXPECT_EQ(WhyItNeverFits(Parse(fits)), std::nullopt) << fits;
   }
 }
 
@@ -282,13 +267,13 @@ TEST(MayaDatePattern, TheHaabDaysListedForASignAreThoseItFallsOn) {
     p.hasTzolkin = p.hasHaab = true;
     p.tzolkinSign = sign;
     p.haabDay = missing;
-    const std::string name(TzolkinName(sign, kColonial));
-    EXPECT_EQ(WhyItNeverFits(p, kColonial),
-              name + " days fall on days " + std::to_string(days[0]) + ", " +
-                  std::to_string(days[1]) + ", " + std::to_string(days[2]) + " or " +
-                  std::to_string(days[3]) + " of a Haab month only");
+    NeverFits why;
+    why.kind = NeverFits::Kind::SignFallsOnHaabDays;
+    why.values = days;
+    why.sign = sign;
+    EXPECT_EQ(WhyItNeverFits(p), why) << sign;
     p.haabDay = days[2];
-    EXPECT_EQ(WhyItNeverFits(p, kColonial), std::nullopt) << name;
+    EXPECT_EQ(WhyItNeverFits(p), std::nullopt) << sign;
   }
 }
 
@@ -323,7 +308,7 @@ TEST(MayaDatePattern, CanFitAgreesWithASearchOfEveryCandidateDay) {
         found = Fits(p, MayaDateOf(above + low + cycle * 2880000));
       }
     }
-    EXPECT_EQ(WhyItNeverFits(p, kColonial).has_value(), !found) << PatternText(p, kColonial);
+    EXPECT_EQ(WhyItNeverFits(p).has_value(), !found) << PatternText(p, kColonial);
     neverFit += found ? 0 : 1;
   }
   // The random patterns include both kinds.
