@@ -1,6 +1,8 @@
 #include "calendar/day_reading.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "calendar/decimal_number.h"
@@ -8,12 +10,59 @@
 #include "calendar/maya_date.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
+#include "calendar/typed_words.h"
 
 namespace quoravel {
 
 namespace {
 
 constexpr std::string_view kJulianDayPrefix = "jdn:";
+
+// "jdn:" in any letter case.
+bool StartsWithDayNumberPrefix(std::string_view text) {
+  if (text.size() < kJulianDayPrefix.size()) return false;
+  for (std::size_t i = 0; i < kJulianDayPrefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != kJulianDayPrefix[i]) return false;
+  }
+  return true;
+}
+
+// How a year is counted when a word names the era: before the common era
+// (1 BCE is the astronomical year 0) or in it.
+enum class YearEra { None, BeforeCommonEra, CommonEra };
+
+YearEra EraOfWord(std::string_view word) {
+  std::string letters;
+  for (const char c : word) {
+    if (c != '.') letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (letters == "BCE" || letters == "BC") return YearEra::BeforeCommonEra;
+  if (letters == "CE" || letters == "AD") return YearEra::CommonEra;
+  return YearEra::None;
+}
+
+// The three numbers of a short date in its order, or false when the text
+// is not of that shape.
+bool ReadShortDateFields(std::string_view text, const ShortDateForm& form, DateFields& fields) {
+  std::int64_t numbers[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t end = i < 2 ? text.find(form.separator) : text.size();
+    if (end == std::string_view::npos) return false;
+    const std::string_view digits = text.substr(0, end);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return false;
+    }
+    numbers[i] = ParseDecimal(digits).value_or(std::numeric_limits<std::int64_t>::max());
+    text.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  using Order = ShortDateForm::Order;
+  switch (form.order) {
+    case Order::DayMonthYear: fields = {numbers[2], numbers[1], numbers[0], true}; break;
+    case Order::MonthDayYear: fields = {numbers[2], numbers[0], numbers[1], true}; break;
+    case Order::YearMonthDay: fields = {numbers[0], numbers[1], numbers[2], true}; break;
+  }
+  return true;
+}
 
 DayReading Refused(DayProblem problem) {
   DayReading reading;
@@ -22,6 +71,7 @@ DayReading Refused(DayProblem problem) {
 }
 
 DayReading ReadDayNumber(std::string_view text, CivilCalendar calendar) {
+  // "jdn:" in any case, then a whole number.
   const DayRange range = WholeRange(calendar);
   const std::string_view number = text.substr(kJulianDayPrefix.size());
   std::int64_t value = 0;
@@ -83,11 +133,29 @@ DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
 
 }  // namespace
 
-DayReading ReadDay(std::string_view text, const Reckoning& reckoning) {
-  if (text.starts_with(kJulianDayPrefix)) return ReadDayNumber(text, reckoning.calendar);
-  if (text.find('.') != std::string_view::npos) return ReadLongCountDay(text, reckoning);
+DayReading ReadDay(std::string_view typed, const Reckoning& reckoning,
+                   std::optional<ShortDateForm> shortDate) {
+  std::vector<std::string> words = TypedWords(typed);
+  YearEra era = YearEra::None;
+  if (words.size() >= 2 && (era = EraOfWord(words.back())) != YearEra::None) {
+    words.pop_back();
+  } else if (words.size() >= 2 && EraOfWord(words.front()) == YearEra::CommonEra) {
+    era = YearEra::CommonEra;
+    words.erase(words.begin());
+  }
+  const std::string text = JoinedWords(words);
+  DateFields fields;
+  bool isDate = false;
+  if (shortDate) isDate = ReadShortDateFields(text, *shortDate, fields);
+  if (!isDate && era == YearEra::None) {
+    if (StartsWithDayNumberPrefix(text)) return ReadDayNumber(text, reckoning.calendar);
+    if (text.find('.') != std::string_view::npos) return ReadLongCountDay(text, reckoning);
+  }
+  if (!isDate) isDate = ReadIsoDateFields(text, fields);
+  if (!isDate || (era != YearEra::None && fields.year < 1)) return Refused(DayProblem::NotADay);
+  if (era == YearEra::BeforeCommonEra) fields.year = 1 - fields.year;
   CivilDate date;
-  switch (ReadIsoDate(text, reckoning.calendar, kFirstYear, kLastYear, date)) {
+  switch (CheckDateFields(fields, reckoning.calendar, kFirstYear, kLastYear, date)) {
     case IsoDateProblem::None: {
       DayReading reading;
       reading.julianDayNumber = JulianDayNumberOf(date, reckoning.calendar);

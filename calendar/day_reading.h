@@ -1,11 +1,19 @@
 #pragma once
 // A day typed in any of its forms, read by one grammar for quoravel-cli's
 // DAY arguments and the window's "Go to a day": YYYY-MM-DD of years
-// -9999..9999 in the reckoning's calendar, a Long Count read by the
-// correlation ("9.12.11.5.18", or with places above the Baktun,
-// "1.0.0.0.0.8"), optionally followed by its Calendar Round and Lord of the
-// Night ("9.9.2.4.8 5 Lamat 1 Mol G7"), or a Julian day number
-// ("jdn:2000000").
+// -9999..9999 in the reckoning's calendar (the year unpadded too, 683-08-29,
+// or counted before or in the common era, "3114-08-11 BCE", "AD 683-08-29"),
+// a Long Count read by the correlation ("9.12.11.5.18", with places above
+// the Baktun "1.0.0.0.0.8", or in the Coba form with thirteens above it),
+// optionally followed by its Calendar Round and Lord of the Night
+// ("9.9.2.4.8 5 Lamat 1 Mol G7"), or a Julian day number ("jdn:2000000",
+// "JDN:2000000"). A caller may ask for a short numeric date as well, in
+// the order a language writes it ("21.12.2012", "12/21/2012"). A written
+// date may end with a dot, its parts may be set apart by commas, and its
+// minus may be the minus sign U+2212.
+//
+// The creation as the inscriptions write it, "13.0.0.0.0 4 Ahau 8 Cumku",
+// is the day the count of the current era starts from.
 //
 // A Long Count names the day of its era whose Calendar Round it gives. One
 // that names more than one day of the range, no era nor Calendar Round
@@ -13,6 +21,7 @@
 // to it; the reading says how many more days have it.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +68,14 @@ struct DayReading {
   bool inChosenEra = false;
 };
 
-DayReading ReadDay(std::string_view text, const Reckoning& reckoning);
+// A short numeric date: its order and the character between its numbers.
+struct ShortDateForm {
+  enum class Order { DayMonthYear, MonthDayYear, YearMonthDay };
+  Order order = Order::DayMonthYear;
+  char separator = '.';
+};
+
+DayReading ReadDay(std::string_view text, const Reckoning& reckoning,
+                   std::optional<ShortDateForm> shortDate = std::nullopt);
 
 }  // namespace quoravel

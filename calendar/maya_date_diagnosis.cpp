@@ -49,47 +49,48 @@ std::vector<std::int32_t> ValuesWith(const MayaDatePattern& pattern, unsigned pa
 // day's place among them every 1460 = lcm(20, 365) days, the Lord with the
 // Uinal and Kin every 360.
 std::optional<NeverFits> ShortListOfWhatFits(const MayaDatePattern& p, unsigned parts) {
-  const PatternValue uinal = p.longCount[3], kin = p.longCount[4];
+  const auto uinal = p.longCount[3].Exact(), kin = p.longCount[4].Exact();
+  const auto sign = p.tzolkinSign.Exact(), day = p.haabDay.Exact(), lord = p.lord.Exact();
   const auto haabDay = [](const MayaDate& d) { return d.haab.day; };
   using Kind = NeverFits::Kind;
   MayaDatePattern only;  // the part that fixes the values, alone
-  if (parts == (kTzolkinPart | kHaabPart) && p.tzolkinSign && p.haabDay) {
-    only.tzolkinSign = p.tzolkinSign;
+  if (parts == (kTzolkinPart | kHaabPart) && sign && day) {
+    only.tzolkinSign = *sign;
     const auto days = ValuesWith(only, kTzolkinPart, 1460, haabDay);
-    if (Contains(days, *p.haabDay)) return std::nullopt;
+    if (Contains(days, *day)) return std::nullopt;
     NeverFits why;
     why.kind = Kind::SignFallsOnHaabDays;
     why.values = days;
-    why.sign = *p.tzolkinSign;
+    why.sign = *sign;
     return why;
   }
-  if (parts == (kLongCountPart | kHaabPart) && kin && p.haabDay) {
-    only.longCount[4] = kin;
+  if (parts == (kLongCountPart | kHaabPart) && kin && day) {
+    only.longCount[4] = *kin;
     const auto days = ValuesWith(only, kLongCountPart, 1460, haabDay);
-    if (Contains(days, *p.haabDay)) return std::nullopt;
+    if (Contains(days, *day)) return std::nullopt;
     NeverFits why;
     why.kind = Kind::KinFallsOnHaabDays;
     why.values = days;
     why.kin = *kin;
     return why;
   }
-  if (parts == (kLongCountPart | kTzolkinPart) && kin && p.tzolkinSign) {
-    only.longCount[4] = kin;
+  if (parts == (kLongCountPart | kTzolkinPart) && kin && sign) {
+    only.longCount[4] = *kin;
     const auto signs =
         ValuesWith(only, kLongCountPart, 20, [](const MayaDate& d) { return d.tzolkin.sign; });
-    if (signs.size() != 1 || Contains(signs, *p.tzolkinSign)) return std::nullopt;
+    if (signs.size() != 1 || Contains(signs, *sign)) return std::nullopt;
     NeverFits why;
     why.kind = Kind::KinFallsOnSign;
     why.values = signs;
     why.kin = *kin;
     return why;
   }
-  if (parts == (kLongCountPart | kLordPart) && uinal && kin && p.lord) {
-    only.longCount[3] = uinal;
-    only.longCount[4] = kin;
+  if (parts == (kLongCountPart | kLordPart) && uinal && kin && lord) {
+    only.longCount[3] = *uinal;
+    only.longCount[4] = *kin;
     const auto lords =
         ValuesWith(only, kLongCountPart, 360, [](const MayaDate& d) { return d.lord; });
-    if (Contains(lords, *p.lord)) return std::nullopt;
+    if (Contains(lords, *lord)) return std::nullopt;
     NeverFits why;
     why.kind = Kind::UinalKinFallOnLords;
     why.values = lords;

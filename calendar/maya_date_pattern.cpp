@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/decimal_number.h"
-#include "messages/typed_text.h"
+#include "calendar/typed_words.h"
 
 namespace quoravel {
 
@@ -28,25 +28,70 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
-                     const CountPlace& place, bool wildcard, PatternValue& value,
-                     CountPlaceProblem& problem) {
-  if (wildcard && word == kWildcard) {
-    value.reset();
-    return true;
-  }
-  std::int64_t number = 0;
-  const NumberProblem read =
-      word.empty() || word[0] == '-' ? NumberProblem::NotANumber : ReadWholeNumber(word, number);
+namespace {
+
+// One number of a place: digits, in min..max.
+std::optional<CountPlaceProblem::Kind> ReadPlaceNumber(std::string_view digits, std::int32_t min,
+                                                       std::int32_t max, std::int32_t& value) {
   using Kind = CountPlaceProblem::Kind;
-  const auto refuse = [&](Kind kind) {
-    problem = {kind, place, min, max, wildcard, std::string(word)};
+  std::int64_t number = 0;
+  const NumberProblem read = digits.empty() || digits[0] == '-' || digits[0] == '+'
+                                 ? NumberProblem::NotANumber
+                                 : ReadWholeNumber(digits, number);
+  if (read == NumberProblem::NotANumber) return Kind::NotANumber;
+  if (read == NumberProblem::TooLarge) return Kind::TooLarge;
+  if (number < min || number > max) return Kind::OutOfRange;
+  value = static_cast<std::int32_t>(number);
+  return std::nullopt;
+}
+
+// The values of "N" or "N-M" as a mask.
+std::optional<CountPlaceProblem::Kind> ReadPlaceItem(std::string_view item, std::int32_t min,
+                                                     std::int32_t max, std::uint32_t& mask) {
+  const std::size_t dash = item.find('-', 1);
+  std::int32_t first = 0, last = 0;
+  if (const auto problem =
+          ReadPlaceNumber(item.substr(0, dash), min, max, first)) {
+    return problem;
+  }
+  last = first;
+  if (dash != std::string_view::npos) {
+    if (const auto problem = ReadPlaceNumber(item.substr(dash + 1), min, max, last)) return problem;
+    if (first > last) return CountPlaceProblem::Kind::EmptyRange;
+  }
+  for (std::int32_t v = first; v <= last; ++v) mask |= std::uint32_t{1} << v;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ParseCountNumber(std::string_view word, std::int32_t min, std::int32_t max,
+                      const CountPlace& place, std::int32_t& value, CountPlaceProblem& problem) {
+  const auto kind = ReadPlaceNumber(word, min, max, value);
+  if (kind) problem = {*kind, place, min, max, false, std::string(word)};
+  return !kind;
+}
+
+bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
+                     const CountPlace& place, PatternValue& value, CountPlaceProblem& problem) {
+  const auto refuse = [&](CountPlaceProblem::Kind kind) {
+    problem = {kind, place, min, max, true, std::string(word)};
     return false;
   };
-  if (read == NumberProblem::NotANumber) return refuse(Kind::NotANumber);
-  if (read == NumberProblem::TooLarge) return refuse(Kind::TooLarge);
-  if (number < min || number > max) return refuse(Kind::OutOfRange);
-  value = static_cast<std::int32_t>(number);
+  if (word == kWildcard) {
+    value = PatternValue();
+    return true;
+  }
+  // "{11,12,14-16}", "10-14" or "5".
+  std::string_view items = word;
+  const bool list = items.size() >= 2 && items.front() == '{' && items.back() == '}';
+  if (list) items = items.substr(1, items.size() - 2);
+  std::uint32_t mask = 0;
+  const std::vector<std::string_view> all = list ? Split(items, ',') : std::vector{items};
+  for (const std::string_view item : all) {
+    if (const auto kind = ReadPlaceItem(item, min, max, mask)) return refuse(*kind);
+  }
+  value = PatternValue::OfMask(mask);
   return true;
 }
 
@@ -63,7 +108,7 @@ std::nullopt_t Refuse(MayaDateProblem& problem, ProblemKind kind, std::string_vi
 
 bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max,
                  const CountPlace& place, PatternValue& value, MayaDateProblem& problem) {
-  if (ParseCountPlace(word, min, max, place, true, value, problem.place)) return true;
+  if (ParseCountPlace(word, min, max, place, value, problem.place)) return true;
   problem.kind = ProblemKind::BadPlace;
   problem.typed = std::string(word);
   return false;
@@ -104,15 +149,15 @@ bool ParseHaab(std::string_view number, std::string_view name, MayaDatePattern& 
     }
     pattern.haabMonth = month;
   }
-  const bool shortMonth = pattern.haabMonth == 18;
+  const std::optional<std::int32_t> month = pattern.haabMonth.Exact();
+  const bool shortMonth = month == 18;
   // "20 Ceh", the seating of Mac, is 0 Mac: the last day of a month is 19.
-  if (number == "20" && pattern.haabMonth && !shortMonth) {
+  if (number == "20" && month && !shortMonth) {
     pattern.haabDay = 0;
-    pattern.haabMonth = *pattern.haabMonth + 1;
+    pattern.haabMonth = *month + 1;
     return true;
   }
-  CountPlace place{CountPlace::Kind::HaabDay};
-  place.month = pattern.haabMonth;
+  const CountPlace place{CountPlace::Kind::HaabDay, 0, month};
   return ParseNumber(number, 0, shortMonth ? 4 : 19, place, pattern.haabDay, problem);
 }
 
@@ -136,15 +181,20 @@ bool ParseRoundWords(const std::vector<std::string_view>& words, MayaDatePattern
                  : ParseHaab(words[0], name, pattern, problem);
 }
 
+// "G1", "G*", "G{1,9}", "G7-9": a Lord of the Night as a pattern writes it.
 bool IsLordWord(std::string_view word) {
   if (word.size() < 2 || (word[0] != 'G' && word[0] != 'g')) return false;
-  for (const char c : word.substr(1)) {
-    if (c != '*' && !std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
+  return word.substr(1).find_first_not_of("0123456789*-{},") == std::string_view::npos;
 }
 
-bool Matches(PatternValue wanted, std::int32_t value) { return !wanted || *wanted == value; }
+bool Matches(PatternValue wanted, std::int32_t value) { return wanted.Allows(value); }
+
+// Whether the Long Count of the pattern is 13.0.0.0.0, as the inscriptions
+// write the day that ends an era before the creation.
+bool AllowsEraEnding(const LongCountPattern& lc) {
+  return lc[0].Allows(13) && lc[1].Allows(0) && lc[2].Allows(0) && lc[3].Allows(0) &&
+         lc[4].Allows(0);
+}
 
 }  // namespace
 
@@ -152,9 +202,16 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
   if (parts & kLongCountPart) {
     const LongCountDigits& lc = d.longCount;
     const std::int32_t digits[5] = {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal, lc.Kin};
-    for (int i = lowDigitsOnly ? 3 : 0; i < 5; ++i) {
-      if (!Matches(p.longCount[static_cast<std::size_t>(i)], digits[i])) return false;
+    bool fits = true;
+    for (int i = lowDigitsOnly ? 3 : 0; i < 5 && fits; ++i) {
+      fits = Matches(p.longCount[static_cast<std::size_t>(i)], digits[i]);
     }
+    // The creation is written 13.0.0.0.0 as well as 0.0.0.0.0, and so is
+    // the end of every era before it.
+    if (!fits && !lowDigitsOnly && !p.era && EndsEraBeforeCreation(d.dayCount)) {
+      fits = AllowsEraEnding(p.longCount);
+    }
+    if (!fits) return false;
   }
   if ((parts & kTzolkinPart) &&
       !(Matches(p.tzolkinNumber, d.tzolkin.number) && Matches(p.tzolkinSign, d.tzolkin.sign))) {
@@ -169,14 +226,22 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
          *p.era == LongCountEraOf(d.dayCount);
 }
 
-
 std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
                                                       std::optional<std::int64_t>& era,
                                                       MayaDateProblem& problem) {
+  // A written date may end with a dot or a comma.
+  while (text.ends_with('.') || text.ends_with(',')) text.remove_suffix(1);
   const std::vector<std::string_view> parts = Split(text, '.');
   const auto notALongCount = [&] { return Refuse(problem, ProblemKind::NotALongCount, text); };
   if (parts.size() < 5) return notALongCount();
-  const std::size_t higher = parts.size() - 5;
+  // The Coba form writes thirteens in every place above the Baktun ("13.13.
+  // 13.13.9.15.13.6.9"), standing for the cycles the count began with; what
+  // it counts are the five places below them.
+  std::size_t higher = parts.size() - 5;
+  if (higher > 0 && std::all_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(higher),
+                                [](std::string_view place) { return place == "13"; })) {
+    higher = 0;
+  }
   era.reset();
   if (higher > 0) {
     // Any era past the first few names no day of the years reckoned; the
@@ -185,12 +250,12 @@ std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
     std::int64_t value = 0;
     for (std::size_t i = 0; i < higher; ++i) {
       PatternValue digit;
-      if (parts[i] == kWildcard) return Refuse(problem, ProblemKind::WildcardAboveBaktun, text);
       if (!ParseNumber(parts[i], 0, 19, {CountPlace::Kind::AboveBaktun}, digit, problem)) {
         if (parts[i].empty()) return notALongCount();
         return std::nullopt;
       }
-      value = std::min(value * 20 + *digit, kEraCap);
+      if (!digit.Exact()) return Refuse(problem, ProblemKind::WildcardAboveBaktun, text);
+      value = std::min(value * 20 + *digit.Exact(), kEraCap);
     }
     era = value;
   }
@@ -198,8 +263,9 @@ std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
   for (std::size_t i = 0; i < 5; ++i) {
     // Above five places the Baktun is a digit like any other, 0..19.
     const CountPlace place{CountPlace::Kind::LongCountUnit, 4 - i};
-    if (!ParseNumber(parts[higher + i], 0, kDigitLimits[i], place, pattern[i], problem)) {
-      if (parts[higher + i].empty()) return notALongCount();
+    const std::string_view digit = parts[parts.size() - 5 + i];
+    if (!ParseNumber(digit, 0, kDigitLimits[i], place, pattern[i], problem)) {
+      if (digit.empty()) return notALongCount();
       return std::nullopt;
     }
   }
@@ -208,7 +274,8 @@ std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
 
 std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text,
                                                     MayaDateProblem& problem) {
-  std::vector<std::string_view> words = SplitWords(text);
+  const std::vector<std::string> typed = TypedWords(text);
+  std::vector<std::string_view> words(typed.begin(), typed.end());
   if (words.empty()) return Refuse(problem, ProblemKind::NothingGiven, text);
   MayaDatePattern pattern;
   if (words[0].find('.') != std::string_view::npos) {
@@ -237,7 +304,8 @@ std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text,
 }
 
 std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, MayaDateProblem& problem) {
-  const std::vector<std::string_view> words = SplitWords(text);
+  const std::vector<std::string> typed = TypedWords(text);
+  const std::vector<std::string_view> words(typed.begin(), typed.end());
   if (words.size() != 2 && words.size() != 4) return Refuse(problem, ProblemKind::NotARound, text);
   MayaDatePattern pattern;
   if (!ParseRoundWords(words, pattern, problem)) return std::nullopt;
@@ -246,10 +314,11 @@ std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, MayaDate
 
 bool HasWildcard(const MayaDatePattern& p) {
   for (const PatternValue& digit : p.longCount) {
-    if (!digit) return true;
+    if (!digit.Exact()) return true;
   }
-  return (p.hasTzolkin && !(p.tzolkinNumber && p.tzolkinSign)) ||
-         (p.hasHaab && !(p.haabDay && p.haabMonth)) || (p.hasLord && !p.lord);
+  return (p.hasTzolkin && !(p.tzolkinNumber.Exact() && p.tzolkinSign.Exact())) ||
+         (p.hasHaab && !(p.haabDay.Exact() && p.haabMonth.Exact())) ||
+         (p.hasLord && !p.lord.Exact());
 }
 
 bool Fits(const MayaDatePattern& pattern, const MayaDate& date) {
@@ -257,8 +326,9 @@ bool Fits(const MayaDatePattern& pattern, const MayaDate& date) {
 }
 
 std::int64_t ValueOfLongCount(const LongCountPattern& lc) {
-  return LongCountValue({lc[0].value_or(0), lc[1].value_or(0), lc[2].value_or(0),
-                         lc[3].value_or(0), lc[4].value_or(0)});
+  return LongCountValue({lc[0].Exact().value_or(0), lc[1].Exact().value_or(0),
+                         lc[2].Exact().value_or(0), lc[3].Exact().value_or(0),
+                         lc[4].Exact().value_or(0)});
 }
 
 MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern) {

@@ -11,6 +11,7 @@
 // name the era of its day (LongCountEraOf). A Haab' day may be written as
 // the seating of the next month, "20 Ceh", which is read as 0 Mac.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,8 +23,36 @@
 
 namespace quoravel {
 
-// One position of a pattern: a value, or nullopt for "*".
-using PatternValue = std::optional<std::int32_t>;
+// One position of a pattern: the values it allows. "*" allows any; a
+// number one; a range ("10-14") or a list ("{11,12}") several. The values
+// of every position of a Maya date lie in 0..31.
+class PatternValue {
+public:
+  constexpr PatternValue() = default;  // "*"
+  // A number given is the one value allowed.
+  constexpr PatternValue(std::int32_t value) : mask_(std::uint32_t{1} << value) {}
+  static constexpr PatternValue OfMask(std::uint32_t mask) {
+    PatternValue value;
+    value.mask_ = mask;
+    return value;
+  }
+
+  constexpr bool IsAny() const { return mask_ == kAny; }
+  constexpr bool Allows(std::int32_t value) const {
+    return value >= 0 && value < 32 && ((mask_ >> value) & 1u) != 0;
+  }
+  // The one value allowed, if it is one.
+  constexpr std::optional<std::int32_t> Exact() const {
+    if (IsAny() || std::popcount(mask_) != 1) return std::nullopt;
+    return std::countr_zero(mask_);
+  }
+  constexpr std::uint32_t Mask() const { return mask_; }
+  friend constexpr bool operator==(PatternValue, PatternValue) = default;
+
+private:
+  static constexpr std::uint32_t kAny = ~std::uint32_t{0};
+  std::uint32_t mask_ = kAny;
+};
 
 // Baktun, Katun, Tun, Uinal, Kin.
 using LongCountPattern = std::array<PatternValue, 5>;
@@ -57,6 +86,7 @@ struct CountPlaceProblem {
     NotANumber,  // neither digits nor, where allowed, "*"
     TooLarge,    // digits too many for any place
     OutOfRange,  // a number outside min..max
+    EmptyRange,  // a range whose first value is above its last ("14-10")
   };
   Kind kind = Kind::NotANumber;
   CountPlace place;
@@ -65,12 +95,14 @@ struct CountPlaceProblem {
   std::string typed;      // the place as typed
 };
 
-// One place of a count typed by hand: digits from min to max, or "*" where
-// `wildcard` allows it (value nullopt). On failure returns false and says
-// why in `problem`.
+// One number of a count typed by hand: digits from min to max. On failure
+// returns false and says why in `problem`.
+bool ParseCountNumber(std::string_view word, std::int32_t min, std::int32_t max,
+                      const CountPlace& place, std::int32_t& value, CountPlaceProblem& problem);
+// One place of a pattern: a number, "*", a range "10-14" or a list
+// "{11,12,14-16}" of values from min to max (at most 31).
 bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
-                     const CountPlace& place, bool wildcard, PatternValue& value,
-                     CountPlaceProblem& problem);
+                     const CountPlace& place, PatternValue& value, CountPlaceProblem& problem);
 
 // What is wrong with a typed Maya date, a pattern of one or a Calendar Round.
 struct MayaDateProblem {

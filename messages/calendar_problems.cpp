@@ -58,6 +58,8 @@ std::string CountPlaceProblemText(const CountPlaceProblem& problem, Spelling spe
     case CountPlaceProblem::Kind::NotANumber:
       return typed + (problem.wildcard ? " is neither a number nor *" : " is not a number");
     case CountPlaceProblem::Kind::TooLarge: return range + "; " + typed + " is too large";
+    case CountPlaceProblem::Kind::EmptyRange:
+      return range + "; the range " + typed + " runs backward";
     case CountPlaceProblem::Kind::OutOfRange: break;
   }
   return range + ", not " + typed;
@@ -140,7 +142,7 @@ std::string WhatTheDaysAre(const MayaDatePattern& pattern, const std::vector<std
 std::string DistanceProblemText(const DistanceProblem& problem) {
   if (!problem.notADistance) return CountPlaceProblemText(problem.place, Spelling::Colonial);
   return Quoted(problem.typed) +
-         " is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to five "
+         " is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to nine "
          "places)";
 }
 

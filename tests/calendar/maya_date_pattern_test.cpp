@@ -36,11 +36,12 @@ TEST(MayaDatePattern, ReadsEveryPartAndEveryWildcard) {
   EXPECT_FALSE(HasWildcard(full));
 
   const MayaDatePattern gaps = Parse("*.12.*.5.* * Etznab 11 * g*");
-  EXPECT_EQ(gaps.longCount, (LongCountPattern{std::nullopt, 12, std::nullopt, 5, std::nullopt}));
-  EXPECT_EQ(gaps.tzolkinNumber, std::nullopt);
-  EXPECT_EQ(gaps.haabMonth, std::nullopt);
+  constexpr PatternValue kAny;
+  EXPECT_EQ(gaps.longCount, (LongCountPattern{kAny, 12, kAny, 5, kAny}));
+  EXPECT_EQ(gaps.tzolkinNumber, kAny);
+  EXPECT_EQ(gaps.haabMonth, kAny);
   EXPECT_TRUE(gaps.hasLord);
-  EXPECT_EQ(gaps.lord, std::nullopt);
+  EXPECT_EQ(gaps.lord, kAny);
   EXPECT_TRUE(HasWildcard(gaps));
   EXPECT_EQ(PatternText(gaps, kColonial), "*.12.*.5.* * Eznab 11 * G*");
 
@@ -83,6 +84,71 @@ TEST(MayaDatePattern, ReadsLongerCountsSeatingsAndLoneRounds) {
 
 // Each refusal says what it is and where; the programs word it (their
 // lines are tested with the wording).
+// An eroded place may be read as a range or a list of what it can be.
+TEST(MayaDatePattern, RangesAndListsOfWhatAPlaceCanBe) {
+  const MayaDate reading = MayaDateOf(kReading);  // 9.12.11.5.18 6 Eznab 11 Yax G1
+  const struct {
+    const char* text;
+    bool fits;
+    const char* written;
+  } kCases[] = {
+      {"9.10-14.*.*.* 6 Eznab 11 Yax", true, "9.10-14.*.*.* 6 Eznab 11 Yax"},
+      {"9.12.{11,12}.*.*", true, "9.12.11-12.*.*"},
+      {"9.12.{10,12,14-16}.*.*", false, "9.12.{10,12,14-16}.*.*"},
+      {"9.13-19.*.*.*", false, "9.13-19.*.*.*"},
+      {"9.12.11.5.18 5-7 Eznab {1,11} Yax G{1,9}", true, "9.12.11.5.18 5-7 Eznab {1,11} Yax G{1,9}"},
+  };
+  for (const auto& c : kCases) {
+    const MayaDatePattern pattern = Parse(c.text);
+    EXPECT_EQ(Fits(pattern, reading), c.fits) << c.text;
+    EXPECT_EQ(PatternText(pattern, kColonial), c.written) << c.text;
+    EXPECT_TRUE(HasWildcard(pattern)) << c.text;
+  }
+  using Range = CountPlaceProblem::Kind;
+  const struct {
+    const char* text;
+    Range range;
+  } kRefused[] = {
+      {"9.14-10.*.*.*", Range::EmptyRange}, {"9.10-24.*.*.*", Range::OutOfRange},
+      {"9.{}.*.*.*", Range::NotANumber},    {"9.{1,,2}.*.*.*", Range::NotANumber},
+      {"9.1-.*.*.*", Range::NotANumber},    {"9.12.11.18-19.0", Range::OutOfRange},
+  };
+  for (const auto& c : kRefused) {
+    MayaDateProblem problem;
+    EXPECT_FALSE(ParseMayaDatePattern(c.text, problem)) << c.text;
+    EXPECT_EQ(problem.kind, MayaDateProblem::Kind::BadPlace) << c.text;
+    EXPECT_EQ(problem.place.kind, c.range) << c.text;
+  }
+  // The places above the Baktun name one era.
+  MayaDateProblem problem;
+  EXPECT_FALSE(ParseMayaDatePattern("0-1.9.12.11.5.18", problem));
+  EXPECT_EQ(problem.kind, MayaDateProblem::Kind::WildcardAboveBaktun);
+}
+
+// The creation, and the end of every era before it, is written 13.0.0.0.0;
+// the days of the later eras with their places above the Baktun.
+TEST(MayaDatePattern, LongCountsAreWrittenAsTheInscriptionsWriteThem) {
+  const struct {
+    std::int64_t dayCount;
+    const char* written;
+  } kCases[] = {
+      {0, "13.0.0.0.0"},           {-1, "12.19.19.17.19"},       {1, "0.0.0.0.1"},
+      {-1872000, "13.0.0.0.0"},    {-1871999, "0.0.0.0.1"},      {kReading, "9.12.11.5.18"},
+      {2880000, "1.0.0.0.0.0"},    {2880008, "1.0.0.0.0.8"},     {57600000, "1.0.0.0.0.0.0"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WrittenLongCountText(c.dayCount), c.written) << c.dayCount;
+  EXPECT_EQ(MayaDateText(MayaDateOf(0), kColonial), "13.0.0.0.0 4 Ahau 8 Cumku G9");
+  // Either way of writing the creation finds it; 13.0.0.0.0 finds the end
+  // of each era before it too.
+  for (const char* text : {"13.0.0.0.0 4 Ahau 8 Cumku", "0.0.0.0.0 4 Ahau 8 Cumku"}) {
+    EXPECT_TRUE(Fits(Parse(text), MayaDateOf(0))) << text;
+  }
+  EXPECT_TRUE(Fits(Parse("13.0.0.0.0"), MayaDateOf(-1872000)));
+  EXPECT_FALSE(Fits(Parse("13.0.0.0.0"), MayaDateOf(-1872001)));
+  EXPECT_EQ(DayCountsWithLongCount(1872000, -2000000, 2000000),
+            (std::vector<std::int64_t>{-1872000, 0, 1872000}));
+}
+
 TEST(MayaDatePattern, RefusesWhatAnInscriptionCannotSay) {
   using Kind = MayaDateProblem::Kind;
   using Place = CountPlace::Kind;
@@ -148,10 +214,10 @@ TEST(RoundPattern, ParsesFullAndPartialRoundsInEitherSpelling) {
   const Case kCases[] = {
       {"4 ahau  8 CUMKU", 4, 19, 8, 17},
       {"4 Ajaw 8 Kumk'u", 4, 19, 8, 17},
-      {"13 Imix", 13, 0, std::nullopt, std::nullopt},
-      {"4 Uayeb", std::nullopt, std::nullopt, 4, 18},
-      {"0 K'ank'in", std::nullopt, std::nullopt, 0, 13},
-      {"4 * * Cumku", 4, std::nullopt, std::nullopt, 17},
+      {"13 Imix", 13, 0, {}, {}},
+      {"4 Uayeb", {}, {}, 4, 18},
+      {"0 K'ank'in", {}, {}, 0, 13},
+      {"4 * * Cumku", 4, {}, {}, 17},
   };
   for (const Case& c : kCases) {
     MayaDateProblem problem;
@@ -159,10 +225,10 @@ TEST(RoundPattern, ParsesFullAndPartialRoundsInEitherSpelling) {
     ASSERT_TRUE(pattern) << c.text;
     EXPECT_EQ(pattern->longCount, LongCountPattern{}) << c.text;
     EXPECT_FALSE(pattern->hasLord) << c.text;
-    EXPECT_EQ(pattern->hasTzolkin, c.number || c.sign) << c.text;
+    EXPECT_EQ(pattern->hasTzolkin, !(c.number.IsAny() && c.sign.IsAny())) << c.text;
     EXPECT_EQ(pattern->tzolkinNumber, c.number) << c.text;
     EXPECT_EQ(pattern->tzolkinSign, c.sign) << c.text;
-    EXPECT_EQ(pattern->hasHaab, c.day || c.month) << c.text;
+    EXPECT_EQ(pattern->hasHaab, !(c.day.IsAny() && c.month.IsAny())) << c.text;
     EXPECT_EQ(pattern->haabDay, c.day) << c.text;
     EXPECT_EQ(pattern->haabMonth, c.month) << c.text;
   }
@@ -284,7 +350,7 @@ TEST(MayaDatePattern, TheHaabDaysListedForASignAreThoseItFallsOn) {
 TEST(MayaDatePattern, CanFitAgreesWithASearchOfEveryCandidateDay) {
   std::mt19937 random(683);
   auto maybe = [&](std::int32_t low, std::int32_t high) -> PatternValue {
-    if (random() % 2 == 0) return std::nullopt;
+    if (random() % 2 == 0) return {};
     return static_cast<std::int32_t>(low + random() % (high - low + 1));
   };
   int neverFit = 0;
@@ -302,7 +368,7 @@ TEST(MayaDatePattern, CanFitAgreesWithASearchOfEveryCandidateDay) {
 
     bool found = false;
     const std::int64_t above =
-        ValueOfLongCount({*p.longCount[0], *p.longCount[1], *p.longCount[2], 0, 0});
+        ValueOfLongCount({p.longCount[0], p.longCount[1], p.longCount[2], 0, 0});
     for (std::int64_t cycle = 0; cycle < 949 && !found; ++cycle) {
       for (std::int64_t low = 0; low < 360 && !found; ++low) {
         found = Fits(p, MayaDateOf(above + low + cycle * 2880000));

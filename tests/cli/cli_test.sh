@@ -345,8 +345,8 @@ refused 2 "quoravel-cli date: '9.9.2.4.8 5 Lamat 1 Mol G1' names no day: 9.9.2.4
   date "9.9.2.4.8 5 Lamat 1 Mol G1"
 refused 2 "quoravel-cli date: 1.0.0.0.0.8 names no day from -9999-01-01..9999-12-31 by this correlation" \
   date 1.0.0.0.0.8 --correlation 2147483647
-refused 2 "quoravel-cli date: 13.13.13.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation" \
-  date 13.13.13.0.0.0.0
+refused 2 "quoravel-cli date: 2.13.13.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation" \
+  date 2.13.13.0.0.0.0
 prints "4772-10-21" longcount 1.0.0.0.0.8
 prints "1.0.0.0.0.8 5 Lamat 1 Mol G8 4772-10-21" match "1.0.0.0.0.8 5 Lamat 1 Mol"
 # The seating of a month: "20 Ceh" is 0 Mac.
@@ -361,8 +361,10 @@ done <<<"-2 -9568-12-07
 -1 -4442-04-19
 0 0683-08-29
 1 8568-10-30"
-refused 2 "quoravel-cli date: 13.0.0.0.0 names no day from -9999-01-01..9999-12-31 in era -1 by this correlation" \
-  date 13.0.0.0.0 --era -1
+refused 2 "quoravel-cli date: 13.0.0.0.1 names no day from -9999-01-01..9999-12-31 in era -1 by this correlation" \
+  date 13.0.0.0.1 --era -1
+# 13.0.0.0.0 ends the era before the creation: the creation itself.
+check "date 13.0.0.0.0 --era -1" "-3113-08-11" "$(readouts 13.0.0.0.0 --era -1 | awk '{print $NF}')"
 refused 2 "quoravel-cli date: --era takes a whole number from -9 to 9, not 'x'" date 13.0.0.0.0 --era x
 
 # --calendar auto: the Julian calendar before 1582-10-15, the Gregorian from
@@ -415,9 +417,9 @@ noted "12.9.8 (4508 days)" 0 distance 9.8.9.13.0 9.9.2.4.8 --quiet
 prints "9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27
 9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24" add 0615-07-27 -12.9.8
 prints "0.1 (1 day)" distance 2012-12-21 2012-12-22
-prints "0.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
+prints "13.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
 12.19.19.17.19 3 Cauac 7 Cumku G8 -3113-08-10" add -3113-08-11 -1
-prints "0.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
+prints "13.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
 12.19.13.4.0 8 Ahau 18 Tzec G8 -3120-12-05" add -3113-08-11 -6.14.0
 # An addition and a distance undo each other over the whole range.
 for pair in "-9999-01-01 9999-12-31" "-3113-08-11 -3120-12-05" "2012-12-21 0001-01-01"; do
@@ -426,8 +428,8 @@ for pair in "-9999-01-01 9999-12-31" "-3113-08-11 -3120-12-05" "2012-12-21 0001-
   check "add $from (distance $from $to)" "$to" "$("$CLI" add "$from" -- "$number" | tail -n 1 | awk '{print $NF}')"
 done
 refused 2 "quoravel-cli add: Uinal runs from 0 to 17, not '18'" add 2012-12-21 +1.18.0
-refused 2 "quoravel-cli add: '+1.2.3.4.5.6' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to five places)" \
-  add 2012-12-21 +1.2.3.4.5.6
+refused 2 "quoravel-cli add: '+1.2.3.4.5.6.7.8.9.10' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to nine places)" \
+  add 2012-12-21 +1.2.3.4.5.6.7.8.9.10
 refused 2 "quoravel-cli add: '+1.0.0.0.0' from 9999-12-01 falls outside -9999-01-01..9999-12-31" add 9999-12-01 +1.0.0.0.0
 
 # --- bounded searches ---------------------------------------------------------------
@@ -547,8 +549,8 @@ refused 2 "quoravel-cli date: date '-99999999999999999999-01-01' is outside -999
 refused 2 "quoravel-cli date: date '2023-1-01' must be written YYYY-MM-DD" date 2023-1-01
 refused 2 "quoravel-cli date: '2023/01/01' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" date 2023/01/01
 refused 2 "quoravel-cli table: FROM must not be later than TO" table 2000-01-02 2000-01-01
-refused 2 "quoravel-cli next: unknown day sign 'Ahaw'; did you mean Ahau?" next '4 Ahaw'
-refused 2 "quoravel-cli next: unknown day sign 'Ahaw'; did you mean Ajaw?" next '4 Ahaw' --spelling modern
+refused 2 "quoravel-cli next: unknown day sign 'Ahauu'; did you mean Ahau?" next '4 Ahauu'
+refused 2 "quoravel-cli next: unknown day sign 'Ahauu'; did you mean Ajaw?" next '4 Ahauu' --spelling modern
 refused 2 "quoravel-cli next: unknown month 'Cumkuu'; did you mean Cumku?" next '4 Ahau 8 Cumkuu'
 refused 2 "quoravel-cli next: '4 Ahau 9 Cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab month only" \
   next '4 Ahau 9 Cumku'

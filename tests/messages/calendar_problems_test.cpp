@@ -34,6 +34,7 @@ TEST(CalendarProblems, APatternRefusedSaysWhatAnInscriptionCannotSay) {
       {"9.12.11.18.0", "Uinal runs from 0 to 17, not '18'"},
       {"20.0.0.0.0", "Baktun runs from 0 to 19, not '20'"},
       {"9.12.11.5.x", "'x' is neither a number nor *"},
+      {"9.14-10.*.*.*", "Katun runs from 0 to 19; the range '14-10' runs backward"},
       {"99999999999999999999.0.0.0.0",
        "Baktun runs from 0 to 19; '99999999999999999999' is too large"},
       {"9.12.11.5.18 14 Eznab", "the Tzolkin number runs from 1 to 13, not '14'"},
@@ -157,10 +158,11 @@ TEST(CalendarProblems, ADistanceNumberRefusedNamesItsShapeOrItsPlace) {
       {"+12.18.8", "Uinal runs from 0 to 17, not '18'"},
       {"+20", "Kin runs from 0 to 19, not '20'"},
       {"100.0.0.0.0", "Baktun runs from 0 to 99, not '100'"},
-      {"+1.2.3.4.5.6", "'+1.2.3.4.5.6' is not a distance number such as +12.9.8 or -2.4.7 "
-                       "(lowest place last, up to five places)"},
+      {"+1.2.3.4.5.6.7.8.9.10", "'+1.2.3.4.5.6.7.8.9.10' is not a distance number such as "
+                                "+12.9.8 or -2.4.7 (lowest place last, up to nine places)"},
       {"", "'' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to "
-           "five places)"},
+           "nine places)"},
+      {"+20.0.0.0.0.0", "Pictun runs from 0 to 19, not '20'"},
       {"+1.x", "'x' is not a number"},
       {"+99999999999999999999.0", "Uinal runs from 0 to 17; '99999999999999999999' is too large"},
   };
