@@ -148,8 +148,16 @@ DayReading ReadDay(std::string_view typed, const Reckoning& reckoning,
   bool isDate = false;
   if (shortDate) isDate = ReadShortDateFields(text, *shortDate, fields);
   if (!isDate && era == YearEra::None) {
-    if (StartsWithDayNumberPrefix(text)) return ReadDayNumber(text, reckoning.calendar);
-    if (text.find('.') != std::string_view::npos) return ReadLongCountDay(text, reckoning);
+    if (StartsWithDayNumberPrefix(text)) {
+      DayReading reading = ReadDayNumber(text, reckoning.calendar);
+      reading.form = DayForm::DayNumber;
+      return reading;
+    }
+    if (text.find('.') != std::string_view::npos) {
+      DayReading reading = ReadLongCountDay(text, reckoning);
+      reading.form = DayForm::LongCount;
+      return reading;
+    }
   }
   if (!isDate) isDate = ReadIsoDateFields(text, fields);
   if (!isDate || (era != YearEra::None && fields.year < 1)) return Refused(DayProblem::NotADay);

@@ -49,8 +49,12 @@ enum class DayProblem {
   RoundFitsNoDay,     // its days (`longCountDays`) have other Calendar Rounds
 };
 
+// The form a day was typed in.
+enum class DayForm { Date, LongCount, DayNumber };
+
 struct DayReading {
   DayProblem problem = DayProblem::None;
+  DayForm form = DayForm::Date;
   std::int64_t julianDayNumber = 0;  // the day, when the problem is None
   // Why the Maya date grammar refused the text, for NotAMayaDate.
   MayaDateProblem mayaProblem;

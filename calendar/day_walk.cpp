@@ -8,6 +8,7 @@ DayFields DayFieldsOf(std::int64_t julianDayNumber, const Reckoning& reckoning) 
   const std::int32_t errorHours = NewMoonErrorHours(moon.newMoonUt);
   return {DateOfJulianDayNumber(julianDayNumber, reckoning.calendar),
           reckoning.calendar,
+          reckoning.correlation,
           julianDayNumber,
           maya,
           DayCyclesOf(maya, reckoning.bearers),

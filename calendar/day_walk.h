@@ -15,6 +15,7 @@ namespace quoravel {
 struct DayFields {
   CivilDate date;  // in the reckoning's calendar
   CivilCalendar calendar = CivilCalendar::Gregorian;  // the reckoning's
+  std::int64_t correlation = 0;                       // the reckoning's
   std::int64_t julianDayNumber = 0;
   MayaDate maya;
   DayCycles cycles;

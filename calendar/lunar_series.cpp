@@ -25,6 +25,7 @@ std::int64_t LastVisibilityDay(double newMoonUt) {
 LunarSeries LunarSeriesOf(std::int64_t julianDayNumber, const MoonAge& moon, LunarZero zero,
                           std::int64_t baseLunation) {
   LunarSeries series;
+  series.zero = zero;
   std::int64_t lunation = moon.lunation;
   switch (zero) {
     case LunarZero::Conjunction:

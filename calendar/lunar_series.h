@@ -28,6 +28,7 @@ enum class LunarZero { Conjunction, FirstCrescent, LastVisibility };
 inline constexpr double kCrescentAgeDays = 1.5;
 
 struct LunarSeries {
+  LunarZero zero = LunarZero::Conjunction;
   std::int32_t days = 0;      // D/E: whole days since the zero
   std::int64_t zeroDay = 0;   // the Julian day number of the zero's day
   std::int64_t lunation = 0;  // lunations since the base's, negative before it

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calendar/correlation.h"
+#include "calendar/date_serial.h"
 #include "calendar/day_reading.h"
 #include "calendar/decimal_number.h"
 #include "calendar/iso_date.h"
@@ -20,18 +21,6 @@ namespace quoravel::cli {
 namespace {
 
 constexpr std::int64_t kMaxCorrelation = 2147483647;
-
-// The date of a text, checked against the years firstYear..lastYear and the
-// calendar; `range` names those years in the message.
-CivilDate ParseDate(std::string_view text, CivilCalendar calendar, std::int32_t firstYear,
-                    std::int32_t lastYear, const std::string& range) {
-  CivilDate date;
-  const IsoDateProblem problem = ReadIsoDate(text, calendar, firstYear, lastYear, date);
-  if (problem != IsoDateProblem::None) {
-    throw UsageError(DateProblemText(problem, text, calendar, range, false));
-  }
-  return date;
-}
 
 // Breaks a list of words into lines of at most 72 characters.
 std::string WrappedHelp(const std::string& words) {
@@ -172,9 +161,23 @@ DayRange SearchSpanOf(const CommandLine& line, const Reckoning& reckoning) {
   return span;
 }
 
-CivilDate ParsePictureDate(std::string_view text) {
-  return ParseDate(text, CivilCalendar::Gregorian, 1, 9999,
-                   "0001-01-01..9999-12-31, the years the picture draws");
+CivilDate ParsePictureDay(std::string_view text, const Reckoning& reckoning) {
+  const std::string years = "0001-01-01..9999-12-31, the years the picture draws";
+  const DayReading reading = ReadDay(text, reckoning);
+  const bool date = reading.form == DayForm::Date;
+  if (reading.problem == DayProblem::DateOutsideYears ||
+      (date && reading.problem == DayProblem::None &&
+       (reading.julianDayNumber < kFirstDay || reading.julianDayNumber > kLastDay))) {
+    throw UsageError(DateProblemText(IsoDateProblem::OutsideYears, text, reckoning.calendar,
+                                     years, false));
+  }
+  const std::int64_t day = ParseDayArgument(text, reckoning);
+  if (day < kFirstDay || day > kLastDay) {
+    // Another form is told by the date it names.
+    throw UsageError("day " + Quoted(text) + " is " + DayText(day, CivilCalendar::Gregorian) +
+                     ", outside " + years);
+  }
+  return DateOfJulianDayNumber(day);
 }
 
 }  // namespace quoravel::cli

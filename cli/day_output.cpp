@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
+#include "calendar/correlation.h"
 #include "calendar/date_serial.h"
 #include "calendar/iso_date.h"
 #include "cli/argument_values.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -32,6 +35,22 @@ char* PutLongCount(char* p, const LongCountDigits& lc) {
     *p++ = '.';
   }
   return Put(p, lc.Kin);
+}
+
+// Day n's Long Count as written (WrittenLongCountPlaces), from its digits.
+char* PutWrittenLongCount(char* p, std::int64_t n, const LongCountDigits& digits) {
+  if (EndsEraBeforeCreation(n)) return Put(p, "13.0.0.0.0");
+  const std::int64_t era = LongCountEraOf(n);
+  if (era > 0) {
+    char places[16];
+    int count = 0;
+    for (std::int64_t rest = era; rest > 0; rest /= 20) places[count++] = static_cast<char>(rest % 20);
+    while (count > 0) {
+      p = Put(p, std::int64_t{places[--count]});
+      *p++ = '.';
+    }
+  }
+  return PutLongCount(p, digits);
 }
 
 char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
@@ -67,6 +86,13 @@ char* PutNewMoon(char* p, const DayFields& day) {
   *p++ = ',';
   return Put(p, day.moon.lunation);
 }
+
+std::string_view PrecisionOf(const DayFields& day) {
+  return day.newMoonErrorHours == 0 ? "minute" : "hour";
+}
+
+// "X3": glyph X as C's place names it.
+std::string XGlyphText(const LunarSeries& series) { return "X" + std::to_string(series.c); }
 
 // The text a small writer made in a buffer of its own.
 template <typename Writer>
@@ -106,6 +132,27 @@ std::string NewMoonTimeText(const DayFields& day) {
   return Written([&](char* p) { return PutMinute(p, day.newMoon.minute); });
 }
 
+std::string_view LunarZeroName(LunarZero zero) {
+  switch (zero) {
+    case LunarZero::FirstCrescent: return "first-crescent";
+    case LunarZero::LastVisibility: return "last-visibility";
+    case LunarZero::Conjunction: break;
+  }
+  return "conjunction";
+}
+
+std::string LunarSeriesText(const LunarSeries& lunar) {
+  const std::string days = lunar.days == 20  ? " (E)"
+                           : lunar.days > 20 ? " (E and " + std::to_string(lunar.days - 20) + " D)"
+                                             : " (" + std::to_string(lunar.days) + " D)";
+  const char* zero = lunar.zero == LunarZero::FirstCrescent    ? " since the first crescent"
+                     : lunar.zero == LunarZero::LastVisibility ? " since the last visibility"
+                                                               : " since the new moon";
+  return "D/E " + std::to_string(lunar.days) + days + zero + "; C " + std::to_string(lunar.c) +
+         " under head " + std::to_string(lunar.head) + ", " + XGlyphText(lunar) + "; A " +
+         std::to_string(lunar.a);
+}
+
 std::string_view CsvRowWriter::Row(const DayFields& day) {
   const DayCycles& cycles = day.cycles;
   if (!made_ || cycles.station.dayCount != madeFor_.station.dayCount ||
@@ -127,36 +174,35 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
     *p++ = ',';
     p = Put(p, cycles.katun.dayCount);
     *p++ = ',';
-    p = PutLongCount(p, cycles.katun.longCount);
+    p = PutWrittenLongCount(p, cycles.katun.dayCount, cycles.katun.longCount);
     *p++ = ',';
     p = PutTzolkin(p, cycles.katun.tzolkin, spelling_);
-    *p++ = '\n';
     tailLength_ = static_cast<std::size_t>(p - tail_);
     madeFor_ = cycles;
     made_ = true;
   }
 
+  const MayaDate& maya = day.maya;
   char* p = row_ + FormatIsoDate(day.date, row_);
   *p++ = ',';
   p = Put(p, SerialOfJulianDayNumber(day.julianDayNumber));
   *p++ = ',';
   p = PutJulianDate(p, day.julianDayNumber);
   *p++ = ',';
-  const MayaDate& maya = day.maya;
   p = PutTzolkin(p, maya.tzolkin, spelling_);
   *p++ = ',';
   p = Put(p, maya.haab.day);
   *p++ = ' ';
   p = Put(p, HaabName(maya.haab.month, spelling_));
   *p++ = ',';
-  p = PutLongCount(p, maya.longCount);
+  p = PutWrittenLongCount(p, maya.dayCount, maya.longCount);
   p = Put(p, ",G");
   p = Put(p, maya.lord);
   *p++ = ',';
   p = Put(p, maya.dayCount);
   p = Put(p, std::string_view(station_, stationLength_));
   p = Put(p, cycles.station.daysSince);
-  p = Put(p, std::string_view(tail_, tailLength_ - 1));  // its line end comes last
+  p = Put(p, std::string_view(tail_, tailLength_));
   *p++ = ',';
   p = Put(p, CalendarFieldOf(day));
   *p++ = ',';
@@ -167,12 +213,42 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
   p = Put(p, day.moon.age);
   if (!moonMade_ || day.moon.lunation != moonMadeFor_) {
     char* m = PutNewMoon(moon_, day);
-    *m++ = '\n';
     moonLength_ = static_cast<std::size_t>(m - moon_);
+    m = precision_;
+    *m++ = ',';
+    m = Put(m, PrecisionOf(day));
+    *m++ = ',';
+    m = Put(m, day.newMoonErrorHours);
+    precisionLength_ = static_cast<std::size_t>(m - precision_);
     moonMadeFor_ = day.moon.lunation;
     moonMade_ = true;
   }
   p = Put(p, std::string_view(moon_, moonLength_));
+  *p++ = ',';
+  p = Put(p, day.correlation);
+  *p++ = ',';
+  p = PutJulianDate(p, day.julianDayNumber);
+  *p++ = ',';
+  p = Put(p, maya.lord);
+  *p++ = ',';
+  p = Put(p, maya.tzolkin.sign);
+  *p++ = ',';
+  p = Put(p, maya.haab.month);
+  p = Put(p, std::string_view(precision_, precisionLength_));
+  const LunarSeries& lunar = day.lunar;
+  *p++ = ',';
+  p = Put(p, LunarZeroName(lunar.zero));
+  *p++ = ',';
+  p = Put(p, lunar.days);
+  *p++ = ',';
+  p = Put(p, lunar.c);
+  *p++ = ',';
+  p = Put(p, lunar.head);
+  p = Put(p, ",X");
+  p = Put(p, lunar.c);
+  *p++ = ',';
+  p = Put(p, lunar.a);
+  *p++ = '\n';
   return {row_, static_cast<std::size_t>(p - row_)};
 }
 
@@ -198,6 +274,12 @@ private:
   std::string text_;
 };
 
+std::string JsonArray(const std::vector<std::int32_t>& values) {
+  std::string text = "[";
+  for (const std::int32_t v : values) text += (text.size() > 1 ? ", " : "") + std::to_string(v);
+  return text + "]";
+}
+
 }  // namespace
 
 std::string JsonObject(const DayFields& day, Spelling spelling) {
@@ -206,11 +288,13 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
   const DayCycles& cycles = day.cycles;
   const auto direction = static_cast<std::size_t>(cycles.station.direction);
   const std::int64_t jdn = day.julianDayNumber;
+  const std::string julianDay = Written([&](char* p) { return PutJulianDate(p, jdn); });
+  const LunarSeries& lunar = day.lunar;
   return JsonFields()
       .Text("date", Written([&](char* p) { return p + FormatIsoDate(day.date, p); }))
       .Text("calendar", CalendarFieldOf(day))
       .Number("serial", SerialOfJulianDayNumber(jdn))
-      .Raw("julian_date", Written([&](char* p) { return PutJulianDate(p, jdn); }))
+      .Raw("julian_date", julianDay)
       .Number("tzolkin_number", maya.tzolkin.number)
       .Number("tzolkin_sign", maya.tzolkin.sign)
       .Number("tzolkin_sign_number", maya.tzolkin.sign + 1)
@@ -241,7 +325,7 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
                               .Object())
       .Raw("katun_ending", JsonFields()
                                .Number("day_number", cycles.katun.dayCount)
-                               .Text("long_count", LongCountDigitsText(cycles.katun.longCount))
+                               .Text("long_count", WrittenLongCountText(cycles.katun.dayCount))
                                .Text("tzolkin", TzolkinDayText(cycles.katun.tzolkin, spelling))
                                .Object())
       .Raw("moon", JsonFields()
@@ -249,7 +333,24 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
                        .Text("new_moon_date", NewMoonDateText(day))
                        .Text("new_moon_time", NewMoonTimeText(day))
                        .Number("lunation", day.moon.lunation)
+                       .Text("new_moon_precision", PrecisionOf(day))
+                       .Number("new_moon_error_hours", day.newMoonErrorHours)
                        .Object())
+      .Number("correlation", day.correlation)
+      .Raw("julian_day", julianDay)
+      .Text("lord_of_the_night_glyph", "G" + std::to_string(maya.lord))
+      .Number("tzolkin_sign_index", maya.tzolkin.sign)
+      .Number("haab_month_index", maya.haab.month)
+      .Text("long_count", WrittenLongCountText(maya.dayCount))
+      .Raw("long_count_places", JsonArray(WrittenLongCountPlaces(maya.dayCount)))
+      .Raw("lunar_series", JsonFields()
+                               .Text("zero", LunarZeroName(lunar.zero))
+                               .Number("d_e", lunar.days)
+                               .Number("c", lunar.c)
+                               .Number("c_head", lunar.head)
+                               .Text("x", XGlyphText(lunar))
+                               .Number("a", lunar.a)
+                               .Object())
       .Object();
 }
 
@@ -272,6 +373,23 @@ void DayWriter::Write(const DayFields& day, std::string_view text) {
       return;
     }
   }
+}
+
+std::string ReckoningFooter(const Reckoning& reckoning) {
+  std::string name;
+  for (const NamedCorrelation& c : kNamedCorrelations) {
+    if (c.julianDayNumber == reckoning.correlation) {
+      name = " (" + std::string(c.name) + ")";
+      break;
+    }
+  }
+  return "correlation " + std::to_string(reckoning.correlation) + name + "; dates in the " +
+         CalendarName(reckoning.calendar) + " calendar";
+}
+
+void WriteFooter(Output& out, const CommandLine& line, Format format, const Reckoning& reckoning) {
+  if (format != Format::Text || !line.Has(kVerboseOption.name)) return;
+  out.Put(ReckoningFooter(reckoning) + "\n");
 }
 
 }  // namespace quoravel::cli

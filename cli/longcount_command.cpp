@@ -23,9 +23,9 @@ constexpr ArgumentDescription kArguments[] = {
                   "places above the Baktun (1.0.0.0.0.8) count from the creation"},
 };
 
-const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
+const OptionDescription kOptions[] = {kFromOption,     kToOption,       kFormatOption,
                                       kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kEraOption, kBearerOption};
+                                      kEraOption,      kBearerOption,   kVerboseOption};
 
 int RunLongCount(const CommandLine& line, Output& out) {
   const Format format = FormatOf(line);
@@ -54,6 +54,7 @@ int RunLongCount(const CommandLine& line, Output& out) {
     writer.Write(DayFieldsOf(julianDayNumber, reckoning),
                  DayText(julianDayNumber, reckoning.calendar) + "\n");
   }
+  WriteFooter(out, line, format, reckoning);
   return 0;
 }
 
@@ -62,15 +63,16 @@ int RunLongCount(const CommandLine& line, Output& out) {
 const CommandDescription kLongCountCommand = {
     "longcount",
     "longcount B.K.T.U.K [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--era N] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B] [--verbose]",
     "every date of years -9999..9999 with a Long Count",
     "Prints every date from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
     "whose Long Count has these five digits, earliest first. From the creation\n"
     "on, the Baktun digit starts again at 0 after 19, so one Long Count names\n"
     "dates 2,880,000 days apart; before it, days are counted in eras of 13\n"
     "Baktun that end at the creation, as the inscriptions write them\n"
-    "(12.19.19.17.19 is the day before it). Exits with 1 when no day of the\n"
-    "span has the Long Count.\n",
+    "(12.19.19.17.19 is the day before it); 13.0.0.0.0 also names the day\n"
+    "that ends each of those eras, the creation among them. Exits with 1 when\n"
+    "no day of the span has the Long Count.\n",
     kArguments,
     kOptions,
     1,
