@@ -51,7 +51,8 @@ LunarSeries LunarSeriesOf(std::int64_t julianDayNumber, const MoonAge& moon, Lun
   series.lunation = lunation - baseLunation;
   series.c = static_cast<std::int32_t>(FloorMod(series.lunation, 6)) + 1;
   series.head = static_cast<std::int32_t>(FloorMod(FloorDiv(series.lunation, 6), 3)) + 1;
-  series.a = std::lround(moon.nextNewMoonUt - moon.newMoonUt) >= 30 ? 30 : 29;
+  // The length rounded: a lunation lasts between 29.2 and 29.9 days.
+  series.a = moon.nextNewMoonUt - moon.newMoonUt >= 29.5 ? 30 : 29;
   return series;
 }
 

@@ -21,6 +21,14 @@ char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.
 // A 64-bit number has at most 20 characters.
 char* Put(char* p, std::int64_t number) { return std::to_chars(p, p + 20, number).ptr; }
 
+// A number of 0..99, as most fields of a row are: digits, Tzolk'in and
+// Haab' numbers, the Lord, the Moon's age.
+char* PutSmall(char* p, std::int32_t number) {
+  if (number >= 10) *p++ = static_cast<char>('0' + number / 10);
+  *p++ = static_cast<char>('0' + number % 10);
+  return p;
+}
+
 // The 0 h Julian date, half a day before the Julian day number: -0.5 for
 // Julian day number 0.
 char* PutJulianDate(char* p, std::int64_t julianDayNumber) {
@@ -31,10 +39,10 @@ char* PutJulianDate(char* p, std::int64_t julianDayNumber) {
 
 char* PutLongCount(char* p, const LongCountDigits& lc) {
   for (const std::int32_t digit : {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal}) {
-    p = Put(p, digit);
+    p = PutSmall(p, digit);
     *p++ = '.';
   }
-  return Put(p, lc.Kin);
+  return PutSmall(p, lc.Kin);
 }
 
 // Day n's Long Count as written (WrittenLongCountPlaces), from its digits.
@@ -46,7 +54,7 @@ char* PutWrittenLongCount(char* p, std::int64_t n, const LongCountDigits& digits
     int count = 0;
     for (std::int64_t rest = era; rest > 0; rest /= 20) places[count++] = static_cast<char>(rest % 20);
     while (count > 0) {
-      p = Put(p, std::int64_t{places[--count]});
+      p = PutSmall(p, places[--count]);
       *p++ = '.';
     }
   }
@@ -54,7 +62,7 @@ char* PutWrittenLongCount(char* p, std::int64_t n, const LongCountDigits& digits
 }
 
 char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
-  p = Put(p, tzolkin.number);
+  p = PutSmall(p, tzolkin.number);
   *p++ = ' ';
   return Put(p, TzolkinName(tzolkin.sign, spelling));
 }
@@ -187,17 +195,19 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
   *p++ = ',';
   p = Put(p, SerialOfJulianDayNumber(day.julianDayNumber));
   *p++ = ',';
+  char* const julianDate = p;
   p = PutJulianDate(p, day.julianDayNumber);
+  const std::string_view julianDateText(julianDate, static_cast<std::size_t>(p - julianDate));
   *p++ = ',';
   p = PutTzolkin(p, maya.tzolkin, spelling_);
   *p++ = ',';
-  p = Put(p, maya.haab.day);
+  p = PutSmall(p, maya.haab.day);
   *p++ = ' ';
   p = Put(p, HaabName(maya.haab.month, spelling_));
   *p++ = ',';
   p = PutWrittenLongCount(p, maya.dayCount, maya.longCount);
   p = Put(p, ",G");
-  p = Put(p, maya.lord);
+  p = PutSmall(p, maya.lord);
   *p++ = ',';
   p = Put(p, maya.dayCount);
   p = Put(p, std::string_view(station_, stationLength_));
@@ -206,48 +216,50 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
   *p++ = ',';
   p = Put(p, CalendarFieldOf(day));
   *p++ = ',';
-  p = Put(p, maya.tzolkin.sign + 1);
+  p = PutSmall(p, maya.tzolkin.sign + 1);
   *p++ = ',';
-  p = Put(p, maya.haab.month + 1);
+  p = PutSmall(p, maya.haab.month + 1);
   *p++ = ',';
-  p = Put(p, day.moon.age);
-  if (!moonMade_ || day.moon.lunation != moonMadeFor_) {
+  p = PutSmall(p, day.moon.age);
+  if (!moonMade_ || day.moon.lunation != moonMadeFor_ || day.correlation != correlationMadeFor_) {
+    // ",<new moon's date>,<its time>,<lunation>,<correlation>,"
     char* m = PutNewMoon(moon_, day);
+    *m++ = ',';
+    m = Put(m, day.correlation);
+    *m++ = ',';
     moonLength_ = static_cast<std::size_t>(m - moon_);
     m = precision_;
     *m++ = ',';
     m = Put(m, PrecisionOf(day));
     *m++ = ',';
-    m = Put(m, day.newMoonErrorHours);
+    m = PutSmall(m, day.newMoonErrorHours);
+    *m++ = ',';
+    m = Put(m, LunarZeroName(day.lunar.zero));
+    *m++ = ',';
     precisionLength_ = static_cast<std::size_t>(m - precision_);
     moonMadeFor_ = day.moon.lunation;
+    correlationMadeFor_ = day.correlation;
     moonMade_ = true;
   }
   p = Put(p, std::string_view(moon_, moonLength_));
+  p = Put(p, julianDateText);
   *p++ = ',';
-  p = Put(p, day.correlation);
+  p = PutSmall(p, maya.lord);
   *p++ = ',';
-  p = PutJulianDate(p, day.julianDayNumber);
+  p = PutSmall(p, maya.tzolkin.sign);
   *p++ = ',';
-  p = Put(p, maya.lord);
-  *p++ = ',';
-  p = Put(p, maya.tzolkin.sign);
-  *p++ = ',';
-  p = Put(p, maya.haab.month);
+  p = PutSmall(p, maya.haab.month);
   p = Put(p, std::string_view(precision_, precisionLength_));
   const LunarSeries& lunar = day.lunar;
+  p = PutSmall(p, lunar.days);
   *p++ = ',';
-  p = Put(p, LunarZeroName(lunar.zero));
+  p = PutSmall(p, lunar.c);
   *p++ = ',';
-  p = Put(p, lunar.days);
-  *p++ = ',';
-  p = Put(p, lunar.c);
-  *p++ = ',';
-  p = Put(p, lunar.head);
+  p = PutSmall(p, lunar.head);
   p = Put(p, ",X");
-  p = Put(p, lunar.c);
+  p = PutSmall(p, lunar.c);
   *p++ = ',';
-  p = Put(p, lunar.a);
+  p = PutSmall(p, lunar.a);
   *p++ = '\n';
   return {row_, static_cast<std::size_t>(p - row_)};
 }

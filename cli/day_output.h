@@ -101,10 +101,11 @@ private:
   std::size_t stationLength_ = 0;
   char tail_[kMaxPartLength];  // ",<direction>,<colour>,<year bearer>,<k'atun ending>\n"
   std::size_t tailLength_ = 0;
-  // ",<new moon's date>,<its time>,<lunation>", made once a lunation, and
-  // ",<precision>,<error hours>".
+  // ",<new moon's date>,<its time>,<lunation>,<correlation>,", made once a
+  // lunation, and ",<precision>,<error hours>,<the Lunar Series' zero>,".
   bool moonMade_ = false;
   std::int64_t moonMadeFor_ = 0;
+  std::int64_t correlationMadeFor_ = 0;
   char moon_[kMaxPartLength];
   std::size_t moonLength_ = 0;
   char precision_[kMaxPartLength];
