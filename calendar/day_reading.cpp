@@ -144,9 +144,13 @@ DayReading ReadDay(std::string_view typed, const Reckoning& reckoning,
     words.erase(words.begin());
   }
   const std::string text = JoinedWords(words);
+  // YYYY-MM-DD comes first, even where the short form is written with
+  // dashes too; then the short form asked for.
+  DateFields iso;
+  const bool isIso = ReadIsoDateFields(text, iso);
   DateFields fields;
   bool isDate = false;
-  if (shortDate) isDate = ReadShortDateFields(text, *shortDate, fields);
+  if (shortDate && !(isIso && iso.canonical)) isDate = ReadShortDateFields(text, *shortDate, fields);
   if (!isDate && era == YearEra::None) {
     if (StartsWithDayNumberPrefix(text)) {
       DayReading reading = ReadDayNumber(text, reckoning.calendar);
@@ -159,7 +163,10 @@ DayReading ReadDay(std::string_view typed, const Reckoning& reckoning,
       return reading;
     }
   }
-  if (!isDate) isDate = ReadIsoDateFields(text, fields);
+  if (!isDate) {
+    isDate = isIso;
+    fields = iso;
+  }
   if (!isDate || (era != YearEra::None && fields.year < 1)) return Refused(DayProblem::NotADay);
   if (era == YearEra::BeforeCommonEra) fields.year = 1 - fields.year;
   CivilDate date;
