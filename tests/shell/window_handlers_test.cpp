@@ -233,12 +233,12 @@ TEST_F(DateEntry, EveryWholeNumberKeepsItsLowSixteenBits) {
   for (const QString& year : {QStringLiteral("4294969296"), QStringLiteral("-2147481648")}) {
     Accept(21, 12, 2012);
     Type("1", "1", year);
-    form->applyDateButton->click();
+    ApplyDateButton()->click();
     EXPECT_TRUE(Errors().isEmpty()) << year.toStdString();
     EXPECT_EQ(Current(), (CivilDate{2000, 1, 1})) << year.toStdString();
   }
   Type("1", "1", "-1");
-  form->applyDateButton->click();
+  ApplyDateButton()->click();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.takeFirst().toStdString(),
             "Das Jahr „-1“ steht für 65535 und liegt damit nicht zwischen 1 und 9999; das Datum bleibt, wie es war");
