@@ -143,10 +143,11 @@ LunationIndex LastNewMoonBefore(double julianDateUt) {
   const double terrestrial = julianDateUt + DeltaTSeconds(DecimalYear(julianDateUt)) / 86400.0;
   auto k = static_cast<LunationIndex>(std::floor((terrestrial - kNewMoonOfK0) / kMeanLunation));
   for (int i = 0; i < 8; ++i) {
-    const auto off = static_cast<LunationIndex>(
-        std::floor((julianDateUt - NewMoonUniversal(k)) / kMeanLunation));
-    if (off == 0) break;
-    k += off;
+    const double off = std::floor((julianDateUt - NewMoonUniversal(k)) / kMeanLunation);
+    // Far beyond the years the polynomials were made for, the new moons
+    // they give are no longer in order; the search stops where it is.
+    if (off == 0 || !(std::fabs(off) < 1e6)) break;
+    k += static_cast<LunationIndex>(off);
   }
   // The true new moon is within about 0.6 day of the mean one, so a step or
   // two settles it.
