@@ -206,7 +206,7 @@ int RunAdd(const CommandLine& line, Output& out) {
 // The least forward distance from one Calendar Round to another, in the
 // cycle of the parts both give.
 void WriteRoundDistance(Output& out, Format format, const Reckoning& reckoning, Spelling spelling,
-                        const DayOrRound& from, const DayOrRound& to) {
+                        const DayOrRound& from, const DayOrRound& to, bool& headerWritten) {
   const MayaDatePattern& parts = from.day ? to.round : from.round;
   const auto roundOf = [&](const DayOrRound& side) {
     return side.day ? RoundOf(MayaDayCount(*side.day, reckoning.correlation), parts) : side.round;
@@ -232,15 +232,16 @@ void WriteRoundDistance(Output& out, Format format, const Reckoning& reckoning, 
               ", \"correlation\": " + std::to_string(reckoning.correlation) + "}\n");
       return;
     case Format::Csv:
-      out.Put("from,to,distance,days,cycle,correlation\n" + fromText + "," + toText + "," +
-              distance + "," + std::to_string(days) + "," + std::to_string(cycle) + "," +
-              std::to_string(reckoning.correlation) + "\n");
+      if (!headerWritten) out.Put("from,to,distance,days,cycle,correlation\n");
+      headerWritten = true;
+      out.Put(fromText + "," + toText + "," + distance + "," + std::to_string(days) + "," +
+              std::to_string(cycle) + "," + std::to_string(reckoning.correlation) + "\n");
       return;
   }
 }
 
 void WriteDayDistance(Output& out, Format format, const Reckoning& reckoning, Spelling spelling,
-                      std::int64_t from, std::int64_t to) {
+                      std::int64_t from, std::int64_t to, bool& headerWritten) {
   const std::int64_t days = to - from;
   const std::string distance = DistanceNumberText(days);
   switch (format) {
@@ -254,7 +255,8 @@ void WriteDayDistance(Output& out, Format format, const Reckoning& reckoning, Sp
               ", \"distance\": \"" + distance + "\", \"days\": " + std::to_string(days) + "}\n");
       return;
     case Format::Csv: {
-      out.Put(CsvHeader("from_") + "," + CsvHeader("to_") + ",distance,days\n");
+      if (!headerWritten) out.Put(CsvHeader("from_") + "," + CsvHeader("to_") + ",distance,days\n");
+      headerWritten = true;
       // Both days' rows on one line, each without its line end.
       CsvRowWriter rows(spelling);
       for (const std::int64_t day : {from, to}) {
@@ -277,14 +279,16 @@ int RunDistance(const CommandLine& line, Output& out) {
   if (first == kStandardInputDay && second == kStandardInputDay) {
     throw UsageError("only one of the two days may be -");
   }
-  // Many distances: each line's day to the other, or the other to it.
+  // Many distances: each line's day to the other, or the other to it; one
+  // CSV header for them all.
+  bool headerWritten = false;
   const auto measure = [&](const std::string& fromText, const std::string& toText) {
     const DayOrRound from = ReadDayOrRound(fromText, reckoning);
     const DayOrRound to = ReadDayOrRound(toText, reckoning);
     if (from.day && to.day) {
-      WriteDayDistance(out, format, reckoning, spelling, *from.day, *to.day);
+      WriteDayDistance(out, format, reckoning, spelling, *from.day, *to.day, headerWritten);
     } else {
-      WriteRoundDistance(out, format, reckoning, spelling, from, to);
+      WriteRoundDistance(out, format, reckoning, spelling, from, to, headerWritten);
     }
   };
   int status = 0;

@@ -201,8 +201,9 @@ std::string DayProblemText(const DayReading& reading, std::string_view typed,
     case DayProblem::NotAMayaDate:
       return MayaDateProblemText(reading.mayaProblem, Spelling::Colonial);
     case DayProblem::MayaDateWildcard:
-      return Quoted(typed) + " has a *, but a day needs every digit and name (match lists the "
-                             "days that fit)";
+      return Quoted(typed) +
+             (typed.find('*') != std::string_view::npos ? " has a *" : " has a range or a list") +
+             ", but a day needs every digit and name (match lists the days that fit)";
     case DayProblem::LongCountNoDay:
       return reading.longCount + " names no day from " + RangeText(reckoning.calendar) +
              (reading.inChosenEra ? " in era " + std::to_string(*reckoning.era) : "") +

@@ -142,6 +142,8 @@ check "describe -: comments and blank lines left out" "0 2 2012-12-21 0683-08-29
   "$rc $(wc -l <<<"$out" | tr -d ' ') $("$PYTHON" -c 'import json,sys; print(" ".join(json.loads(l)["date"] for l in sys.stdin))' <<<"$out")"
 check "add - and distance -" "8 Ahau 13 Pop|5 Lamat 1 Mol|12.9.8 (4508 days)" \
   "$(printf '8 Ahau 13 Pop\n' | "$CLI" add - +12.9.8 | tr '\n' '|')$(printf '9.8.9.13.0\n' | "$CLI" distance - 9.9.2.4.8 -q)"
+check "distance - --format csv: one header, a row a line" "3 1" \
+  "$(printf '9.8.9.13.0\n9.9.2.4.8\n' | "$CLI" distance - 9.9.2.4.8 -q --format csv | wc -l | tr -d ' ') $(printf '9.8.9.13.0\n9.9.2.4.8\n' | "$CLI" distance - 9.9.2.4.8 -q --format csv | grep -c '^from_date')"
 
 # --- outputs that say what they are -------------------------------------------------
 check "--verbose names the correlation and the calendar" "correlation 584285 (lounsbury); dates in the Julian calendar" \

@@ -134,6 +134,8 @@ TEST(CalendarProblems, ADayRefusedSaysWhatWasWrongAndWhatIsAccepted) {
       {"9.9.2.18.8", "Uinal runs from 0 to 17, not '18'"},
       {"9.9.*.4.8",
        "'9.9.*.4.8' has a *, but a day needs every digit and name (match lists the days that fit)"},
+      {"9.9.2-3.4.8", "'9.9.2-3.4.8' has a range or a list, but a day needs every digit and name "
+                      "(match lists the days that fit)"},
       {"19.0.0.0.0.0", "19.0.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation"},
       {"9.9.2.4.8 5 Lamat 2 Mol",
        "'9.9.2.4.8 5 Lamat 2 Mol' names no day: 9.9.2.4.8 is 5 Lamat 11 Pax on -9636-11-04, "
