@@ -8,6 +8,7 @@
 
 #include "calendar/calendar_round.h"
 #include "calendar/long_count.h"
+#include "calendar/moon.h"
 
 namespace {
 
@@ -55,5 +56,18 @@ void BM_CatWholeTable(benchmark::State& bench) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_CatWholeTable)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// The last new moon before an instant, near the present and at the day zero
+// of the largest correlation quoravel-cli takes, where Delta T and the
+// polynomials have drifted by many days: the search starts near its answer.
+void BM_LastNewMoon(benchmark::State& bench) {
+  const double instant = static_cast<double>(bench.range(0)) + 0.25;
+  for (auto _ : bench) benchmark::DoNotOptimize(quoravel::LastNewMoonBefore(instant));
+}
+BENCHMARK(BM_LastNewMoon)->Arg(2456283)->Arg(2147483647);
 
 }  // namespace

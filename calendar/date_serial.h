@@ -12,10 +12,10 @@
 namespace quoravel {
 
 // Raised by EncodeDate for a date outside years 1..9999, months 1..12 and
-// days 1 to the month's length.
+// days 1 to the month's length. Whoever shows it words it.
 class DateEncodeError : public std::invalid_argument {
 public:
-  DateEncodeError() : std::invalid_argument("Invalid argument to date encode") {}
+  DateEncodeError() : std::invalid_argument("EncodeDate") {}
 };
 
 // 1899-12-30 is the Julian day number 2415019.

@@ -1,6 +1,8 @@
 #include "calendar/day_reading.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "calendar/decimal_number.h"
@@ -8,14 +10,59 @@
 #include "calendar/maya_date.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
-#include "messages/typed_text.h"
+#include "calendar/typed_words.h"
 
 namespace quoravel {
 
 namespace {
 
 constexpr std::string_view kJulianDayPrefix = "jdn:";
-constexpr const char* kYearsText = "-9999-01-01..9999-12-31";
+
+// "jdn:" in any letter case.
+bool StartsWithDayNumberPrefix(std::string_view text) {
+  if (text.size() < kJulianDayPrefix.size()) return false;
+  for (std::size_t i = 0; i < kJulianDayPrefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != kJulianDayPrefix[i]) return false;
+  }
+  return true;
+}
+
+// How a year is counted when a word names the era: before the common era
+// (1 BCE is the astronomical year 0) or in it.
+enum class YearEra { None, BeforeCommonEra, CommonEra };
+
+YearEra EraOfWord(std::string_view word) {
+  std::string letters;
+  for (const char c : word) {
+    if (c != '.') letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (letters == "BCE" || letters == "BC") return YearEra::BeforeCommonEra;
+  if (letters == "CE" || letters == "AD") return YearEra::CommonEra;
+  return YearEra::None;
+}
+
+// The three numbers of a short date in its order, or false when the text
+// is not of that shape.
+bool ReadShortDateFields(std::string_view text, const ShortDateForm& form, DateFields& fields) {
+  std::int64_t numbers[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t end = i < 2 ? text.find(form.separator) : text.size();
+    if (end == std::string_view::npos) return false;
+    const std::string_view digits = text.substr(0, end);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return false;
+    }
+    numbers[i] = ParseDecimal(digits).value_or(std::numeric_limits<std::int64_t>::max());
+    text.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  using Order = ShortDateForm::Order;
+  switch (form.order) {
+    case Order::DayMonthYear: fields = {numbers[2], numbers[1], numbers[0], true}; break;
+    case Order::MonthDayYear: fields = {numbers[2], numbers[0], numbers[1], true}; break;
+    case Order::YearMonthDay: fields = {numbers[0], numbers[1], numbers[2], true}; break;
+  }
+  return true;
+}
 
 DayReading Refused(DayProblem problem) {
   DayReading reading;
@@ -24,6 +71,7 @@ DayReading Refused(DayProblem problem) {
 }
 
 DayReading ReadDayNumber(std::string_view text, CivilCalendar calendar) {
+  // "jdn:" in any case, then a whole number.
   const DayRange range = WholeRange(calendar);
   const std::string_view number = text.substr(kJulianDayPrefix.size());
   std::int64_t value = 0;
@@ -43,16 +91,17 @@ DayReading ReadDayNumber(std::string_view text, CivilCalendar calendar) {
 // A day written as a Long Count, alone or followed by its Calendar Round
 // and Lord of the Night: "9.9.2.4.8" or "9.9.2.4.8 5 Lamat 1 Mol G7".
 DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
-  std::string error;
-  const auto pattern = ParseMayaDatePattern(text, Spelling::Colonial, error);
+  MayaDateProblem problem;
+  const auto pattern = ParseMayaDatePattern(text, problem);
   if (!pattern) {
     DayReading reading = Refused(DayProblem::NotAMayaDate);
-    reading.detail = error;
+    reading.mayaProblem = problem;
     return reading;
   }
   if (HasWildcard(*pattern)) return Refused(DayProblem::MayaDateWildcard);
   DayReading reading;
   reading.longCount = LongCountPatternText(pattern->longCount, pattern->era);
+  reading.pattern = *pattern;
   const std::vector<std::int64_t> days =
       DaysOfLongCount(*pattern, WholeRange(reckoning.calendar), reckoning);
   if (days.empty()) {
@@ -66,7 +115,7 @@ DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
   }
   if (fitting.empty()) {
     reading.problem = DayProblem::RoundFitsNoDay;
-    reading.detail = WhatTheDaysAre(*pattern, days, reckoning, Spelling::Colonial);
+    reading.longCountDays = days;
     return reading;
   }
   // The current era's day (its day count is the value itself), or the day
@@ -82,26 +131,46 @@ DayReading ReadLongCountDay(std::string_view text, const Reckoning& reckoning) {
   return reading;
 }
 
-// "Julian", "Gregorian", or both, as the reform joins them.
-std::string CalendarName(CivilCalendar calendar) {
-  switch (calendar) {
-    case CivilCalendar::Julian:
-      return "Julian";
-    case CivilCalendar::Reform:
-      return "Julian-then-Gregorian (the Julian up to 1582-10-04, the Gregorian from 1582-10-15)";
-    case CivilCalendar::Gregorian:
-      break;
-  }
-  return "Gregorian";
-}
-
 }  // namespace
 
-DayReading ReadDay(std::string_view text, const Reckoning& reckoning) {
-  if (text.starts_with(kJulianDayPrefix)) return ReadDayNumber(text, reckoning.calendar);
-  if (text.find('.') != std::string_view::npos) return ReadLongCountDay(text, reckoning);
+DayReading ReadDay(std::string_view typed, const Reckoning& reckoning,
+                   std::optional<ShortDateForm> shortDate) {
+  std::vector<std::string> words = TypedWords(typed);
+  YearEra era = YearEra::None;
+  if (words.size() >= 2 && (era = EraOfWord(words.back())) != YearEra::None) {
+    words.pop_back();
+  } else if (words.size() >= 2 && EraOfWord(words.front()) == YearEra::CommonEra) {
+    era = YearEra::CommonEra;
+    words.erase(words.begin());
+  }
+  const std::string text = JoinedWords(words);
+  // YYYY-MM-DD comes first, even where the short form is written with
+  // dashes too; then the short form asked for.
+  DateFields iso;
+  const bool isIso = ReadIsoDateFields(text, iso);
+  DateFields fields;
+  bool isDate = false;
+  if (shortDate && !(isIso && iso.canonical)) isDate = ReadShortDateFields(text, *shortDate, fields);
+  if (!isDate && era == YearEra::None) {
+    if (StartsWithDayNumberPrefix(text)) {
+      DayReading reading = ReadDayNumber(text, reckoning.calendar);
+      reading.form = DayForm::DayNumber;
+      return reading;
+    }
+    if (text.find('.') != std::string_view::npos) {
+      DayReading reading = ReadLongCountDay(text, reckoning);
+      reading.form = DayForm::LongCount;
+      return reading;
+    }
+  }
+  if (!isDate) {
+    isDate = isIso;
+    fields = iso;
+  }
+  if (!isDate || (era != YearEra::None && fields.year < 1)) return Refused(DayProblem::NotADay);
+  if (era == YearEra::BeforeCommonEra) fields.year = 1 - fields.year;
   CivilDate date;
-  switch (ReadIsoDate(text, reckoning.calendar, kFirstYear, kLastYear, date)) {
+  switch (CheckDateFields(fields, reckoning.calendar, kFirstYear, kLastYear, date)) {
     case IsoDateProblem::None: {
       DayReading reading;
       reading.julianDayNumber = JulianDayNumberOf(date, reckoning.calendar);
@@ -113,67 +182,6 @@ DayReading ReadDay(std::string_view text, const Reckoning& reckoning) {
     case IsoDateProblem::NotCanonical: break;
   }
   return Refused(DayProblem::DateNotCanonical);
-}
-
-std::string RangeText(CivilCalendar calendar) {
-  const DayRange range = WholeRange(calendar);
-  return DayText(range.first, calendar) + ".." + DayText(range.last, calendar);
-}
-
-std::string DateProblemText(IsoDateProblem problem, std::string_view typed,
-                            CivilCalendar calendar, const std::string& range, bool otherForms) {
-  switch (problem) {
-    case IsoDateProblem::None:
-      return {};
-    case IsoDateProblem::NotADate:
-      return Quoted(typed) + (otherForms ? " is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N"
-                                         : " is not a date of the form YYYY-MM-DD");
-    case IsoDateProblem::OutsideYears:
-      return "date " + Quoted(typed) + " is outside " + range;
-    case IsoDateProblem::DoesNotExist:
-      return "date " + Quoted(typed) + " does not exist in the " + CalendarName(calendar) +
-             " calendar";
-    case IsoDateProblem::NotCanonical:
-      break;
-  }
-  return "date " + Quoted(typed) + " must be written YYYY-MM-DD";
-}
-
-std::string DayProblemText(const DayReading& reading, std::string_view typed,
-                           const Reckoning& reckoning) {
-  const DayRange range = WholeRange(reckoning.calendar);
-  const std::string dayNumbers = "jdn:" + std::to_string(range.first) + "..jdn:" +
-                                 std::to_string(range.last) + " (" +
-                                 RangeText(reckoning.calendar) + ")";
-  const auto date = [&](IsoDateProblem problem) {
-    return DateProblemText(problem, typed, reckoning.calendar, kYearsText, true);
-  };
-  switch (reading.problem) {
-    case DayProblem::None: return {};
-    case DayProblem::NotADay: return date(IsoDateProblem::NotADate);
-    case DayProblem::DateOutsideYears: return date(IsoDateProblem::OutsideYears);
-    case DayProblem::DateDoesNotExist: return date(IsoDateProblem::DoesNotExist);
-    case DayProblem::DateNotCanonical: return date(IsoDateProblem::NotCanonical);
-    case DayProblem::NotADayNumber:
-      return Quoted(typed) + " is not a Julian day number: write jdn: and a whole number, such "
-                             "as jdn:2000000";
-    case DayProblem::DayNumberTooLarge:
-      return "day " + Quoted(typed) + " is too large: days run " + dayNumbers;
-    case DayProblem::DayNumberOutside:
-      return "day " + Quoted(typed) + " is outside " + dayNumbers;
-    case DayProblem::NotAMayaDate: return reading.detail;
-    case DayProblem::MayaDateWildcard:
-      return Quoted(typed) + " has a *, but a day needs every digit and name (match lists the "
-                             "days that fit)";
-    case DayProblem::LongCountNoDay: {
-      return reading.longCount + " names no day from " + RangeText(reckoning.calendar) +
-             (reading.inChosenEra ? " in era " + std::to_string(*reckoning.era) : "") +
-             " by this correlation";
-    }
-    case DayProblem::RoundFitsNoDay:
-      return Quoted(typed) + " names no day: " + reading.detail;
-  }
-  return {};
 }
 
 }  // namespace quoravel

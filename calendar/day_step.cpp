@@ -84,9 +84,9 @@ std::vector<CalendarState> JumpPictures(const CalendarState& from, std::int64_t 
 void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_view month,
                      std::string_view year, const std::function<void(const CivilDate&)>& showClamped) {
   // Each entry keeps only its low 16 bits, as the date fields hold them.
-  auto clampedDay = static_cast<std::uint16_t>(ParseEntryInteger(day, EntryField::Day));
-  auto clampedMonth = static_cast<std::uint16_t>(ParseEntryInteger(month, EntryField::Month));
-  auto clampedYear = static_cast<std::uint16_t>(ParseEntryInteger(year, EntryField::Year));
+  std::uint16_t clampedDay = ReadEntryNumber(day, EntryField::Day);
+  std::uint16_t clampedMonth = ReadEntryNumber(month, EntryField::Month);
+  std::uint16_t clampedYear = ReadEntryNumber(year, EntryField::Year);
   ClampDate(clampedDay, clampedMonth, clampedYear);
   showClamped(CivilDate{clampedYear, clampedMonth, clampedDay});
   try {
@@ -94,7 +94,7 @@ void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_vie
   } catch (const DateEncodeError&) {
     // The day and the month are clamped into the month; only the year can
     // lie beyond the dates there are.
-    throw EntryError(EntryProblem::YearBeyondRange, EntryField::Year, year);
+    throw EntryError(EntryProblem::YearBeyondRange, EntryField::Year, year, clampedYear);
   }
 }
 

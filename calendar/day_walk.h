@@ -6,6 +6,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/day_cycles.h"
+#include "calendar/lunar_series.h"
 #include "calendar/maya_date.h"
 #include "calendar/moon.h"
 
@@ -14,22 +15,32 @@ namespace quoravel {
 struct DayFields {
   CivilDate date;  // in the reckoning's calendar
   CivilCalendar calendar = CivilCalendar::Gregorian;  // the reckoning's
+  std::int64_t correlation = 0;                       // the reckoning's
   std::int64_t julianDayNumber = 0;
   MayaDate maya;
   DayCycles cycles;
   MoonAge moon;  // lunations counted from the Long Count's day zero
-  MinuteOfDay newMoon;  // moon.newMoonUt to the minute
+  // moon.newMoonUt to the minute, or to the hour outside the years where the
+  // new moons are known to the minute (NewMoonToTheMinute), with the hours
+  // it may be off then.
+  MinuteOfDay newMoon;
+  std::int32_t newMoonErrorHours = 0;
+  LunarSeries lunar;
   friend bool operator==(const DayFields&, const DayFields&) = default;
 };
 
 // How days are read and written: the calendar of the dates, the
-// correlation, the year-bearer system, and the era a Long Count of five
-// places is read in when one is chosen (LongCountEraOf).
+// correlation, the year-bearer system, the era a Long Count of five places
+// is read in when one is chosen (LongCountEraOf), and the model of the
+// Lunar Series: its zero, and the lunation (as MoonAge numbers them) from
+// which glyph C is counted.
 struct Reckoning {
   CivilCalendar calendar = CivilCalendar::Gregorian;
   std::int64_t correlation = 0;
   YearBearerSystem bearers = kYearBearerSystems.front();
   std::optional<std::int64_t> era;
+  LunarZero lunarZero = LunarZero::Conjunction;
+  std::int64_t lunarBase = 0;
 };
 
 // Converted from scratch.

@@ -1,6 +1,6 @@
 #include "calendar/entry_conversion.h"
 
-#include <cstdint>
+#include "messages/echoed_text.h"
 
 namespace quoravel {
 
@@ -20,52 +20,49 @@ std::size_t HexPrefixLength(std::string_view text) {
   return 0;
 }
 
+// The digits in `base` read modulo 65536: only the low 16 bits of a number
+// depend on its digits' low 16 bits, so no number of digits overflows.
+std::optional<std::uint16_t> LowBitsOf(std::string_view digits, unsigned base) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t value = 0;  // stays below 65536 * 16
+  for (const char c : digits) {
+    const int v = HexValue(c);
+    if (v < 0 || static_cast<unsigned>(v) >= base) return std::nullopt;
+    value = (value * base + static_cast<std::uint32_t>(v)) & 0xFFFF;
+  }
+  return static_cast<std::uint16_t>(value);
+}
+
 }  // namespace
 
-EntryError::EntryError(EntryProblem problem, EntryField field, std::string_view typed)
-    : std::invalid_argument(problem == EntryProblem::NotAWholeNumber
-                                ? "'" + EchoedText(typed) + "' is not a valid integer value"
-                                : std::string("Invalid argument to date encode")),
+EntryError::EntryError(EntryProblem problem, EntryField field, std::string_view typed,
+                       std::optional<std::uint16_t> used)
+    : std::invalid_argument("EntryError"),
       problem_(problem),
       field_(field),
-      echoed_(EchoedText(typed)) {}
+      echoed_(EchoedText(typed)),
+      used_(used) {}
 
-std::optional<std::int32_t> TryParseEntryInteger(std::string_view text) {
+std::optional<std::uint16_t> TryReadEntryNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   std::string_view rest = text.substr(i);
-
   if (const std::size_t prefix = HexPrefixLength(rest); prefix != 0) {
-    const std::string_view hex = rest.substr(prefix);
-    if (hex.empty() || hex.size() > 8) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : hex) {
-      const int v = HexValue(c);
-      if (v < 0) return std::nullopt;
-      value = value * 16 + static_cast<std::uint32_t>(v);
-    }
-    return static_cast<std::int32_t>(value);  // eight digits wrap into the sign bit
+    return LowBitsOf(rest.substr(prefix), 16);
   }
-
   bool negative = false;
   if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
     negative = rest[0] == '-';
     rest.remove_prefix(1);
   }
-  if (rest.empty()) return std::nullopt;
-  std::int64_t value = 0;  // stays within [0, 2^31]
-  for (char c : rest) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > 2147483648LL) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  const auto magnitude = LowBitsOf(rest, 10);
+  if (!magnitude) return std::nullopt;
+  // Two's complement: -x keeps the low 16 bits of 65536 - x.
+  return negative ? static_cast<std::uint16_t>(0x10000 - *magnitude) : *magnitude;
 }
 
-std::int32_t ParseEntryInteger(std::string_view text, EntryField field) {
-  if (const auto value = TryParseEntryInteger(text)) return *value;
+std::uint16_t ReadEntryNumber(std::string_view text, EntryField field) {
+  if (const auto value = TryReadEntryNumber(text)) return *value;
   throw EntryError(EntryProblem::NotAWholeNumber, field, text);
 }
 

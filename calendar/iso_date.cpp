@@ -24,32 +24,41 @@ std::int64_t FieldValue(std::string_view digits) {
 
 }  // namespace
 
-IsoDateProblem ReadIsoDate(std::string_view text, CivilCalendar calendar, std::int32_t firstYear,
-                           std::int32_t lastYear, CivilDate& date) {
+bool ReadIsoDateFields(std::string_view text, DateFields& fields) {
   const bool negative = text.starts_with('-');
   if (negative) text.remove_prefix(1);
   const std::size_t first = text.find('-');
-  if (first == std::string_view::npos) return IsoDateProblem::NotADate;
+  if (first == std::string_view::npos) return false;
   const std::size_t second = text.find('-', first + 1);
-  if (second == std::string_view::npos) return IsoDateProblem::NotADate;
+  if (second == std::string_view::npos) return false;
   const std::string_view yearText = text.substr(0, first);
   const std::string_view monthText = text.substr(first + 1, second - first - 1);
   const std::string_view dayText = text.substr(second + 1);
-  if (!AllDigits(yearText) || !AllDigits(monthText) || !AllDigits(dayText)) {
-    return IsoDateProblem::NotADate;
-  }
+  if (!AllDigits(yearText) || !AllDigits(monthText) || !AllDigits(dayText)) return false;
+  fields.year = negative ? -FieldValue(yearText) : FieldValue(yearText);
+  fields.month = FieldValue(monthText);
+  fields.day = FieldValue(dayText);
+  fields.canonical = monthText.size() == 2 && dayText.size() == 2;
+  return true;
+}
 
-  const std::int64_t year = negative ? -FieldValue(yearText) : FieldValue(yearText);
-  if (year < firstYear || year > lastYear) return IsoDateProblem::OutsideYears;
-  const std::int64_t month = FieldValue(monthText);
-  const std::int64_t day = FieldValue(dayText);
-  if (!IsValidDate(year, month, day, calendar)) return IsoDateProblem::DoesNotExist;
-  if (yearText.size() != 4 || monthText.size() != 2 || dayText.size() != 2) {
-    return IsoDateProblem::NotCanonical;
+IsoDateProblem CheckDateFields(const DateFields& fields, CivilCalendar calendar,
+                               std::int32_t firstYear, std::int32_t lastYear, CivilDate& date) {
+  if (fields.year < firstYear || fields.year > lastYear) return IsoDateProblem::OutsideYears;
+  if (!IsValidDate(fields.year, fields.month, fields.day, calendar)) {
+    return IsoDateProblem::DoesNotExist;
   }
-  date = {static_cast<std::int32_t>(year), static_cast<std::uint32_t>(month),
-          static_cast<std::uint32_t>(day)};
+  if (!fields.canonical) return IsoDateProblem::NotCanonical;
+  date = {static_cast<std::int32_t>(fields.year), static_cast<std::uint32_t>(fields.month),
+          static_cast<std::uint32_t>(fields.day)};
   return IsoDateProblem::None;
+}
+
+IsoDateProblem ReadIsoDate(std::string_view text, CivilCalendar calendar, std::int32_t firstYear,
+                           std::int32_t lastYear, CivilDate& date) {
+  DateFields fields;
+  if (!ReadIsoDateFields(text, fields)) return IsoDateProblem::NotADate;
+  return CheckDateFields(fields, calendar, firstYear, lastYear, date);
 }
 
 int FormatIsoDate(const CivilDate& date, char* out) {

@@ -15,8 +15,25 @@ enum class IsoDateProblem {
   NotADate,       // not of the shape [-]digits-digits-digits
   OutsideYears,   // the year is outside the years asked for
   DoesNotExist,   // no such month or day in the calendar
-  NotCanonical,   // not four year digits, two month and two day digits
+  NotCanonical,   // not two month digits and two day digits
 };
+
+// The three numbers of a date as typed, not yet checked. A field of more
+// digits than 64 bits hold reads as the largest number.
+struct DateFields {
+  std::int64_t year = 0, month = 0, day = 0;
+  bool canonical = true;  // two month digits and two day digits
+};
+
+// The fields of [-]Y-MM-DD, the year of any number of digits (683-08-29);
+// false when the text is not of that shape.
+bool ReadIsoDateFields(std::string_view text, DateFields& fields);
+
+// Checks fields read: a year of firstYear..lastYear, a date that exists in
+// the calendar, written in its canonical form; sets `date` only when the
+// result is None.
+IsoDateProblem CheckDateFields(const DateFields& fields, CivilCalendar calendar,
+                               std::int32_t firstYear, std::int32_t lastYear, CivilDate& date);
 
 // Reads a date of years firstYear..lastYear in the calendar into `date`,
 // which is set only when the result is None.

@@ -7,15 +7,13 @@ namespace quoravel {
 std::string LongCountWords(const LongCountDigits& digits) {
   std::string text;
   text.reserve(48);
-  auto append = [&text](std::int32_t value, const char* unit) {
-    text += std::to_string(value);
-    text += unit;
-  };
-  append(digits.Baktun, " Baktun ");
-  append(digits.Katun, " Katun ");
-  append(digits.Tun, " Tun ");
-  append(digits.Uinal, " Uinal ");
-  append(digits.Kin, " Kin");
+  const std::int32_t values[] = {digits.Baktun, digits.Katun, digits.Tun, digits.Uinal, digits.Kin};
+  for (std::size_t i = 0; i < kLongCountUnits.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += std::to_string(values[i]);
+    text += ' ';
+    text += kLongCountUnits[i];
+  }
   return text;
 }
 

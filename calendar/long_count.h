@@ -1,10 +1,26 @@
 #pragma once
 // The Long Count of the window's day as a text line, and the glyph-font
 // character codes of values 0..19.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quoravel {
+
+// The names of the Long Count's places, highest first: the four above the
+// Baktun, each 20 of the one below (inscriptions seldom write them), then
+// the five that every Long Count writes, Baktun (144,000 days) to Kin (one).
+inline constexpr std::array<const char*, 9> kLongCountUnitNames = {
+    "Alautun", "Kinchiltun", "Calabtun", "Pictun", "Baktun", "Katun", "Tun", "Uinal", "Kin"};
+// The five places of a Long Count of five places and of the read-out line.
+inline constexpr std::span<const char* const, 5> kLongCountUnits{kLongCountUnitNames.data() + 4, 5};
+// The name of the place `fromKin` places above the Kin: 0 the Kin, 4 the
+// Baktun, 8 the Alautun.
+constexpr const char* LongCountUnitName(std::size_t fromKin) {
+  return kLongCountUnitNames[kLongCountUnitNames.size() - 1 - fromKin];
+}
 
 struct LongCountDigits {
   std::int32_t Baktun = 0;  // 0..19 (the count of 20 Baktuns is not kept)

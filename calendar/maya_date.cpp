@@ -17,9 +17,10 @@ std::vector<std::int64_t> DayCountsWithLongCount(std::int64_t value, std::int64_
                                                  std::int64_t last) {
   std::vector<std::int64_t> days;
   if (first > last) return days;
-  // Before the creation: every era from the one holding `first` up to -1.
-  if (value < kDaysOfEraBeforeCreation && first < 0) {
-    for (std::int64_t era = LongCountEraOf(first); era < 0; ++era) {
+  // Before the creation: every era from the one before that holding
+  // `first` up to -1 (13.0.0.0.0 of an era is the first day of the next).
+  if (value <= kDaysOfEraBeforeCreation && first <= 0) {
+    for (std::int64_t era = LongCountEraOf(first) - 1; era < 0; ++era) {
       const std::int64_t n = DayCountInEra(value, era);
       if (n >= first && n <= last) days.push_back(n);
     }
@@ -30,6 +31,16 @@ std::vector<std::int64_t> DayCountsWithLongCount(std::int64_t value, std::int64_
     if (n >= first) days.push_back(n);
   }
   return days;
+}
+
+std::vector<std::int32_t> WrittenLongCountPlaces(std::int64_t n) {
+  if (EndsEraBeforeCreation(n)) return {13, 0, 0, 0, 0};
+  const LongCountDigits d = LongCountDigitsOf(LongCountValueOf(n));
+  std::vector<std::int32_t> places = {d.Baktun, d.Katun, d.Tun, d.Uinal, d.Kin};
+  for (std::int64_t era = LongCountEraOf(n); era > 0; era /= 20) {
+    places.insert(places.begin(), static_cast<std::int32_t>(era % 20));
+  }
+  return places;
 }
 
 Tzolkin TzolkinOf(std::int64_t n) {

@@ -62,14 +62,24 @@ constexpr std::int64_t LongCountEraOf(std::int64_t n) {
   return n >= 0 ? n / kDaysOfTwentyBaktun : FloorDiv(n, kDaysOfEraBeforeCreation);
 }
 
-// The day count of a Long Count value in an era. A value of 1872000 or more
-// (Baktun 13 and above) exists only in eras from 0 on.
+// The day count of a Long Count value in an era. A value above 1872000
+// exists only in eras from 0 on; 1872000 itself (13.0.0.0.0) in an era
+// before the creation is the day that ends it.
 constexpr std::int64_t DayCountInEra(std::int64_t value, std::int64_t era) {
   return era >= 0 ? era * kDaysOfTwentyBaktun + value : era * kDaysOfEraBeforeCreation + value;
 }
 
+// Whether day n ends an era of thirteen Baktun before the creation, the
+// creation itself ending the last of them: the inscriptions write such a
+// day 13.0.0.0.0 (the creation "13.0.0.0.0 4 Ahau 8 Cumku"), where the
+// count of the era after it stands at 0.0.0.0.0.
+constexpr bool EndsEraBeforeCreation(std::int64_t n) {
+  return n <= 0 && n % kDaysOfEraBeforeCreation == 0;
+}
+
 // Every day count from first to last whose Long Count writes `value`,
-// earliest first.
+// earliest first; 1872000 (13.0.0.0.0) also names the ends of the eras
+// before the creation.
 std::vector<std::int64_t> DayCountsWithLongCount(std::int64_t value, std::int64_t first,
                                                  std::int64_t last);
 
@@ -80,6 +90,12 @@ static_assert(LongCountValueOf(kDaysOfTwentyBaktun) == 0 &&
 static_assert(DayCountInEra(LongCountValueOf(-2440), LongCountEraOf(-2440)) == -2440);
 
 LongCountDigits LongCountDigitsOf(std::int64_t value);  // value 0..2879999
+
+// The places of day n's Long Count as the inscriptions write it, highest
+// first: 13.0.0.0.0 for a day that ends an era before the creation (the
+// creation first of all), the places above the Baktun for a day after the
+// current era (1.0.0.0.0.8), else the five digits.
+std::vector<std::int32_t> WrittenLongCountPlaces(std::int64_t n);
 std::int64_t LongCountValue(const LongCountDigits& digits);
 
 // The Tzolk'in date of day n alone.

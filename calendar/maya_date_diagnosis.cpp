@@ -4,9 +4,6 @@
 #include <bit>
 #include <vector>
 
-#include "calendar/maya_date_text.h"
-#include "messages/typed_text.h"
-
 namespace quoravel {
 
 namespace {
@@ -25,30 +22,8 @@ bool SomeDayFits(const MayaDatePattern& pattern, unsigned parts) {
   return false;
 }
 
-std::string PartText(const MayaDatePattern& p, unsigned part, Spelling spelling) {
-  switch (part) {
-    case kLongCountPart:
-      return LongCountPatternText(p.longCount, p.era);
-    case kTzolkinPart:
-      return TzolkinPatternText(p.tzolkinNumber, p.tzolkinSign, spelling);
-    case kHaabPart:
-      return HaabPatternText(p.haabDay, p.haabMonth, spelling);
-    default:
-      return LordPatternText(p.lord);
-  }
-}
-
 bool Contains(const std::vector<std::int32_t>& values, std::int32_t value) {
   return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// "3, 8, 13 or 18".
-std::string OrList(const std::vector<std::int32_t>& values) {
-  std::string text;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + std::to_string(values[i]);
-  }
-  return text;
 }
 
 // The values that a field of the day takes on the days that fit one part
@@ -73,48 +48,62 @@ std::vector<std::int32_t> ValuesWith(const MayaDatePattern& pattern, unsigned pa
 // month only". The day sign and the Kin repeat every 20 days, the Haab'
 // day's place among them every 1460 = lcm(20, 365) days, the Lord with the
 // Uinal and Kin every 360.
-std::optional<std::string> ShortListOfWhatFits(const MayaDatePattern& p, unsigned parts,
-                                               Spelling spelling) {
-  const PatternValue uinal = p.longCount[3], kin = p.longCount[4];
+std::optional<NeverFits> ShortListOfWhatFits(const MayaDatePattern& p, unsigned parts) {
+  const auto uinal = p.longCount[3].Exact(), kin = p.longCount[4].Exact();
+  const auto sign = p.tzolkinSign.Exact(), day = p.haabDay.Exact(), lord = p.lord.Exact();
   const auto haabDay = [](const MayaDate& d) { return d.haab.day; };
+  using Kind = NeverFits::Kind;
   MayaDatePattern only;  // the part that fixes the values, alone
-  if (parts == (kTzolkinPart | kHaabPart) && p.tzolkinSign && p.haabDay) {
-    only.tzolkinSign = p.tzolkinSign;
+  if (parts == (kTzolkinPart | kHaabPart) && sign && day) {
+    only.tzolkinSign = *sign;
     const auto days = ValuesWith(only, kTzolkinPart, 1460, haabDay);
-    if (Contains(days, *p.haabDay)) return std::nullopt;
-    return std::string(TzolkinName(*p.tzolkinSign, spelling)) + " days fall on days " +
-           OrList(days) + " of a Haab month only";
+    if (Contains(days, *day)) return std::nullopt;
+    NeverFits why;
+    why.kind = Kind::SignFallsOnHaabDays;
+    why.values = days;
+    why.sign = *sign;
+    return why;
   }
-  if (parts == (kLongCountPart | kHaabPart) && kin && p.haabDay) {
-    only.longCount[4] = kin;
+  if (parts == (kLongCountPart | kHaabPart) && kin && day) {
+    only.longCount[4] = *kin;
     const auto days = ValuesWith(only, kLongCountPart, 1460, haabDay);
-    if (Contains(days, *p.haabDay)) return std::nullopt;
-    return "a Long Count with Kin " + std::to_string(*kin) + " falls on days " + OrList(days) +
-           " of a Haab month only";
+    if (Contains(days, *day)) return std::nullopt;
+    NeverFits why;
+    why.kind = Kind::KinFallsOnHaabDays;
+    why.values = days;
+    why.kin = *kin;
+    return why;
   }
-  if (parts == (kLongCountPart | kTzolkinPart) && kin && p.tzolkinSign) {
-    only.longCount[4] = kin;
+  if (parts == (kLongCountPart | kTzolkinPart) && kin && sign) {
+    only.longCount[4] = *kin;
     const auto signs =
         ValuesWith(only, kLongCountPart, 20, [](const MayaDate& d) { return d.tzolkin.sign; });
-    if (signs.size() != 1 || Contains(signs, *p.tzolkinSign)) return std::nullopt;
-    return "a Long Count with Kin " + std::to_string(*kin) + " falls on " +
-           std::string(TzolkinName(signs[0], spelling)) + " days only";
+    if (signs.size() != 1 || Contains(signs, *sign)) return std::nullopt;
+    NeverFits why;
+    why.kind = Kind::KinFallsOnSign;
+    why.values = signs;
+    why.kin = *kin;
+    return why;
   }
-  if (parts == (kLongCountPart | kLordPart) && uinal && kin && p.lord) {
-    only.longCount[3] = uinal;
-    only.longCount[4] = kin;
+  if (parts == (kLongCountPart | kLordPart) && uinal && kin && lord) {
+    only.longCount[3] = *uinal;
+    only.longCount[4] = *kin;
     const auto lords =
         ValuesWith(only, kLongCountPart, 360, [](const MayaDate& d) { return d.lord; });
-    if (Contains(lords, *p.lord)) return std::nullopt;
-    return "a Long Count with Uinal " + std::to_string(*uinal) + " and Kin " +
-           std::to_string(*kin) + " falls on G" + OrList(lords) + " only";
+    if (Contains(lords, *lord)) return std::nullopt;
+    NeverFits why;
+    why.kind = Kind::UinalKinFallOnLords;
+    why.values = lords;
+    why.uinal = *uinal;
+    why.kin = *kin;
+    return why;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelling spelling) {
+std::optional<NeverFits> WhyItNeverFits(const MayaDatePattern& pattern) {
   std::vector<unsigned> given = {kLongCountPart};
   if (pattern.hasTzolkin) given.push_back(kTzolkinPart);
   if (pattern.hasHaab) given.push_back(kHaabPart);
@@ -129,29 +118,19 @@ std::optional<std::string> WhyItNeverFits(const MayaDatePattern& pattern, Spelli
     for (unsigned mask = 0; mask < (1u << count); ++mask) {
       if (static_cast<unsigned>(std::popcount(mask)) != size) continue;
       unsigned parts = 0;
-      std::vector<std::string> texts;
       for (unsigned i = 0; i < count; ++i) {
-        if (!(mask & (1u << i))) continue;
-        parts |= given[i];
-        texts.push_back(PartText(pattern, given[i], spelling));
+        if (mask & (1u << i)) parts |= given[i];
       }
       if (SomeDayFits(pattern, parts)) continue;
-      if (auto list = ShortListOfWhatFits(pattern, parts, spelling)) return list;
-      std::string why = "no day has ";
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        why += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
-      }
+      if (auto list = ShortListOfWhatFits(pattern, parts)) return list;
+      NeverFits why;
+      why.parts = parts;
       return why;
     }
   }
-  return std::string();  // not reached: all the parts together are such a group
-}
-
-std::optional<std::string> NeverFitsMessage(std::string_view typed, const MayaDatePattern& pattern,
-                                            Spelling spelling) {
-  const auto why = WhyItNeverFits(pattern, spelling);
-  if (!why) return std::nullopt;
-  return Quoted(typed) + " can never fit: " + *why;
+  NeverFits why;  // not reached: all the parts together are such a group
+  why.parts = all;
+  return why;
 }
 
 }  // namespace quoravel

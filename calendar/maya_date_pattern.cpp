@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "calendar/decimal_number.h"
-#include "messages/typed_text.h"
+#include "calendar/typed_words.h"
 
 namespace quoravel {
 
 namespace {
 
 constexpr std::int32_t kDigitLimits[5] = {19, 19, 19, 17, 19};
-constexpr const char* kUnits[5] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
 
 constexpr std::string_view kWildcard = "*";
-
-const std::string kShape =
-    "a Long Count, then optionally a Tzolkin date, a Haab date and a Lord of the Night, "
-    "such as \"9.12.11.5.18 6 Etznab 11 Yax G1\"";
-const std::string kRoundShape =
-    "a Calendar Round such as \"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\"";
-constexpr const char* kOrder = "the Tzolkin date must come first, and only once";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -36,117 +28,173 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+namespace {
+
+// One number of a place: digits, in min..max.
+std::optional<CountPlaceProblem::Kind> ReadPlaceNumber(std::string_view digits, std::int32_t min,
+                                                       std::int32_t max, std::int32_t& value) {
+  using Kind = CountPlaceProblem::Kind;
+  std::int64_t number = 0;
+  const NumberProblem read = digits.empty() || digits[0] == '-' || digits[0] == '+'
+                                 ? NumberProblem::NotANumber
+                                 : ReadWholeNumber(digits, number);
+  if (read == NumberProblem::NotANumber) return Kind::NotANumber;
+  if (read == NumberProblem::TooLarge) return Kind::TooLarge;
+  if (number < min || number > max) return Kind::OutOfRange;
+  value = static_cast<std::int32_t>(number);
+  return std::nullopt;
+}
+
+// The values of "N" or "N-M" as a mask.
+std::optional<CountPlaceProblem::Kind> ReadPlaceItem(std::string_view item, std::int32_t min,
+                                                     std::int32_t max, std::uint32_t& mask) {
+  const std::size_t dash = item.find('-', 1);
+  std::int32_t first = 0, last = 0;
+  if (const auto problem =
+          ReadPlaceNumber(item.substr(0, dash), min, max, first)) {
+    return problem;
+  }
+  last = first;
+  if (dash != std::string_view::npos) {
+    if (const auto problem = ReadPlaceNumber(item.substr(dash + 1), min, max, last)) return problem;
+    if (first > last) return CountPlaceProblem::Kind::EmptyRange;
+  }
+  for (std::int32_t v = first; v <= last; ++v) mask |= std::uint32_t{1} << v;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ParseCountNumber(std::string_view word, std::int32_t min, std::int32_t max,
+                      const CountPlace& place, std::int32_t& value, CountPlaceProblem& problem) {
+  const auto kind = ReadPlaceNumber(word, min, max, value);
+  if (kind) problem = {*kind, place, min, max, false, std::string(word)};
+  return !kind;
+}
+
 bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
-                     const std::string& what, bool wildcard, PatternValue& value,
-                     std::string& error) {
-  if (wildcard && word == kWildcard) {
-    value.reset();
+                     const CountPlace& place, PatternValue& value, CountPlaceProblem& problem) {
+  const auto refuse = [&](CountPlaceProblem::Kind kind) {
+    problem = {kind, place, min, max, true, std::string(word)};
+    return false;
+  };
+  if (word == kWildcard) {
+    value = PatternValue();
     return true;
   }
-  std::int64_t number = 0;
-  const NumberProblem problem =
-      word.empty() || word[0] == '-' ? NumberProblem::NotANumber : ReadWholeNumber(word, number);
-  if (problem == NumberProblem::NotANumber) {
-    error = Quoted(word) + (wildcard ? " is neither a number nor *" : " is not a number");
-    return false;
+  // "{11,12,14-16}", "10-14" or "5".
+  std::string_view items = word;
+  const bool list = items.size() >= 2 && items.front() == '{' && items.back() == '}';
+  if (list) items = items.substr(1, items.size() - 2);
+  std::uint32_t mask = 0;
+  const std::vector<std::string_view> all = list ? Split(items, ',') : std::vector{items};
+  for (const std::string_view item : all) {
+    if (const auto kind = ReadPlaceItem(item, min, max, mask)) return refuse(*kind);
   }
-  const std::string range =
-      what + " runs from " + std::to_string(min) + " to " + std::to_string(max);
-  if (problem == NumberProblem::TooLarge) {
-    error = range + "; " + Quoted(word) + " is too large";
-    return false;
-  }
-  if (number < min || number > max) {
-    error = range + ", not " + Quoted(word);
-    return false;
-  }
-  value = static_cast<std::int32_t>(number);
+  value = PatternValue::OfMask(mask);
   return true;
 }
 
 namespace {
 
-bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max, const std::string& what,
-                 PatternValue& value, std::string& error) {
-  return ParseCountPlace(word, min, max, what, true, value, error);
+using ProblemKind = MayaDateProblem::Kind;
+
+// Sets the problem and gives the failure the parsers return.
+std::nullopt_t Refuse(MayaDateProblem& problem, ProblemKind kind, std::string_view typed,
+                      std::int32_t nearest = -1) {
+  problem = {kind, std::string(typed), {}, nearest};
+  return std::nullopt;
 }
 
-std::string UnknownName(std::string_view typed, bool month, Spelling spelling) {
+bool ParseNumber(std::string_view word, std::int32_t min, std::int32_t max,
+                 const CountPlace& place, PatternValue& value, MayaDateProblem& problem) {
+  if (ParseCountPlace(word, min, max, place, value, problem.place)) return true;
+  problem.kind = ProblemKind::BadPlace;
+  problem.typed = std::string(word);
+  return false;
+}
+
+bool UnknownName(std::string_view typed, bool month, MayaDateProblem& problem) {
   const NearestName nearest = month ? NearestHaabMonth(typed) : NearestTzolkinSign(typed);
-  return (month ? "unknown month " : "unknown day sign ") + Quoted(typed) + "; did you mean " +
-         std::string(month ? HaabName(nearest.index, spelling)
-                           : TzolkinName(nearest.index, spelling)) +
-         "?";
+  Refuse(problem, month ? ProblemKind::UnknownMonth : ProblemKind::UnknownDaySign, typed,
+         nearest.index);
+  return false;
 }
 
-bool ParseTzolkin(std::string_view number, std::string_view name, Spelling spelling,
-                  MayaDatePattern& pattern, std::string& error) {
+bool ParseTzolkin(std::string_view number, std::string_view name, MayaDatePattern& pattern,
+                  MayaDateProblem& problem) {
   pattern.hasTzolkin = true;
   if (name != kWildcard) {
     const std::int32_t sign = FindTzolkinSign(name);
     if (sign < 0) {
-      error = FindHaabMonth(name) >= 0 ? kOrder : UnknownName(name, false, spelling);
+      if (FindHaabMonth(name) < 0) return UnknownName(name, false, problem);
+      Refuse(problem, ProblemKind::TzolkinNotFirst, name);
       return false;
     }
     pattern.tzolkinSign = sign;
   }
-  return ParseNumber(number, 1, 13, "the Tzolkin number", pattern.tzolkinNumber, error);
+  return ParseNumber(number, 1, 13, {CountPlace::Kind::TzolkinNumber}, pattern.tzolkinNumber,
+                     problem);
 }
 
-bool ParseHaab(std::string_view number, std::string_view name, Spelling spelling,
-               MayaDatePattern& pattern, std::string& error) {
+bool ParseHaab(std::string_view number, std::string_view name, MayaDatePattern& pattern,
+               MayaDateProblem& problem) {
   pattern.hasHaab = true;
   if (name != kWildcard) {
     const std::int32_t month = FindHaabMonth(name);
     if (month < 0) {
-      error = FindTzolkinSign(name) >= 0 ? kOrder : UnknownName(name, true, spelling);
+      if (FindTzolkinSign(name) < 0) return UnknownName(name, true, problem);
+      Refuse(problem, ProblemKind::TzolkinNotFirst, name);
       return false;
     }
     pattern.haabMonth = month;
   }
-  const bool shortMonth = pattern.haabMonth == 18;
-  const std::string what = pattern.haabMonth
-                               ? "a day of " + std::string(HaabName(*pattern.haabMonth, spelling))
-                               : std::string("a Haab day");
+  const std::optional<std::int32_t> month = pattern.haabMonth.Exact();
+  const bool shortMonth = month == 18;
   // "20 Ceh", the seating of Mac, is 0 Mac: the last day of a month is 19.
-  if (number == "20" && pattern.haabMonth && !shortMonth) {
+  if (number == "20" && month && !shortMonth) {
     pattern.haabDay = 0;
-    pattern.haabMonth = *pattern.haabMonth + 1;
+    pattern.haabMonth = *month + 1;
     return true;
   }
-  return ParseNumber(number, 0, shortMonth ? 4 : 19, what, pattern.haabDay, error);
+  const CountPlace place{CountPlace::Kind::HaabDay, 0, month};
+  return ParseNumber(number, 0, shortMonth ? 4 : 19, place, pattern.haabDay, problem);
 }
 
 // The Tzolk'in and Haab' dates of a pattern: two pairs, in that order, or
 // one pair told apart by its name ("*" for a name is the Tzolk'in date's).
 // Any other number of words is the caller's to refuse.
-bool ParseRoundWords(const std::vector<std::string_view>& words, Spelling spelling,
-                     MayaDatePattern& pattern, std::string& error) {
+bool ParseRoundWords(const std::vector<std::string_view>& words, MayaDatePattern& pattern,
+                     MayaDateProblem& problem) {
   if (words.size() == 4) {
-    return ParseTzolkin(words[0], words[1], spelling, pattern, error) &&
-           ParseHaab(words[2], words[3], spelling, pattern, error);
+    return ParseTzolkin(words[0], words[1], pattern, problem) &&
+           ParseHaab(words[2], words[3], pattern, problem);
   }
   if (words.size() != 2) return true;
   const std::string_view name = words[1];
   const bool tzolkin = name == kWildcard || FindTzolkinSign(name) >= 0;
   if (!tzolkin && FindHaabMonth(name) < 0) {
     const bool month = NearestHaabMonth(name).distance < NearestTzolkinSign(name).distance;
-    error = UnknownName(name, month, spelling);
-    return false;
+    return UnknownName(name, month, problem);
   }
-  return tzolkin ? ParseTzolkin(words[0], name, spelling, pattern, error)
-                 : ParseHaab(words[0], name, spelling, pattern, error);
+  return tzolkin ? ParseTzolkin(words[0], name, pattern, problem)
+                 : ParseHaab(words[0], name, pattern, problem);
 }
 
+// "G1", "G*", "G{1,9}", "G7-9": a Lord of the Night as a pattern writes it.
 bool IsLordWord(std::string_view word) {
   if (word.size() < 2 || (word[0] != 'G' && word[0] != 'g')) return false;
-  for (const char c : word.substr(1)) {
-    if (c != '*' && !std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
+  return word.substr(1).find_first_not_of("0123456789*-{},") == std::string_view::npos;
 }
 
-bool Matches(PatternValue wanted, std::int32_t value) { return !wanted || *wanted == value; }
+bool Matches(PatternValue wanted, std::int32_t value) { return wanted.Allows(value); }
+
+// Whether the Long Count of the pattern is 13.0.0.0.0, as the inscriptions
+// write the day that ends an era before the creation.
+bool AllowsEraEnding(const LongCountPattern& lc) {
+  return lc[0].Allows(13) && lc[1].Allows(0) && lc[2].Allows(0) && lc[3].Allows(0) &&
+         lc[4].Allows(0);
+}
 
 }  // namespace
 
@@ -154,9 +202,16 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
   if (parts & kLongCountPart) {
     const LongCountDigits& lc = d.longCount;
     const std::int32_t digits[5] = {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal, lc.Kin};
-    for (int i = lowDigitsOnly ? 3 : 0; i < 5; ++i) {
-      if (!Matches(p.longCount[static_cast<std::size_t>(i)], digits[i])) return false;
+    bool fits = true;
+    for (int i = lowDigitsOnly ? 3 : 0; i < 5 && fits; ++i) {
+      fits = Matches(p.longCount[static_cast<std::size_t>(i)], digits[i]);
     }
+    // The creation is written 13.0.0.0.0 as well as 0.0.0.0.0, and so is
+    // the end of every era before it.
+    if (!fits && !lowDigitsOnly && !p.era && EndsEraBeforeCreation(d.dayCount)) {
+      fits = AllowsEraEnding(p.longCount);
+    }
+    if (!fits) return false;
   }
   if ((parts & kTzolkinPart) &&
       !(Matches(p.tzolkinNumber, d.tzolkin.number) && Matches(p.tzolkinSign, d.tzolkin.sign))) {
@@ -171,17 +226,22 @@ bool FitsParts(const MayaDatePattern& p, const MayaDate& d, unsigned parts, bool
          *p.era == LongCountEraOf(d.dayCount);
 }
 
-
 std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
                                                       std::optional<std::int64_t>& era,
-                                                      std::string& error) {
+                                                      MayaDateProblem& problem) {
+  // A written date may end with a dot or a comma.
+  while (text.ends_with('.') || text.ends_with(',')) text.remove_suffix(1);
   const std::vector<std::string_view> parts = Split(text, '.');
-  const auto notALongCount = [&] {
-    error = Quoted(text) + " is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18";
-    return std::nullopt;
-  };
+  const auto notALongCount = [&] { return Refuse(problem, ProblemKind::NotALongCount, text); };
   if (parts.size() < 5) return notALongCount();
-  const std::size_t higher = parts.size() - 5;
+  // The Coba form writes thirteens in every place above the Baktun ("13.13.
+  // 13.13.9.15.13.6.9"), standing for the cycles the count began with; what
+  // it counts are the five places below them.
+  std::size_t higher = parts.size() - 5;
+  if (higher > 0 && std::all_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(higher),
+                                [](std::string_view place) { return place == "13"; })) {
+    higher = 0;
+  }
   era.reset();
   if (higher > 0) {
     // Any era past the first few names no day of the years reckoned; the
@@ -190,82 +250,75 @@ std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
     std::int64_t value = 0;
     for (std::size_t i = 0; i < higher; ++i) {
       PatternValue digit;
-      const std::string place = "a place above the Baktun";
-      if (parts[i] == kWildcard) {
-        error = Quoted(text) + ": the places above the Baktun take digits only, not *";
+      if (!ParseNumber(parts[i], 0, 19, {CountPlace::Kind::AboveBaktun}, digit, problem)) {
+        if (parts[i].empty()) return notALongCount();
         return std::nullopt;
       }
-      if (!ParseNumber(parts[i], 0, 19, place, digit, error)) {
-        return parts[i].empty() ? notALongCount() : std::nullopt;
-      }
-      value = std::min(value * 20 + *digit, kEraCap);
+      if (!digit.Exact()) return Refuse(problem, ProblemKind::WildcardAboveBaktun, text);
+      value = std::min(value * 20 + *digit.Exact(), kEraCap);
     }
     era = value;
   }
   LongCountPattern pattern;
   for (std::size_t i = 0; i < 5; ++i) {
     // Above five places the Baktun is a digit like any other, 0..19.
-    if (!ParseNumber(parts[higher + i], 0, kDigitLimits[i], kUnits[i], pattern[i], error)) {
-      return parts[higher + i].empty() ? notALongCount() : std::nullopt;
+    const CountPlace place{CountPlace::Kind::LongCountUnit, 4 - i};
+    const std::string_view digit = parts[parts.size() - 5 + i];
+    if (!ParseNumber(digit, 0, kDigitLimits[i], place, pattern[i], problem)) {
+      if (digit.empty()) return notALongCount();
+      return std::nullopt;
     }
   }
   return pattern;
 }
 
-std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spelling spelling,
-                                                    std::string& error) {
-  std::vector<std::string_view> words = SplitWords(text);
-  if (words.empty()) {
-    error = "expected " + kShape;
-    return std::nullopt;
-  }
+std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text,
+                                                    MayaDateProblem& problem) {
+  const std::vector<std::string> typed = TypedWords(text);
+  std::vector<std::string_view> words(typed.begin(), typed.end());
+  if (words.empty()) return Refuse(problem, ProblemKind::NothingGiven, text);
   MayaDatePattern pattern;
   if (words[0].find('.') != std::string_view::npos) {
-    const auto longCount = ParseLongCountPattern(words[0], pattern.era, error);
+    const auto longCount = ParseLongCountPattern(words[0], pattern.era, problem);
     if (!longCount) return std::nullopt;
     pattern.longCount = *longCount;
     words.erase(words.begin());
   } else if (words.size() != 2 && words.size() != 4 && !IsLordWord(words.back())) {
-    error = "expected " + kShape + ", or a Calendar Round alone, not " + Quoted(text);
-    return std::nullopt;
+    return Refuse(problem, ProblemKind::NotAPattern, text);
   }
 
   if (!words.empty() && IsLordWord(words.back())) {
     pattern.hasLord = true;
-    if (!ParseNumber(words.back().substr(1), 1, 9, "the Lord of the Night G", pattern.lord,
-                     error)) {
-      error = "the Lord of the Night is G1 to G9 or G*, not " + Quoted(words.back());
-      return std::nullopt;
+    if (!ParseNumber(words.back().substr(1), 1, 9, {CountPlace::Kind::Lord}, pattern.lord,
+                     problem)) {
+      return Refuse(problem, ProblemKind::BadLord, words.back());
     }
     words.pop_back();
   }
 
   if (words.size() != 0 && words.size() != 2 && words.size() != 4) {
-    error = "expected " + kShape + ", not " + Quoted(text);
-    return std::nullopt;
+    return Refuse(problem, ProblemKind::WordsAfterCount, text);
   }
-  if (!ParseRoundWords(words, spelling, pattern, error)) return std::nullopt;
+  if (!ParseRoundWords(words, pattern, problem)) return std::nullopt;
   return pattern;
 }
 
-std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, Spelling spelling,
-                                                 std::string& error) {
-  const std::vector<std::string_view> words = SplitWords(text);
-  if (words.size() != 2 && words.size() != 4) {
-    error = "expected " + kRoundShape + ", not " + Quoted(text);
-    return std::nullopt;
-  }
+std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, MayaDateProblem& problem) {
+  const std::vector<std::string> typed = TypedWords(text);
+  const std::vector<std::string_view> words(typed.begin(), typed.end());
+  if (words.size() != 2 && words.size() != 4) return Refuse(problem, ProblemKind::NotARound, text);
   MayaDatePattern pattern;
-  if (!ParseRoundWords(words, spelling, pattern, error)) return std::nullopt;
+  if (!ParseRoundWords(words, pattern, problem)) return std::nullopt;
   return pattern;
 }
 
 bool HasWildcard(const MayaDatePattern& p) {
   for (const PatternValue& digit : p.longCount) {
-    if (!digit) return true;
+    if (!digit.Exact()) return true;
   }
-  return (p.hasTzolkin && !(p.tzolkinNumber && p.tzolkinSign)) ||
-         (p.hasHaab && !(p.haabDay && p.haabMonth)) || (p.hasLord && !p.lord);
+  return (p.hasTzolkin && !(p.tzolkinNumber.Exact() && p.tzolkinSign.Exact())) ||
+         (p.hasHaab && !(p.haabDay.Exact() && p.haabMonth.Exact())) ||
+         (p.hasLord && !p.lord.Exact());
 }
 
 bool Fits(const MayaDatePattern& pattern, const MayaDate& date) {
@@ -273,8 +326,9 @@ bool Fits(const MayaDatePattern& pattern, const MayaDate& date) {
 }
 
 std::int64_t ValueOfLongCount(const LongCountPattern& lc) {
-  return LongCountValue({lc[0].value_or(0), lc[1].value_or(0), lc[2].value_or(0),
-                         lc[3].value_or(0), lc[4].value_or(0)});
+  return LongCountValue({lc[0].Exact().value_or(0), lc[1].Exact().value_or(0),
+                         lc[2].Exact().value_or(0), lc[3].Exact().value_or(0),
+                         lc[4].Exact().value_or(0)});
 }
 
 MayaDatePattern PatternOfDate(const MayaDate& date, const MayaDatePattern& pattern) {

@@ -11,6 +11,8 @@
 // name the era of its day (LongCountEraOf). A Haab' day may be written as
 // the seating of the next month, "20 Ceh", which is read as 0 Mac.
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +23,36 @@
 
 namespace quoravel {
 
-// One position of a pattern: a value, or nullopt for "*".
-using PatternValue = std::optional<std::int32_t>;
+// One position of a pattern: the values it allows. "*" allows any; a
+// number one; a range ("10-14") or a list ("{11,12}") several. The values
+// of every position of a Maya date lie in 0..31.
+class PatternValue {
+public:
+  constexpr PatternValue() = default;  // "*"
+  // A number given is the one value allowed.
+  constexpr PatternValue(std::int32_t value) : mask_(std::uint32_t{1} << value) {}
+  static constexpr PatternValue OfMask(std::uint32_t mask) {
+    PatternValue value;
+    value.mask_ = mask;
+    return value;
+  }
+
+  constexpr bool IsAny() const { return mask_ == kAny; }
+  constexpr bool Allows(std::int32_t value) const {
+    return value >= 0 && value < 32 && ((mask_ >> value) & 1u) != 0;
+  }
+  // The one value allowed, if it is one.
+  constexpr std::optional<std::int32_t> Exact() const {
+    if (IsAny() || std::popcount(mask_) != 1) return std::nullopt;
+    return std::countr_zero(mask_);
+  }
+  constexpr std::uint32_t Mask() const { return mask_; }
+  friend constexpr bool operator==(PatternValue, PatternValue) = default;
+
+private:
+  static constexpr std::uint32_t kAny = ~std::uint32_t{0};
+  std::uint32_t mask_ = kAny;
+};
 
 // Baktun, Katun, Tun, Uinal, Kin.
 using LongCountPattern = std::array<PatternValue, 5>;
@@ -39,34 +69,80 @@ struct MayaDatePattern {
   PatternValue lord;
 };
 
-// One place of a count typed by hand: digits from min to max, or "*" where
-// `wildcard` allows it (value nullopt). On failure returns false with a
-// one-line error that names the place as `what` ("Uinal runs from 0 to 17,
-// not '18'"); a number too large for any place says so.
+// Which place of a count a problem lies in.
+struct CountPlace {
+  enum class Kind { LongCountUnit, AboveBaktun, TzolkinNumber, HaabDay, Lord };
+  constexpr CountPlace(Kind kind = Kind::LongCountUnit, std::size_t unit = 0,
+                       std::optional<std::int32_t> month = std::nullopt)
+      : kind(kind), unit(unit), month(month) {}
+  Kind kind;
+  std::size_t unit;                   // LongCountUnit: places above the Kin (LongCountUnitName)
+  std::optional<std::int32_t> month;  // HaabDay: the month, when one is given
+};
+
+// A place of a count typed by hand that is not one.
+struct CountPlaceProblem {
+  enum class Kind {
+    NotANumber,  // neither digits nor, where allowed, "*"
+    TooLarge,    // digits too many for any place
+    OutOfRange,  // a number outside min..max
+    EmptyRange,  // a range whose first value is above its last ("14-10")
+  };
+  Kind kind = Kind::NotANumber;
+  CountPlace place;
+  std::int32_t min = 0, max = 0;
+  bool wildcard = false;  // whether "*" was allowed
+  std::string typed;      // the place as typed
+};
+
+// One number of a count typed by hand: digits from min to max. On failure
+// returns false and says why in `problem`.
+bool ParseCountNumber(std::string_view word, std::int32_t min, std::int32_t max,
+                      const CountPlace& place, std::int32_t& value, CountPlaceProblem& problem);
+// One place of a pattern: a number, "*", a range "10-14" or a list
+// "{11,12,14-16}" of values from min to max (at most 31).
 bool ParseCountPlace(std::string_view word, std::int32_t min, std::int32_t max,
-                     const std::string& what, bool wildcard, PatternValue& value,
-                     std::string& error);
+                     const CountPlace& place, PatternValue& value, CountPlaceProblem& problem);
+
+// What is wrong with a typed Maya date, a pattern of one or a Calendar Round.
+struct MayaDateProblem {
+  enum class Kind {
+    NothingGiven,         // no word at all
+    NotAPattern,          // no Long Count, and not a Calendar Round alone either
+    WordsAfterCount,      // the words after the Long Count are no Calendar Round
+    NotARound,            // not "4 Ahau 8 Cumku", "4 Ahau" or "8 Cumku"
+    NotALongCount,        // fewer than five places, or an empty one
+    WildcardAboveBaktun,  // "*" in a place above the Baktun
+    BadPlace,             // `place` says which and why
+    UnknownDaySign,       // `nearest` is the day sign nearest in spelling
+    UnknownMonth,         // `nearest` is the month nearest in spelling
+    TzolkinNotFirst,      // a Haab' date before the Tzolk'in date, or two of one
+    BadLord,              // not G1..G9 or G*
+  };
+  Kind kind = Kind::NothingGiven;
+  std::string typed;  // the whole text, the Long Count, the name or the Lord, as the kind says
+  CountPlaceProblem place;
+  std::int32_t nearest = -1;
+};
 
 // "B.K.T.U.K" with digits in range (Baktun, Katun, Tun and Kin 0..19, Uinal
 // 0..17) or "*", or a longer count whose places above the Baktun are digits
 // 0..19; their era goes to `era` (nullopt for five places). On failure
-// returns nullopt with a one-line error.
+// returns nullopt and says why in `problem`.
 std::optional<LongCountPattern> ParseLongCountPattern(std::string_view text,
                                                       std::optional<std::int64_t>& era,
-                                                      std::string& error);
+                                                      MayaDateProblem& problem);
 
 // The whole pattern; a lone pair whose name is "*" is read as the Tzolk'in
 // date, which comes first. Without a Long Count (the first word has no
-// dot) the Long Count is all "*". Names in either spelling; errors name
-// them in the given one.
-std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text, Spelling spelling,
-                                                    std::string& error);
+// dot) the Long Count is all "*". Names in any spelling.
+std::optional<MayaDatePattern> ParseMayaDatePattern(std::string_view text,
+                                                    MayaDateProblem& problem);
 
 // A Calendar Round alone, as next and previous take it: "4 Ahau 8 Cumku",
 // "4 Ahau" or "8 Cumku", read as the same parts of a whole pattern are
 // read; the Long Count is all "*" and there is no Lord.
-std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, Spelling spelling,
-                                                 std::string& error);
+std::optional<MayaDatePattern> ParseRoundPattern(std::string_view text, MayaDateProblem& problem);
 
 bool HasWildcard(const MayaDatePattern& pattern);
 bool Fits(const MayaDatePattern& pattern, const MayaDate& date);

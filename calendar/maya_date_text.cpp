@@ -15,28 +15,44 @@ std::string EraPlacesText(std::int64_t era) {
 
 }  // namespace
 
+std::string PatternValueText(PatternValue value) {
+  if (value.IsAny()) return "*";
+  // The runs of values allowed: "5", "10-14".
+  std::vector<std::string> runs;
+  const std::uint32_t mask = value.Mask();
+  for (std::int32_t v = 0; v < 32; ++v) {
+    if (!value.Allows(v)) continue;
+    std::int32_t last = v;
+    while (last + 1 < 32 && value.Allows(last + 1)) ++last;
+    runs.push_back(last == v ? std::to_string(v) : std::to_string(v) + "-" + std::to_string(last));
+    v = last;
+  }
+  if (runs.size() == 1 || mask == 0) return runs.empty() ? "{}" : runs.front();
+  std::string text = "{";
+  for (const std::string& run : runs) text += (text.size() > 1 ? "," : "") + run;
+  return text + "}";
+}
+
 std::string TzolkinPatternText(PatternValue number, PatternValue sign, Spelling spelling) {
-  return (number ? std::to_string(*number) : "*") + " " +
-         (sign ? std::string(TzolkinName(*sign, spelling)) : "*");
+  const auto name = sign.Exact();
+  return PatternValueText(number) + " " +
+         (name ? std::string(TzolkinName(*name, spelling)) : PatternValueText(sign));
 }
 
 std::string HaabPatternText(PatternValue day, PatternValue month, Spelling spelling) {
-  return (day ? std::to_string(*day) : "*") + " " +
-         (month ? std::string(HaabName(*month, spelling)) : "*");
+  const auto name = month.Exact();
+  return PatternValueText(day) + " " +
+         (name ? std::string(HaabName(*name, spelling)) : PatternValueText(month));
 }
 
-std::string LordPatternText(PatternValue lord) {
-  std::string text(1, 'G');
-  text += lord ? std::to_string(*lord) : "*";
-  return text;
-}
+std::string LordPatternText(PatternValue lord) { return "G" + PatternValueText(lord); }
 
 std::string LongCountPatternText(const LongCountPattern& longCount,
                                  std::optional<std::int64_t> era) {
   std::string text = era && *era > 0 ? EraPlacesText(*era) : era ? "0." : "";
   for (std::size_t i = 0; i < longCount.size(); ++i) {
     if (i > 0) text += '.';
-    text += longCount[i] ? std::to_string(*longCount[i]) : "*";
+    text += PatternValueText(longCount[i]);
   }
   return text;
 }
@@ -52,15 +68,44 @@ std::string PatternText(const MayaDatePattern& p, Spelling spelling, bool withLo
   return text;
 }
 
+std::string WrittenLongCountText(std::int64_t dayCount) {
+  std::string text;
+  for (const std::int32_t place : WrittenLongCountPlaces(dayCount)) {
+    if (!text.empty()) text += '.';
+    text += std::to_string(place);
+  }
+  return text;
+}
+
 std::string MayaDateText(const MayaDate& date, Spelling spelling) {
   MayaDatePattern everything;
   everything.hasTzolkin = everything.hasHaab = everything.hasLord = true;
-  MayaDatePattern pattern = PatternOfDate(date, everything);
   // A day of a later era than the current one is written with the places
   // above the Baktun, so the text names that one day.
-  const std::int64_t era = LongCountEraOf(date.dayCount);
-  if (era > 0) pattern.era = era;
-  return PatternText(pattern, spelling);
+  return WrittenLongCountText(date.dayCount) + " " +
+         PatternText(PatternOfDate(date, everything), spelling, false);
+}
+
+std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
+  std::string text = std::to_string(tzolkin.number);
+  text += ' ';
+  text += TzolkinName(tzolkin.sign, spelling);
+  return text;
+}
+
+std::string HaabDayText(const Haab& haab, Spelling spelling) {
+  std::string text = std::to_string(haab.day);
+  text += ' ';
+  text += HaabName(haab.month, spelling);
+  return text;
+}
+
+std::string TzolkinReadOut(const Tzolkin& tzolkin, Spelling spelling) {
+  return "Tzolkin " + TzolkinDayText(tzolkin, spelling);
+}
+
+std::string HaabReadOut(const Haab& haab, Spelling spelling) {
+  return "Haab " + HaabDayText(haab, spelling);
 }
 
 }  // namespace quoravel

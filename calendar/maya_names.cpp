@@ -9,22 +9,29 @@ namespace quoravel {
 
 namespace {
 
+// Every character written for the glottal stop or as an apostrophe: the
+// ASCII apostrophe and grave accent, the acute accent, the single quotation
+// marks, the prime, the modifier letters turned comma and apostrophe, and
+// the saltillo of Mayan orthographies.
+constexpr std::string_view kApostrophes[] = {
+    "'", "`", "\xC2\xB4", "\xE2\x80\x98", "\xE2\x80\x99", "\xE2\x80\xB2", "\xCA\xBB",
+    "\xCA\xBC", "\xEA\x9E\x8C"};
+
 // Lower case without apostrophes, so "K'ank'in", "Kankin" and "KANKIN" meet.
 std::string Normalized(std::string_view name) {
   std::string out;
   out.reserve(name.size());
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c == '\'') continue;
-    if (name.substr(i, 3) == "\xE2\x80\x99") {  // U+2019 right single quotation mark
-      i += 2;
+  for (std::size_t i = 0; i < name.size();) {
+    std::size_t apostrophe = 0;
+    for (const std::string_view a : kApostrophes) {
+      if (name.substr(i, a.size()) == a) apostrophe = a.size();
+    }
+    if (apostrophe > 0) {
+      i += apostrophe;
       continue;
     }
-    if (name.substr(i, 2) == "\xCA\xBC") {  // U+02BC modifier letter apostrophe
-      i += 1;
-      continue;
-    }
-    out += static_cast<char>(std::tolower(c));
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    ++i;
   }
   return out;
 }

@@ -2,7 +2,8 @@
 // The names of the twenty day signs and nineteen months in both spellings
 // people write them: the colonial names the window shows (TzolkinNames,
 // HaabNames) and the modern orthography of today's scholars, plus common
-// variants that are accepted on input only.
+// variants and the Classic names read from the glyphs (Ahaw, K'anjalaw for
+// Pop, Wayhaab for Uayeb, ...), which are accepted on input only.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -27,17 +28,21 @@ struct NameVariant {
   std::int32_t index;
 };
 inline constexpr NameVariant TzolkinVariantNames[] = {
-    {"Imix'", 0}, {"Ak'b'al", 2}, {"Eb'", 11},    {"B'en", 12},
-    {"Hix", 13},  {"K'ib'", 15},  {"Kab'an", 16}, {"Etz'nab'", 17}};
-inline constexpr NameVariant HaabVariantNames[] = {{"Wo'", 1},      {"Zip", 2},    {"Zec", 4},
-                                                   {"Yaxk'in'", 6}, {"Sak'", 10},  {"Muwan'", 14},
-                                                   {"Cumhu", 17},   {"Wayeb'", 18}};
+    {"Imix'", 0}, {"Ak'b'al", 2}, {"Eb'", 11},    {"B'en", 12},     {"Hix", 13},
+    {"K'ib'", 15}, {"Kab'an", 16}, {"Etz'nab'", 17}, {"Ahaw", 19}};
+inline constexpr NameVariant HaabVariantNames[] = {
+    {"Wo'", 1},     {"Zip", 2},     {"Zec", 4},        {"Yaxk'in'", 6},  {"Sak'", 10},
+    {"Muwan'", 14}, {"Cumhu", 17},  {"Wayeb'", 18},
+    // The Classic names.
+    {"K'anjalaw", 0}, {"Ik'at", 1}, {"Chakat", 2},     {"Kasew", 4},     {"Chikin", 5},
+    {"Ik'sihoom", 8}, {"Uniw", 13}, {"Muwaan", 14},    {"K'anasiiy", 16}, {"Ohl", 17},
+    {"Wayhaab", 18}};
 
 std::string_view TzolkinName(std::int32_t sign, Spelling spelling);  // sign 0..19
 std::string_view HaabName(std::int32_t month, Spelling spelling);    // month 0..18
 
 // Looks a typed name up in every spelling, ignoring letter case and
-// apostrophes (', U+2019 and U+02BC); -1 when it is none of them.
+// apostrophes of every kind (' ` ´ ‘ ’ ′ ʻ ʼ ꞌ); -1 when it is none of them.
 std::int32_t FindTzolkinSign(std::string_view typed);
 std::int32_t FindHaabMonth(std::string_view typed);
 

@@ -1,5 +1,6 @@
 #include "calendar/moon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -134,11 +135,24 @@ double NewMoonUniversal(LunationIndex k) {
 }
 
 LunationIndex LastNewMoonBefore(double julianDateUt) {
-  auto k = static_cast<LunationIndex>(std::floor((julianDateUt - kNewMoonOfK0) / kMeanLunation));
-  // The true new moon is within about 0.6 day of the mean one, and Delta T
-  // is hours at most over the years reckoned, so a step or two settles it.
-  while (NewMoonUniversal(k) > julianDateUt) --k;
-  while (NewMoonUniversal(k + 1) <= julianDateUt) ++k;
+  // The mean lunation of the instant in Terrestrial Time. Far from the
+  // present Delta T grows to many days, and the mean lunation's length
+  // drifts from the true one by the polynomial's terms, so the estimate is
+  // corrected by how far its new moon falls from the instant: each
+  // correction leaves the error a small part of what it was.
+  const double terrestrial = julianDateUt + DeltaTSeconds(DecimalYear(julianDateUt)) / 86400.0;
+  auto k = static_cast<LunationIndex>(std::floor((terrestrial - kNewMoonOfK0) / kMeanLunation));
+  for (int i = 0; i < 8; ++i) {
+    const double off = std::floor((julianDateUt - NewMoonUniversal(k)) / kMeanLunation);
+    // Far beyond the years the polynomials were made for, the new moons
+    // they give are no longer in order; the search stops where it is.
+    if (off == 0 || !(std::fabs(off) < 1e6)) break;
+    k += static_cast<LunationIndex>(off);
+  }
+  // The true new moon is within about 0.6 day of the mean one, so a step or
+  // two settles it.
+  for (int i = 0; i < 4 && NewMoonUniversal(k) > julianDateUt; ++i) --k;
+  for (int i = 0; i < 4 && NewMoonUniversal(k + 1) <= julianDateUt; ++i) ++k;
   return k;
 }
 
@@ -147,6 +161,26 @@ MinuteOfDay NearestMinute(double julianDateUt) {
   const auto minutes = static_cast<std::int64_t>(std::llround((julianDateUt + 0.5) * 1440.0));
   const std::int64_t day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
   return {day, static_cast<std::int32_t>(minutes - day * 1440)};
+}
+
+MinuteOfDay NearestHour(double julianDateUt) {
+  MinuteOfDay minute = NearestMinute(julianDateUt);
+  const std::int32_t hour = (minute.minute + 30) / 60;
+  if (hour == 24) return {minute.julianDayNumber + 1, 0};
+  return {minute.julianDayNumber, hour * 60};
+}
+
+bool NewMoonToTheMinute(double julianDateUt) {
+  const double year = DecimalYear(julianDateUt);
+  return year >= kMoonToTheMinuteFirstYear && year < kMoonToTheMinuteLastYear + 1;
+}
+
+std::int32_t NewMoonErrorHours(double julianDateUt) {
+  if (NewMoonToTheMinute(julianDateUt)) return 0;
+  // Fitted through the drift of these new moons from an ephemeris: about
+  // 2.5 hours in 3150 BCE and 18 hours in 10000 BCE.
+  const double centuries = (DecimalYear(julianDateUt) - 1820.0) / 100.0;
+  return std::max(1, static_cast<std::int32_t>(std::lround(0.00129 * centuries * centuries)));
 }
 
 MoonAge MoonAgeOf(std::int64_t julianDayNumber, std::int64_t dayZero) {
@@ -174,8 +208,8 @@ MoonAge MoonAgeOf(std::int64_t julianDayNumber, std::int64_t dayZero) {
     cache.dayZero = dayZero;
     cache.dayZeroKnown = true;
   }
-  return {static_cast<std::int32_t>(std::floor(evening - cache.start)), cache.start,
-          cache.k - cache.dayZeroLunation};
+  return {static_cast<std::int32_t>(std::floor(evening - cache.start)), cache.start, cache.next,
+          cache.k - cache.dayZeroLunation, cache.k};
 }
 
 }  // namespace quoravel

@@ -27,7 +27,9 @@ double NewMoonTerrestrial(LunationIndex k);
 // The same instant in Universal Time, as a Julian date.
 double NewMoonUniversal(LunationIndex k);
 
-// The last new moon at or before the instant (a Julian date in UT).
+// The last new moon at or before the instant (a Julian date in UT). The
+// search starts from the mean lunation nearest the instant with Delta T
+// taken in, so it settles in a few steps at any instant.
 LunationIndex LastNewMoonBefore(double julianDateUt);
 
 // A Universal Time instant to the nearest minute: the Julian day number of
@@ -38,11 +40,25 @@ struct MinuteOfDay {
   friend bool operator==(const MinuteOfDay&, const MinuteOfDay&) = default;
 };
 MinuteOfDay NearestMinute(double julianDateUt);
+// The same instant to the nearest whole hour (the minute a multiple of 60).
+MinuteOfDay NearestHour(double julianDateUt);
+
+// The years in which the new moons above fall within a few minutes of a
+// modern ephemeris, so that they are given to the minute.
+inline constexpr double kMoonToTheMinuteFirstYear = -999;
+inline constexpr double kMoonToTheMinuteLastYear = 2999;
+bool NewMoonToTheMinute(double julianDateUt);
+// Outside those years, the hours by which a new moon may be off, rounded
+// to whole hours: the uncertainty of Delta T grows with the square of the centuries
+// from the present, to about 3 hours in 3150 BCE and 18 hours in 10000 BCE.
+std::int32_t NewMoonErrorHours(double julianDateUt);
 
 struct MoonAge {
   std::int32_t age = 0;          // whole days from the new moon to 18:00 UT of the day
   double newMoonUt = 0;          // the new moon, a Julian date in UT
+  double nextNewMoonUt = 0;      // the new moon that ends the lunation
   std::int64_t lunation = 0;     // new moons since the one before day zero's noon in the Maya area
+  LunationIndex index = 0;       // Meeus' index of the new moon
   friend bool operator==(const MoonAge&, const MoonAge&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calendar/correlation.h"
+#include "calendar/date_serial.h"
 #include "calendar/day_reading.h"
 #include "calendar/decimal_number.h"
 #include "calendar/iso_date.h"
@@ -11,6 +12,8 @@
 #include "calendar/maya_date_text.h"
 #include "calendar/today.h"
 #include "cli/notes.h"
+#include "messages/calendar_problems.h"
+#include "messages/list_text.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -18,18 +21,6 @@ namespace quoravel::cli {
 namespace {
 
 constexpr std::int64_t kMaxCorrelation = 2147483647;
-
-// The date of a text, checked against the years firstYear..lastYear and the
-// calendar; `range` names those years in the message.
-CivilDate ParseDate(std::string_view text, CivilCalendar calendar, std::int32_t firstYear,
-                    std::int32_t lastYear, const std::string& range) {
-  CivilDate date;
-  const IsoDateProblem problem = ReadIsoDate(text, calendar, firstYear, lastYear, date);
-  if (problem != IsoDateProblem::None) {
-    throw UsageError(DateProblemText(problem, text, calendar, range, false));
-  }
-  return date;
-}
 
 // Breaks a list of words into lines of at most 72 characters.
 std::string WrappedHelp(const std::string& words) {
@@ -50,26 +41,24 @@ std::string WrappedHelp(const std::string& words) {
 }  // namespace
 
 std::string CorrelationHelp() {
-  std::string words = "the Julian day number of the Long Count's day zero: a whole number, or";
-  for (std::size_t i = 0; i < kNamedCorrelations.size(); ++i) {
-    const NamedCorrelation& c = kNamedCorrelations[i];
-    words += i == 0 ? " " : i + 1 == kNamedCorrelations.size() ? " or " : ", ";
-    words += std::string(c.name) + " (" + std::to_string(c.julianDayNumber) +
-             (i == 0 ? ", the default)" : ")");
+  std::vector<std::string> names;
+  for (const NamedCorrelation& c : kNamedCorrelations) {
+    names.push_back(std::string(c.name) + " (" + std::to_string(c.julianDayNumber) +
+                    (names.empty() ? ", the default)" : ")"));
   }
-  return WrappedHelp(words);
+  return WrappedHelp("the Julian day number of the Long Count's day zero: a whole number, or " +
+                     JoinedList(names, " or "));
 }
 
 std::string BearerHelp() {
-  std::string words = "the system of year bearers:";
-  for (std::size_t i = 0; i < kYearBearerSystems.size(); ++i) {
-    const YearBearerSystem& s = kYearBearerSystems[i];
-    words += i == 0 ? " " : i + 1 == kYearBearerSystems.size() ? " or " : ", ";
-    words += std::string(s.name) + " (" + (i == 0 ? "the day of " : "of ") +
-             std::to_string(s.yearStart) + " Pop: " + std::string(s.bearers) +
-             (i == 0 ? "; the default)" : ")");
+  std::vector<std::string> systems;
+  for (const YearBearerSystem& s : kYearBearerSystems) {
+    const bool first = systems.empty();
+    systems.push_back(std::string(s.name) + " (" + (first ? "the day of " : "of ") +
+                      std::to_string(s.yearStart) + " Pop: " + std::string(s.bearers) +
+                      (first ? "; the default)" : ")"));
   }
-  return WrappedHelp(words);
+  return WrappedHelp("the system of year bearers: " + JoinedList(systems, " or "));
 }
 
 std::int64_t ParseIntegerArgument(std::string_view text, std::string_view what, std::int64_t min,
@@ -115,22 +104,19 @@ Reckoning ReckoningOf(const CommandLine& line) {
       reckoning.correlation =
           ParseIntegerArgument(*correlation, "--correlation", 0, kMaxCorrelation);
     } else {
-      std::string names;
-      for (const NamedCorrelation& c : kNamedCorrelations) {
-        names += (names.empty() ? "" : ", ") + std::string(c.name);
-      }
-      throw UsageError("--correlation takes a whole number or one of " + names + ", not " +
-                       Quoted(*correlation));
+      std::vector<std::string> names;
+      for (const NamedCorrelation& c : kNamedCorrelations) names.emplace_back(c.name);
+      throw UsageError("--correlation takes a whole number or one of " + JoinedList(names, ", ") +
+                       ", not " + Quoted(*correlation));
     }
   }
   if (const auto bearer = line.Value(kBearerOption.name)) {
     const auto system = FindYearBearerSystem(*bearer);
     if (!system) {
-      std::string names;
-      for (const YearBearerSystem& s : kYearBearerSystems) {
-        names += (names.empty() ? "" : ", ") + std::string(s.name);
-      }
-      throw UsageError("--bearer takes one of " + names + ", not " + Quoted(*bearer));
+      std::vector<std::string> names;
+      for (const YearBearerSystem& s : kYearBearerSystems) names.emplace_back(s.name);
+      throw UsageError("--bearer takes one of " + JoinedList(names, ", ") + ", not " +
+                       Quoted(*bearer));
     }
     reckoning.bearers = *system;
   }
@@ -175,9 +161,23 @@ DayRange SearchSpanOf(const CommandLine& line, const Reckoning& reckoning) {
   return span;
 }
 
-CivilDate ParsePictureDate(std::string_view text) {
-  return ParseDate(text, CivilCalendar::Gregorian, 1, 9999,
-                   "0001-01-01..9999-12-31, the years the picture draws");
+CivilDate ParsePictureDay(std::string_view text, const Reckoning& reckoning) {
+  const std::string years = "0001-01-01..9999-12-31, the years the picture draws";
+  const DayReading reading = ReadDay(text, reckoning);
+  const bool date = reading.form == DayForm::Date;
+  if (reading.problem == DayProblem::DateOutsideYears ||
+      (date && reading.problem == DayProblem::None &&
+       (reading.julianDayNumber < kFirstDay || reading.julianDayNumber > kLastDay))) {
+    throw UsageError(DateProblemText(IsoDateProblem::OutsideYears, text, reckoning.calendar,
+                                     years, false));
+  }
+  const std::int64_t day = ParseDayArgument(text, reckoning);
+  if (day < kFirstDay || day > kLastDay) {
+    // Another form is told by the date it names.
+    throw UsageError("day " + Quoted(text) + " is " + DayText(day, CivilCalendar::Gregorian) +
+                     ", outside " + years);
+  }
+  return DateOfJulianDayNumber(day);
 }
 
 }  // namespace quoravel::cli

@@ -80,7 +80,9 @@ inline constexpr OptionDescription kToOption = {
     "to", "DAY", "look at the days up to this one (default: 9999-12-31)"};
 DayRange SearchSpanOf(const CommandLine& line, const Reckoning& reckoning);
 
-// YYYY-MM-DD of the years the picture draws, 0001..9999 Gregorian.
-CivilDate ParsePictureDate(std::string_view text);
+// A day the picture draws, 0001-01-01..9999-12-31 of the Gregorian
+// calendar, in any form a DAY takes, read with the reckoning's calendar and
+// correlation; its Gregorian date.
+CivilDate ParsePictureDay(std::string_view text, const Reckoning& reckoning);
 
 }  // namespace quoravel::cli

@@ -5,10 +5,10 @@
 namespace quoravel::cli {
 
 std::span<const CommandDescription* const> Commands() {
-  static constexpr std::array<const CommandDescription*, 11> kCommands = {
-      &kDateCommand,  &kDescribeCommand, &kTableCommand,    &kLongCountCommand,
-      &kNextCommand,  &kPreviousCommand, &kMatchCommand,    &kAddCommand,
-      &kDistanceCommand, &kRenderCommand, &kGlyphsCommand};
+  static constexpr std::array<const CommandDescription*, 12> kCommands = {
+      &kDateCommand,     &kDescribeCommand, &kLunarCommand, &kTableCommand,
+      &kLongCountCommand, &kNextCommand,    &kPreviousCommand, &kMatchCommand,
+      &kAddCommand,      &kDistanceCommand, &kRenderCommand, &kGlyphsCommand};
   return kCommands;
 }
 

@@ -83,6 +83,7 @@ extern const CommandDescription kMatchCommand;
 extern const CommandDescription kAddCommand;
 extern const CommandDescription kDistanceCommand;
 extern const CommandDescription kDescribeCommand;
+extern const CommandDescription kLunarCommand;
 extern const CommandDescription kRenderCommand;
 extern const CommandDescription kGlyphsCommand;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calendar/long_count.h"
-#include "calendar/today.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/day_lines.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
 
@@ -14,7 +14,8 @@ namespace quoravel::cli {
 namespace {
 
 constexpr ArgumentDescription kArguments[] = {
-    {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today)"},
+    {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today);\n"
+            "- reads one day a line from standard input"},
 };
 
 const OptionDescription kOptions[] = {
@@ -23,7 +24,7 @@ const OptionDescription kOptions[] = {
     kSpellingOption,
     kCalendarOption,
     kCorrelationOption, kEraOption,
-    kBearerOption,
+    kBearerOption, kVerboseOption,
 };
 
 Format DateFormatOf(const CommandLine& line) {
@@ -36,34 +37,52 @@ Format DateFormatOf(const CommandLine& line) {
   return Format::Json;
 }
 
+// The read-outs as the window shows them, then the Lord. The read-out line
+// of the Long Count writes five places, the Baktun counted 0 to 19; where
+// the day's Long Count as written says more (the creation's 13.0.0.0.0, the
+// places above the Baktun of a later era), a line gives it whole.
+std::string DateText(const DayFields& day, Spelling spelling) {
+  const MayaDate& maya = day.maya;
+  const std::string written = WrittenLongCountText(maya.dayCount);
+  std::string text = TzolkinReadOut(maya.tzolkin, spelling) + "\n" +
+                     HaabReadOut(maya.haab, spelling) + "\n" +
+                     DayText(day.julianDayNumber, day.calendar) + "\n" +
+                     LongCountWords(maya.longCount) + "\n";
+  if (written != LongCountDigitsText(maya.longCount)) text += "Long Count " + written + "\n";
+  return text + "Lord of the Night G" + std::to_string(maya.lord) + "\n";
+}
+
 int RunDate(const CommandLine& line, Output& out) {
   const Format format = DateFormatOf(line);
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t julianDayNumber = DayArgumentOrToday(line, reckoning);
-  const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
-  const MayaDate& maya = day.maya;
-  const std::string text = "Tzolkin " + TzolkinDayText(maya.tzolkin, spelling) + "\nHaab " +
-                           HaabDayText(maya.haab, spelling) + "\n" +
-                           DayText(julianDayNumber, reckoning.calendar) + "\n" +
-                           LongCountWords(maya.longCount) + "\nLord of the Night G" +
-                           std::to_string(maya.lord) + "\n";
-  DayWriter(out, format, spelling).Write(day, text);
-  return 0;
+  DayWriter writer(out, format, spelling);
+  bool first = true;
+  const int status = ForEachDayOrToday(line.arguments, reckoning, [&](std::int64_t day) {
+    const DayFields fields = DayFieldsOf(day, reckoning);
+    // Many days' read-outs stand apart by a blank line.
+    writer.Write(fields, (first ? "" : "\n") + DateText(fields, spelling));
+    first = false;
+  });
+  WriteFooter(out, line, format, reckoning);
+  return status;
 }
 
 }  // namespace
 
 const CommandDescription kDateCommand = {
     "date",
-    "date [DAY] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
-    "[--bearer B]",
+    "date [DAY|-] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
+    "[--bearer B] [--verbose]",
     "the read-outs of a day (default: today)",
     "Prints the Tzolkin and Haab dates, the date and the Long Count of a day,\n"
-    "as the window shows them, and its Lord of the Night (G1 to G9). With\n"
-    "--format json or csv, prints the day's whole record instead: the fields\n"
-    "of table, both calendars' dates, the day number, the 819-day station,\n"
-    "the year bearer, the k'atun ending and the Moon's age.\n",
+    "as the window shows them, and its Lord of the Night (G1 to G9); a day\n"
+    "whose Long Count as written has more than the read-out line shows (the\n"
+    "creation, 13.0.0.0.0, or a day after the current era, 1.0.0.0.0.8) has\n"
+    "a line with its whole Long Count. With --format json or csv, prints the\n"
+    "day's whole record instead: the fields of table, both calendars' dates,\n"
+    "the day number, the 819-day station, the year bearer, the k'atun ending,\n"
+    "the Moon and its Lunar Series, and the correlation.\n",
     kArguments,
     kOptions,
     0,

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
+#include "calendar/correlation.h"
 #include "calendar/date_serial.h"
 #include "calendar/iso_date.h"
 #include "cli/argument_values.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -18,6 +21,14 @@ char* Put(char* p, std::string_view text) { return std::copy(text.begin(), text.
 // A 64-bit number has at most 20 characters.
 char* Put(char* p, std::int64_t number) { return std::to_chars(p, p + 20, number).ptr; }
 
+// A number of 0..99, as most fields of a row are: digits, Tzolk'in and
+// Haab' numbers, the Lord, the Moon's age.
+char* PutSmall(char* p, std::int32_t number) {
+  if (number >= 10) *p++ = static_cast<char>('0' + number / 10);
+  *p++ = static_cast<char>('0' + number % 10);
+  return p;
+}
+
 // The 0 h Julian date, half a day before the Julian day number: -0.5 for
 // Julian day number 0.
 char* PutJulianDate(char* p, std::int64_t julianDayNumber) {
@@ -28,14 +39,30 @@ char* PutJulianDate(char* p, std::int64_t julianDayNumber) {
 
 char* PutLongCount(char* p, const LongCountDigits& lc) {
   for (const std::int32_t digit : {lc.Baktun, lc.Katun, lc.Tun, lc.Uinal}) {
-    p = Put(p, digit);
+    p = PutSmall(p, digit);
     *p++ = '.';
   }
-  return Put(p, lc.Kin);
+  return PutSmall(p, lc.Kin);
+}
+
+// Day n's Long Count as written (WrittenLongCountPlaces), from its digits.
+char* PutWrittenLongCount(char* p, std::int64_t n, const LongCountDigits& digits) {
+  if (EndsEraBeforeCreation(n)) return Put(p, "13.0.0.0.0");
+  const std::int64_t era = LongCountEraOf(n);
+  if (era > 0) {
+    char places[16];
+    int count = 0;
+    for (std::int64_t rest = era; rest > 0; rest /= 20) places[count++] = static_cast<char>(rest % 20);
+    while (count > 0) {
+      p = PutSmall(p, places[--count]);
+      *p++ = '.';
+    }
+  }
+  return PutLongCount(p, digits);
 }
 
 char* PutTzolkin(char* p, const Tzolkin& tzolkin, Spelling spelling) {
-  p = Put(p, tzolkin.number);
+  p = PutSmall(p, tzolkin.number);
   *p++ = ' ';
   return Put(p, TzolkinName(tzolkin.sign, spelling));
 }
@@ -67,6 +94,13 @@ char* PutNewMoon(char* p, const DayFields& day) {
   *p++ = ',';
   return Put(p, day.moon.lunation);
 }
+
+std::string_view PrecisionOf(const DayFields& day) {
+  return day.newMoonErrorHours == 0 ? "minute" : "hour";
+}
+
+// "X3": glyph X as C's place names it.
+std::string XGlyphText(const LunarSeries& series) { return "X" + std::to_string(series.c); }
 
 // The text a small writer made in a buffer of its own.
 template <typename Writer>
@@ -106,12 +140,25 @@ std::string NewMoonTimeText(const DayFields& day) {
   return Written([&](char* p) { return PutMinute(p, day.newMoon.minute); });
 }
 
-std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling) {
-  return Written([&](char* p) { return PutTzolkin(p, tzolkin, spelling); });
+std::string_view LunarZeroName(LunarZero zero) {
+  switch (zero) {
+    case LunarZero::FirstCrescent: return "first-crescent";
+    case LunarZero::LastVisibility: return "last-visibility";
+    case LunarZero::Conjunction: break;
+  }
+  return "conjunction";
 }
 
-std::string HaabDayText(const Haab& haab, Spelling spelling) {
-  return std::to_string(haab.day) + " " + std::string(HaabName(haab.month, spelling));
+std::string LunarSeriesText(const LunarSeries& lunar) {
+  const std::string days = lunar.days == 20  ? " (E)"
+                           : lunar.days > 20 ? " (E and " + std::to_string(lunar.days - 20) + " D)"
+                                             : " (" + std::to_string(lunar.days) + " D)";
+  const char* zero = lunar.zero == LunarZero::FirstCrescent    ? " since the first crescent"
+                     : lunar.zero == LunarZero::LastVisibility ? " since the last visibility"
+                                                               : " since the new moon";
+  return "D/E " + std::to_string(lunar.days) + days + zero + "; C " + std::to_string(lunar.c) +
+         " under head " + std::to_string(lunar.head) + ", " + XGlyphText(lunar) + "; A " +
+         std::to_string(lunar.a);
 }
 
 std::string_view CsvRowWriter::Row(const DayFields& day) {
@@ -135,52 +182,85 @@ std::string_view CsvRowWriter::Row(const DayFields& day) {
     *p++ = ',';
     p = Put(p, cycles.katun.dayCount);
     *p++ = ',';
-    p = PutLongCount(p, cycles.katun.longCount);
+    p = PutWrittenLongCount(p, cycles.katun.dayCount, cycles.katun.longCount);
     *p++ = ',';
     p = PutTzolkin(p, cycles.katun.tzolkin, spelling_);
-    *p++ = '\n';
     tailLength_ = static_cast<std::size_t>(p - tail_);
     madeFor_ = cycles;
     made_ = true;
   }
 
+  const MayaDate& maya = day.maya;
   char* p = row_ + FormatIsoDate(day.date, row_);
   *p++ = ',';
   p = Put(p, SerialOfJulianDayNumber(day.julianDayNumber));
   *p++ = ',';
+  char* const julianDate = p;
   p = PutJulianDate(p, day.julianDayNumber);
+  const std::string_view julianDateText(julianDate, static_cast<std::size_t>(p - julianDate));
   *p++ = ',';
-  const MayaDate& maya = day.maya;
   p = PutTzolkin(p, maya.tzolkin, spelling_);
   *p++ = ',';
-  p = Put(p, maya.haab.day);
+  p = PutSmall(p, maya.haab.day);
   *p++ = ' ';
   p = Put(p, HaabName(maya.haab.month, spelling_));
   *p++ = ',';
-  p = PutLongCount(p, maya.longCount);
+  p = PutWrittenLongCount(p, maya.dayCount, maya.longCount);
   p = Put(p, ",G");
-  p = Put(p, maya.lord);
+  p = PutSmall(p, maya.lord);
   *p++ = ',';
   p = Put(p, maya.dayCount);
   p = Put(p, std::string_view(station_, stationLength_));
   p = Put(p, cycles.station.daysSince);
-  p = Put(p, std::string_view(tail_, tailLength_ - 1));  // its line end comes last
+  p = Put(p, std::string_view(tail_, tailLength_));
   *p++ = ',';
   p = Put(p, CalendarFieldOf(day));
   *p++ = ',';
-  p = Put(p, maya.tzolkin.sign + 1);
+  p = PutSmall(p, maya.tzolkin.sign + 1);
   *p++ = ',';
-  p = Put(p, maya.haab.month + 1);
+  p = PutSmall(p, maya.haab.month + 1);
   *p++ = ',';
-  p = Put(p, day.moon.age);
-  if (!moonMade_ || day.moon.lunation != moonMadeFor_) {
+  p = PutSmall(p, day.moon.age);
+  if (!moonMade_ || day.moon.lunation != moonMadeFor_ || day.correlation != correlationMadeFor_) {
+    // ",<new moon's date>,<its time>,<lunation>,<correlation>,"
     char* m = PutNewMoon(moon_, day);
-    *m++ = '\n';
+    *m++ = ',';
+    m = Put(m, day.correlation);
+    *m++ = ',';
     moonLength_ = static_cast<std::size_t>(m - moon_);
+    m = precision_;
+    *m++ = ',';
+    m = Put(m, PrecisionOf(day));
+    *m++ = ',';
+    m = PutSmall(m, day.newMoonErrorHours);
+    *m++ = ',';
+    m = Put(m, LunarZeroName(day.lunar.zero));
+    *m++ = ',';
+    precisionLength_ = static_cast<std::size_t>(m - precision_);
     moonMadeFor_ = day.moon.lunation;
+    correlationMadeFor_ = day.correlation;
     moonMade_ = true;
   }
   p = Put(p, std::string_view(moon_, moonLength_));
+  p = Put(p, julianDateText);
+  *p++ = ',';
+  p = PutSmall(p, maya.lord);
+  *p++ = ',';
+  p = PutSmall(p, maya.tzolkin.sign);
+  *p++ = ',';
+  p = PutSmall(p, maya.haab.month);
+  p = Put(p, std::string_view(precision_, precisionLength_));
+  const LunarSeries& lunar = day.lunar;
+  p = PutSmall(p, lunar.days);
+  *p++ = ',';
+  p = PutSmall(p, lunar.c);
+  *p++ = ',';
+  p = PutSmall(p, lunar.head);
+  p = Put(p, ",X");
+  p = PutSmall(p, lunar.c);
+  *p++ = ',';
+  p = PutSmall(p, lunar.a);
+  *p++ = '\n';
   return {row_, static_cast<std::size_t>(p - row_)};
 }
 
@@ -206,6 +286,12 @@ private:
   std::string text_;
 };
 
+std::string JsonArray(const std::vector<std::int32_t>& values) {
+  std::string text = "[";
+  for (const std::int32_t v : values) text += (text.size() > 1 ? ", " : "") + std::to_string(v);
+  return text + "]";
+}
+
 }  // namespace
 
 std::string JsonObject(const DayFields& day, Spelling spelling) {
@@ -214,11 +300,13 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
   const DayCycles& cycles = day.cycles;
   const auto direction = static_cast<std::size_t>(cycles.station.direction);
   const std::int64_t jdn = day.julianDayNumber;
+  const std::string julianDay = Written([&](char* p) { return PutJulianDate(p, jdn); });
+  const LunarSeries& lunar = day.lunar;
   return JsonFields()
       .Text("date", Written([&](char* p) { return p + FormatIsoDate(day.date, p); }))
       .Text("calendar", CalendarFieldOf(day))
       .Number("serial", SerialOfJulianDayNumber(jdn))
-      .Raw("julian_date", Written([&](char* p) { return PutJulianDate(p, jdn); }))
+      .Raw("julian_date", julianDay)
       .Number("tzolkin_number", maya.tzolkin.number)
       .Number("tzolkin_sign", maya.tzolkin.sign)
       .Number("tzolkin_sign_number", maya.tzolkin.sign + 1)
@@ -249,7 +337,7 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
                               .Object())
       .Raw("katun_ending", JsonFields()
                                .Number("day_number", cycles.katun.dayCount)
-                               .Text("long_count", LongCountDigitsText(cycles.katun.longCount))
+                               .Text("long_count", WrittenLongCountText(cycles.katun.dayCount))
                                .Text("tzolkin", TzolkinDayText(cycles.katun.tzolkin, spelling))
                                .Object())
       .Raw("moon", JsonFields()
@@ -257,7 +345,24 @@ std::string JsonObject(const DayFields& day, Spelling spelling) {
                        .Text("new_moon_date", NewMoonDateText(day))
                        .Text("new_moon_time", NewMoonTimeText(day))
                        .Number("lunation", day.moon.lunation)
+                       .Text("new_moon_precision", PrecisionOf(day))
+                       .Number("new_moon_error_hours", day.newMoonErrorHours)
                        .Object())
+      .Number("correlation", day.correlation)
+      .Raw("julian_day", julianDay)
+      .Text("lord_of_the_night_glyph", "G" + std::to_string(maya.lord))
+      .Number("tzolkin_sign_index", maya.tzolkin.sign)
+      .Number("haab_month_index", maya.haab.month)
+      .Text("long_count", WrittenLongCountText(maya.dayCount))
+      .Raw("long_count_places", JsonArray(WrittenLongCountPlaces(maya.dayCount)))
+      .Raw("lunar_series", JsonFields()
+                               .Text("zero", LunarZeroName(lunar.zero))
+                               .Number("d_e", lunar.days)
+                               .Number("c", lunar.c)
+                               .Number("c_head", lunar.head)
+                               .Text("x", XGlyphText(lunar))
+                               .Number("a", lunar.a)
+                               .Object())
       .Object();
 }
 
@@ -280,6 +385,23 @@ void DayWriter::Write(const DayFields& day, std::string_view text) {
       return;
     }
   }
+}
+
+std::string ReckoningFooter(const Reckoning& reckoning) {
+  std::string name;
+  for (const NamedCorrelation& c : kNamedCorrelations) {
+    if (c.julianDayNumber == reckoning.correlation) {
+      name = " (" + std::string(c.name) + ")";
+      break;
+    }
+  }
+  return "correlation " + std::to_string(reckoning.correlation) + name + "; dates in the " +
+         CalendarName(reckoning.calendar) + " calendar";
+}
+
+void WriteFooter(Output& out, const CommandLine& line, Format format, const Reckoning& reckoning) {
+  if (format != Format::Text || !line.Has(kVerboseOption.name)) return;
+  out.Put(ReckoningFooter(reckoning) + "\n");
 }
 
 }  // namespace quoravel::cli

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/day_walk.h"
+#include "calendar/maya_date_text.h"
 #include "calendar/maya_names.h"
 #include "cli/commands.h"
 
@@ -25,10 +26,13 @@ Format FormatOf(const CommandLine& line);
 
 // The columns of a day's CSV row, in order. The nested fields of the JSON
 // object are flattened with underscores. Indexes count from 0, as the
-// program's tables do (tzolkin_sign 19 is Ahau, haab_month 18 is Uayeb);
-// the numbers count from 1, as the help and the window do (Ahau is day
-// sign 20, Uayeb month 19).
-inline constexpr std::array<std::string_view, 24> kCsvColumns = {
+// program's tables do (tzolkin_sign_index 19 is Ahau, haab_month_index 18
+// is Uayeb); the numbers count from 1, as the help and the window do (Ahau
+// is day sign 20, Uayeb month 19). The columns after moon_lunation came
+// later; those before keep their places. julian_date is the Julian Day at
+// 0 h, which julian_day repeats under a name no one reads as a date of
+// the Julian calendar.
+inline constexpr std::array<std::string_view, 37> kCsvColumns = {
     "date",
     "serial",
     "julian_date",
@@ -53,6 +57,19 @@ inline constexpr std::array<std::string_view, 24> kCsvColumns = {
     "moon_new_moon_date",
     "moon_new_moon_time",
     "moon_lunation",
+    "correlation",
+    "julian_day",
+    "lord_of_the_night_number",
+    "tzolkin_sign_index",
+    "haab_month_index",
+    "moon_new_moon_precision",
+    "moon_new_moon_error_hours",
+    "lunar_series_zero",
+    "lunar_series_d_e",
+    "lunar_series_c",
+    "lunar_series_c_head",
+    "lunar_series_x",
+    "lunar_series_a",
 };
 
 // The header line, each column name after `prefix` ("from_date,...").
@@ -61,8 +78,8 @@ std::string CsvHeader(std::string_view prefix = "");
 // Writes the CSV rows of days, each with its line end. The columns that
 // come from the 819-day station's day, the year bearer and the k'atun
 // ending stay the same for hundreds of days, so their text is made once
-// for each station, year and k'atun; the other columns are written afresh
-// for every row.
+// for each station, year and k'atun; the Moon's once a lunation; the other
+// columns are written afresh for every row.
 class CsvRowWriter {
 public:
   explicit CsvRowWriter(Spelling spelling) : spelling_(spelling) {}
@@ -71,10 +88,10 @@ public:
   std::string_view Row(const DayFields& day);
 
 private:
-  // A row is under 260 characters: dates of at most 12, numbers of at
-  // most 11 characters, and names of at most 11.
-  static constexpr std::size_t kMaxRowLength = 320;
-  static constexpr std::size_t kMaxPartLength = 128;
+  // A row is under 400 characters: dates of at most 12, numbers of at
+  // most 20 characters, and names of at most 15.
+  static constexpr std::size_t kMaxRowLength = 640;
+  static constexpr std::size_t kMaxPartLength = 160;
 
   Spelling spelling_;
   bool made_ = false;
@@ -84,11 +101,15 @@ private:
   std::size_t stationLength_ = 0;
   char tail_[kMaxPartLength];  // ",<direction>,<colour>,<year bearer>,<k'atun ending>\n"
   std::size_t tailLength_ = 0;
-  // ",<new moon's date>,<its time>,<lunation>\n", made once a lunation.
+  // ",<new moon's date>,<its time>,<lunation>,<correlation>,", made once a
+  // lunation, and ",<precision>,<error hours>,<the Lunar Series' zero>,".
   bool moonMade_ = false;
   std::int64_t moonMadeFor_ = 0;
+  std::int64_t correlationMadeFor_ = 0;
   char moon_[kMaxPartLength];
   std::size_t moonLength_ = 0;
+  char precision_[kMaxPartLength];
+  std::size_t precisionLength_ = 0;
 };
 
 // The JSON object of one day, on one line without its line end.
@@ -97,13 +118,16 @@ std::string JsonObject(const DayFields& day, Spelling spelling);
 // "9.18.0.0.0": a Long Count as its digits.
 std::string LongCountDigitsText(const LongCountDigits& digits);
 
-// "2000-01-06" and "18:14": the UT date and time of a day's last new moon.
+// "2000-01-06" and "18:14": the UT date and time of a day's last new moon
+// (to the hour outside the years the new moons are known to the minute).
 std::string NewMoonDateText(const DayFields& day);
 std::string NewMoonTimeText(const DayFields& day);
 
-// "4 Ahau" and "8 Cumku".
-std::string TzolkinDayText(const Tzolkin& tzolkin, Spelling spelling);
-std::string HaabDayText(const Haab& haab, Spelling spelling);
+// "conjunction", "first-crescent" or "last-visibility".
+std::string_view LunarZeroName(LunarZero zero);
+
+// "D/E 28 (E and 8 D) since the new moon; C 5 under head 2, X5; A 30".
+std::string LunarSeriesText(const LunarSeries& lunar);
 
 // Writes each day in the chosen format: its text as the command made it,
 // or its record; the CSV header goes out before the first row.
@@ -121,5 +145,16 @@ private:
   CsvRowWriter rows_;
   bool headerWritten_ = false;
 };
+
+// --verbose: a footer under text that names the correlation and the
+// calendar the days were reckoned with.
+inline constexpr OptionDescription kVerboseOption = {
+    "verbose", nullptr,
+    "with text, end with a line that names the correlation and the calendar\n"
+    "(JSON and CSV name them in every record)"};
+// "correlation 584283 (gmt); dates in the Gregorian calendar".
+std::string ReckoningFooter(const Reckoning& reckoning);
+// Writes the footer when --verbose asks for it and the format is text.
+void WriteFooter(Output& out, const CommandLine& line, Format format, const Reckoning& reckoning);
 
 }  // namespace quoravel::cli

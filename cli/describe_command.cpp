@@ -1,12 +1,12 @@
 // quoravel-cli describe DAY: everything the program knows of one day, on
-// one card for people.
+// one card for people, or as its record.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "calendar/today.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/day_lines.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
 
@@ -15,14 +15,18 @@ namespace quoravel::cli {
 namespace {
 
 constexpr ArgumentDescription kArguments[] = {
-    {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today)"},
+    {"DAY", "the day, from -9999-01-01 to 9999-12-31, in any form (default: today);\n"
+            "- reads one day a line from standard input"},
 };
 
-const OptionDescription kOptions[] = {kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kEraOption, kBearerOption};
+const OptionDescription kOptions[] = {kFormatOption,      kSpellingOption, kCalendarOption,
+                                      kCorrelationOption, kEraOption,      kBearerOption,
+                                      kVerboseOption};
 
 // "the current era", "the era that ended at the creation", ...
-std::string EraText(std::int64_t era) {
+std::string EraText(std::int64_t n) {
+  const std::int64_t era = LongCountEraOf(n);
+  if (n == 0) return "the creation, which the count of the current era starts from";
   if (era == 0) return "the current era";
   if (era > 0) return "the current era, after " + std::to_string(era * 20) + " Baktun";
   if (era == -1) return "the era that ended at the creation";
@@ -42,14 +46,20 @@ std::string DaysText(std::int64_t days) {
   return std::to_string(days) + (days == 1 ? " day" : " days");
 }
 
-int RunDescribe(const CommandLine& line, Output& out) {
-  const Spelling spelling = SpellingOf(line);
-  const Reckoning reckoning = ReckoningOf(line);
-  const std::int64_t julianDayNumber = DayArgumentOrToday(line, reckoning);
-  const DayFields day = DayFieldsOf(julianDayNumber, reckoning);
+// "18:14 UT", or where the new moons are known only to the hour "about
+// 14:00 UT (to the hour: it may be off by about 3 hours)".
+std::string NewMoonText(const DayFields& day) {
+  const std::string date = NewMoonDateText(day) + " ";
+  if (day.newMoonErrorHours == 0) return date + NewMoonTimeText(day) + " UT";
+  return date + "about " + NewMoonTimeText(day) + " UT (to the hour: it may be off by about " +
+         std::to_string(day.newMoonErrorHours) + (day.newMoonErrorHours == 1 ? " hour)" : " hours)");
+}
+
+std::string Card(const DayFields& day, const Reckoning& reckoning, Spelling spelling) {
   const MayaDate& maya = day.maya;
   const DayCycles& cycles = day.cycles;
   const std::int64_t n = maya.dayCount;
+  const std::int64_t julianDayNumber = day.julianDayNumber;
   const auto dateOf = [&](std::int64_t dayCount) {
     return DayText(dayCount + reckoning.correlation, reckoning.calendar);
   };
@@ -63,8 +73,8 @@ int RunDescribe(const CommandLine& line, Output& out) {
       {"Gregorian", DayText(julianDayNumber, CivilCalendar::Gregorian)},
       {"Julian", DayText(julianDayNumber, CivilCalendar::Julian)},
       {"Julian day number", std::to_string(julianDayNumber)},
-      {"Long Count", LongCountDigitsText(maya.longCount) + " (" + EraText(LongCountEraOf(n)) +
-                         "); day " + std::to_string(n) + " from the creation"},
+      {"Long Count", WrittenLongCountText(n) + " (" + EraText(n) + "); day " + std::to_string(n) +
+                         " from the creation"},
       {"Tzolkin", BothSpellings([&](Spelling s) { return TzolkinDayText(maya.tzolkin, s); })},
       {"Haab", BothSpellings([&](Spelling s) { return HaabDayText(maya.haab, s); })},
       {"Lord of the Night", "G" + std::to_string(maya.lord)},
@@ -77,38 +87,59 @@ int RunDescribe(const CommandLine& line, Output& out) {
            HaabDayText(MayaDateOf(cycles.bearer.dayCount).haab, spelling) + " " +
            dateOf(cycles.bearer.dayCount) + " (" + std::string(reckoning.bearers.name) + ")"},
       {"K'atun", "K'atun " + TzolkinDayText(cycles.katun.tzolkin, spelling) + ", ending " +
-                     LongCountDigitsText(cycles.katun.longCount) + " on " +
+                     WrittenLongCountText(cycles.katun.dayCount) + " on " +
                      dateOf(cycles.katun.dayCount) +
                      (cycles.katun.dayCount == n
                           ? ", this day"
                           : ", " + DaysText(cycles.katun.dayCount - n) + " after")},
-      {"Moon", DaysText(day.moon.age) + " old at 18:00 UT; new moon " + NewMoonDateText(day) +
-                   " " + NewMoonTimeText(day) + " UT, lunation " +
-                   std::to_string(day.moon.lunation) + " from the creation"},
+      {"Moon", DaysText(day.moon.age) + " old at 18:00 UT; new moon " + NewMoonText(day) +
+                   ", lunation " + std::to_string(day.moon.lunation) + " from the creation"},
+      {"Lunar Series", LunarSeriesText(day.lunar) + " (a model: see quoravel-cli help lunar)"},
   };
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.first.size());
+  std::string card;
   for (const auto& [label, value] : rows) {
-    out.Put(label + std::string(width + 2 - label.size(), ' ') + value + "\n");
+    card += label + std::string(width + 2 - label.size(), ' ') + value + "\n";
   }
-  return 0;
+  return card;
+}
+
+int RunDescribe(const CommandLine& line, Output& out) {
+  const Format format = FormatOf(line);
+  const Spelling spelling = SpellingOf(line);
+  const Reckoning reckoning = ReckoningOf(line);
+  DayWriter writer(out, format, spelling);
+  bool first = true;
+  const int status = ForEachDayOrToday(line.arguments, reckoning, [&](std::int64_t day) {
+    const DayFields fields = DayFieldsOf(day, reckoning);
+    writer.Write(fields, (first ? "" : "\n") + Card(fields, reckoning, spelling));
+    first = false;
+  });
+  WriteFooter(out, line, format, reckoning);
+  return status;
 }
 
 }  // namespace
 
 const CommandDescription kDescribeCommand = {
     "describe",
-    "describe [DAY] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] [--bearer B]",
+    "describe [DAY|-] [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
+    "[--bearer B] [--verbose]",
     "everything about a day on one card (default: today)",
     "Prints all of a day on one card for people: its Gregorian and Julian\n"
-    "dates and Julian day number, its Long Count with its era and its day\n"
-    "number from the creation, its Tzolkin and Haab dates in both spellings,\n"
-    "its Lord of the Night, the 819-day station it follows (with its\n"
-    "direction and colour), its year bearer, the k'atun it falls in, and the\n"
-    "Moon: its age in whole days at 18:00 UT (noon in the Maya area) since\n"
-    "the last new moon, that new moon's UT date and time, and the number of\n"
-    "its lunation from the creation (new moons after Meeus, Astronomical\n"
-    "Algorithms, chapter 49, with Delta T after Espenak and Meeus).\n",
+    "dates and Julian day number, its Long Count as written (the creation is\n"
+    "13.0.0.0.0) with its era and its day number from the creation, its\n"
+    "Tzolkin and Haab dates in both spellings, its Lord of the Night, the\n"
+    "819-day station it follows (with its direction and colour), its year\n"
+    "bearer, the k'atun it falls in, the Moon and the Lunar Series. The Moon:\n"
+    "its age in whole days at 18:00 UT (noon in the Maya area) since the last\n"
+    "new moon, that new moon's UT date and time, and the number of its\n"
+    "lunation from the creation (new moons after Meeus, Astronomical\n"
+    "Algorithms, chapter 49, with Delta T after Espenak and Meeus; to the\n"
+    "minute from -999 to 2999, elsewhere to the hour with the error to be\n"
+    "expected). The Lunar Series is lunar's model with its defaults. With\n"
+    "--format json or csv, the day's record, as date writes it.\n",
     kArguments,
     kOptions,
     0,

@@ -8,9 +8,10 @@
 #include "calendar/maya_date_text.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
-#include "cli/day_output.h"
 #include "calendar/long_count_days.h"
+#include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel::cli {
@@ -22,19 +23,19 @@ constexpr ArgumentDescription kArguments[] = {
                   "places above the Baktun (1.0.0.0.0.8) count from the creation"},
 };
 
-const OptionDescription kOptions[] = {kFromOption,    kToOption,          kFormatOption,
+const OptionDescription kOptions[] = {kFromOption,     kToOption,       kFormatOption,
                                       kSpellingOption, kCalendarOption, kCorrelationOption,
-                                      kEraOption, kBearerOption};
+                                      kEraOption,      kBearerOption,   kVerboseOption};
 
 int RunLongCount(const CommandLine& line, Output& out) {
   const Format format = FormatOf(line);
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string& text = line.arguments[0];
-  std::string error;
+  MayaDateProblem problem;
   MayaDatePattern pattern;
-  const auto longCount = ParseLongCountPattern(text, pattern.era, error);
-  if (!longCount) throw UsageError(error);
+  const auto longCount = ParseLongCountPattern(text, pattern.era, problem);
+  if (!longCount) throw UsageError(MayaDateProblemText(problem, spelling));
   pattern.longCount = *longCount;
   if (HasWildcard(pattern)) {
     throw UsageError(Quoted(text) + " has a *: match lists the dates of a Long Count with *");
@@ -53,6 +54,7 @@ int RunLongCount(const CommandLine& line, Output& out) {
     writer.Write(DayFieldsOf(julianDayNumber, reckoning),
                  DayText(julianDayNumber, reckoning.calendar) + "\n");
   }
+  WriteFooter(out, line, format, reckoning);
   return 0;
 }
 
@@ -61,15 +63,16 @@ int RunLongCount(const CommandLine& line, Output& out) {
 const CommandDescription kLongCountCommand = {
     "longcount",
     "longcount B.K.T.U.K [--from DAY] [--to DAY] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--era N] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B] [--verbose]",
     "every date of years -9999..9999 with a Long Count",
     "Prints every date from -9999-01-01 to 9999-12-31 (or from --from to --to)\n"
     "whose Long Count has these five digits, earliest first. From the creation\n"
     "on, the Baktun digit starts again at 0 after 19, so one Long Count names\n"
     "dates 2,880,000 days apart; before it, days are counted in eras of 13\n"
     "Baktun that end at the creation, as the inscriptions write them\n"
-    "(12.19.19.17.19 is the day before it). Exits with 1 when no day of the\n"
-    "span has the Long Count.\n",
+    "(12.19.19.17.19 is the day before it); 13.0.0.0.0 also names the day\n"
+    "that ends each of those eras, the creation among them. Exits with 1 when\n"
+    "no day of the span has the Long Count.\n",
     kArguments,
     kOptions,
     1,

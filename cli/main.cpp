@@ -14,6 +14,7 @@
 #include "cli/help_text.h"
 #include "cli/notes.h"
 #include "cli/output.h"
+#include "messages/message_line.h"
 #include "messages/typed_text.h"
 #include "quoravel_version.h"
 
@@ -86,7 +87,7 @@ void Report(const std::string& commandName, const char* message) {
   const std::string prefix = commandName.empty() || !FindCommand(commandName)
                                  ? "quoravel-cli: "
                                  : "quoravel-cli " + commandName + ": ";
-  std::fprintf(stderr, "%s%s\n", prefix.c_str(), message);
+  std::fprintf(stderr, "%s\n", MessageLine(prefix + message).c_str());
 }
 
 void ReportWriteError(const std::string& commandName, const WriteError& error) {

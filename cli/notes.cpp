@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <set>
 
+#include "messages/message_line.h"
+
 namespace quoravel::cli {
 
 namespace {
 
 struct NoteState {
+  std::string command = "quoravel-cli: ";
   std::string prefix = "quoravel-cli: note: ";
   bool quiet = false;
   std::set<std::string, std::less<>> topicsNoted;
@@ -21,14 +24,19 @@ NoteState& State() {
 }  // namespace
 
 void SetNoteCommand(const std::string& commandName) {
-  State().prefix = "quoravel-cli " + commandName + ": note: ";
+  State().command = "quoravel-cli " + commandName + ": ";
+  State().prefix = State().command + "note: ";
 }
 
 void SilenceNotes() { State().quiet = true; }
 
 void Note(const std::string& text) {
   if (State().quiet) return;
-  std::fprintf(stderr, "%s%s\n", State().prefix.c_str(), text.c_str());
+  std::fprintf(stderr, "%s\n", MessageLine(State().prefix + text).c_str());
+}
+
+void Complain(const std::string& text) {
+  std::fprintf(stderr, "%s\n", MessageLine(State().command + text).c_str());
 }
 
 void NoteOnce(std::string_view topic, const std::string& text) {

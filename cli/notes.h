@@ -15,6 +15,10 @@ void SilenceNotes();
 
 void Note(const std::string& text);
 
+// A problem that does not stop the command, such as one line of many that
+// is no day: "quoravel-cli date: line 3: ...". -q does not silence it.
+void Complain(const std::string& text);
+
 // A note on a topic ("era") that a command gives once however many of its
 // arguments call for it: the first is written, the others dropped.
 void NoteOnce(std::string_view topic, const std::string& text);

@@ -1,4 +1,4 @@
-// quoravel-cli render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K]
+// quoravel-cli render [DAY] --png FILE [--size WxH] [--substep K]
 // [--back] [--scale F | --fit WxH] [--style colour|print] [--sign-names]
 // [--numerals day-signs|bar-dot]: writes the picture exactly as the window
 // paints it, or as the window prints it.
@@ -27,10 +27,19 @@ namespace quoravel::cli {
 namespace {
 
 constexpr int kMaxSide = 16384;  // pixels of the written image, per side
+// Pixels of the written image in all: above this an image takes seconds
+// and gigabytes to draw and to write.
+constexpr double kMaxPixels = 100e6;
+
+// A worksheet's picture across A4's long side, 297 mm less margins of
+// 10 mm, at 300 dots an inch: its day-sign names some 30 pixels high.
+constexpr double kPrintScale = (297.0 - 2 * 10.0) / 25.4 * 300.0 / 984.0;
 
 constexpr ArgumentDescription kArguments[] = {
-    {"YYYY-MM-DD", "the day, from 0001-01-01 to 9999-12-31, the years the picture draws\n"
-                   "(default: today)"},
+    {"DAY", "the day, from 0001-01-01 to 9999-12-31 (Gregorian), the days the picture\n"
+            "draws, in any form Go to a day takes: a date (in the calendar of\n"
+            "--calendar), a Long Count with or without its Calendar Round, or\n"
+            "jdn:N (default: today)"},
 };
 
 // The sub-step range follows the window's count of sub-steps.
@@ -56,10 +65,11 @@ const OptionDescription kOptions[] = {
     {"numerals", "day-signs|bar-dot",
      "the Long Count glyph line's digits: day-signs, each digit as the day\n"
      "sign the window shows (the default), or bar-dot, as Maya numerals"},
+    kCalendarOption,
 };
 
 struct RenderOptions {
-  const char* dateText = nullptr;  // points into the command line
+  const char* dayText = nullptr;  // points into the command line
   std::string pngPath;
   int width = kPictureSize.width();
   int height = kPictureSize.height();
@@ -94,7 +104,7 @@ double ParseScale(const std::string& text) {
 
 RenderOptions ParseOptions(const CommandLine& line) {
   RenderOptions options;
-  if (!line.arguments.empty()) options.dateText = line.arguments[0].c_str();
+  if (!line.arguments.empty()) options.dayText = line.arguments[0].c_str();
   options.pngPath = PngTargetOf(line);
   if (const auto size = line.Value("size")) {
     const QSize parsed = ParseSize(*size, "--size");
@@ -133,8 +143,22 @@ RenderOptions ParseOptions(const CommandLine& line) {
   if (options.back && options.substep == 0) {
     throw UsageError("--back needs --substep K from 1 to " + kLastSubStep);
   }
+  // A worksheet drawn without a size of its own is drawn fit for A4.
+  if (options.style.print && !line.Value("size") && !line.Value("scale") && !options.fit) {
+    options.scale = kPrintScale;
+  }
   if (options.width * options.scale > kMaxSide || options.height * options.scale > kMaxSide) {
     throw UsageError("--size times --scale exceeds " + std::to_string(kMaxSide) + " pixels");
+  }
+  const QSize drawn = options.fit ? *options.fit
+                                  : QSize(qRound(options.width * options.scale),
+                                          qRound(options.height * options.scale));
+  if (static_cast<double>(drawn.width()) * drawn.height() > kMaxPixels) {
+    throw UsageError(SizeText(drawn.width(), drawn.height()) + " pixels would be " +
+                     std::to_string(static_cast<long long>(drawn.width()) * drawn.height() /
+                                    1000000) +
+                     " megapixels; render draws at most " +
+                     std::to_string(static_cast<int>(kMaxPixels / 1e6)) + " megapixels");
   }
   // Scene::Render makes an image of qRound(side * scale) pixels per side.
   if (!options.fit &&
@@ -149,7 +173,8 @@ RenderOptions ParseOptions(const CommandLine& line) {
 int RunRender(const CommandLine& line, Output& out) {
   const RenderOptions options = ParseOptions(line);
   const CivilDate date =
-      options.dateText ? ParsePictureDate(options.dateText) : DecodeDate(quoravel::Date());
+      options.dayText ? ParsePictureDay(options.dayText, ReckoningOf(line))
+                      : DecodeDate(quoravel::Date());
 
   CalendarState state;
   SetCalendarDate(state, date.year, date.month, date.day);
@@ -193,14 +218,16 @@ int RunRender(const CommandLine& line, Output& out) {
 
 const CommandDescription kRenderCommand = {
     "render",
-    "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH] "
-    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot]",
+    "render [DAY] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH] "
+    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot] [--calendar C]",
     "write the gear-train picture of a day as PNG",
     "Draws the picture of a day exactly as the window paints it, off screen,\n"
     "and writes it as PNG: at a size of the window's pixels and a scale, or\n"
     "with --fit the whole picture scaled to fill a desktop or a web page.\n"
-    "--style print draws it as a worksheet, black line art on white, and\n"
-    "--numerals bar-dot writes the Long Count line's digits as bars and dots.\n"
+    "--style print draws it as a worksheet, black line art on white, fit for\n"
+    "A4 at 300 dots an inch unless --size, --scale or --fit say otherwise,\n"
+    "and --numerals bar-dot writes the Long Count line's digits as bars and\n"
+    "dots. An image of more than 100 megapixels is refused.\n"
     "A file that exists keeps its owner and mode, and a link is written\n"
     "through to the file it names.\n",
     kArguments,

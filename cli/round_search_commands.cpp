@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calendar/maya_date.h"
-#include "calendar/maya_date_diagnosis.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
 #include "calendar/today.h"
@@ -12,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/day_output.h"
 #include "cli/output.h"
+#include "messages/calendar_problems.h"
 
 namespace quoravel::cli {
 
@@ -27,9 +27,9 @@ constexpr OptionDescription kCountOption = {
     "count", "N", "how many dates to list, 1 to 10000000 (default: 1)"};
 
 // The day a search starts from, then the options both directions share.
-std::array<OptionDescription, 8> SearchOptions(OptionDescription from) {
-  return {from, kCountOption, kFormatOption, kSpellingOption,
-          kCalendarOption, kCorrelationOption, kEraOption, kBearerOption};
+std::array<OptionDescription, 9> SearchOptions(OptionDescription from) {
+  return {from,           kCountOption,       kFormatOption, kSpellingOption, kCalendarOption,
+          kCorrelationOption, kEraOption,     kBearerOption, kVerboseOption};
 }
 
 const auto kNextOptions =
@@ -49,9 +49,9 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
   const Spelling spelling = SpellingOf(line);
   const Reckoning reckoning = ReckoningOf(line);
   const std::string text = line.Text();
-  std::string error;
-  const auto pattern = ParseRoundPattern(text, spelling, error);
-  if (!pattern) throw UsageError(error);
+  MayaDateProblem problem;
+  const auto pattern = ParseRoundPattern(text, problem);
+  if (!pattern) throw UsageError(MayaDateProblemText(problem, spelling));
   if (const auto never = NeverFitsMessage(text, *pattern, spelling)) throw UsageError(*never);
 
   const auto countText = line.Value("count");
@@ -73,6 +73,7 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
                  MayaDateText(maya, spelling) + " " + DayText(day, reckoning.calendar) + "\n");
     ++found;
   }
+  WriteFooter(out, line, format, reckoning);
   if (found < wanted) {
     throw CliError("found " + std::to_string(found) + " of " + std::to_string(wanted) +
                    " dates asked for; the range " + (later ? "ends at " : "starts at ") +
@@ -94,7 +95,7 @@ int RunPrevious(const CommandLine& line, Output& out) {
 const CommandDescription kNextCommand = {
     "next",
     "next ROUND [--after DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--era N] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B] [--verbose]",
     "the days after a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the first N days strictly after a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, earliest first, each as match prints it:\n"
@@ -111,7 +112,7 @@ const CommandDescription kNextCommand = {
 const CommandDescription kPreviousCommand = {
     "previous",
     "previous ROUND [--before DAY] [--count N] [--format F] [--spelling S] [--calendar C] "
-    "[--correlation VALUE] [--era N] [--bearer B]",
+    "[--correlation VALUE] [--era N] [--bearer B] [--verbose]",
     "the days before a date with a Calendar Round, Tzolkin or Haab date",
     "Prints the last N days strictly before a day that carry a Calendar Round,\n"
     "a Tzolkin date or a Haab date, latest first, each as match prints it.\n"

@@ -18,10 +18,13 @@ constexpr ArgumentDescription kArguments[] = {
 };
 
 constexpr OptionDescription kTableFormatOption = {
-    "format", "csv|json", "csv, a header and one row per day (the default), or json, JSON Lines"};
+    "format", "csv|json|text",
+    "csv, a header and one row per day (the default); json, JSON Lines; or\n"
+    "text, a line per day as match prints it"};
 
 const OptionDescription kOptions[] = {kTableFormatOption, kSpellingOption, kCalendarOption,
-                                      kCorrelationOption, kEraOption, kBearerOption};
+                                      kCorrelationOption, kEraOption,      kBearerOption,
+                                      kVerboseOption};
 
 int RunTable(const CommandLine& line, Output& out) {
   const Spelling spelling = SpellingOf(line);
@@ -30,12 +33,21 @@ int RunTable(const CommandLine& line, Output& out) {
   const std::int64_t last = ParseDayArgument(line.arguments[1], reckoning);
   if (first > last) throw UsageError("FROM must not be later than TO");
 
-  const auto format = line.Value(kTableFormatOption.name);
-  if (format && *format != "csv" && *format != "json") {
-    throw UsageError("--format takes csv or json, not " + Quoted(*format));
+  const auto value = line.Value(kTableFormatOption.name);
+  if (value && *value != "csv" && *value != "json" && *value != "text") {
+    throw UsageError("--format takes csv, json or text, not " + Quoted(*value));
   }
-  DayWriter writer(out, format && *format == "json" ? Format::Json : Format::Csv, spelling);
-  for (std::int64_t day = first; day <= last; ++day) writer.Write(DayFieldsOf(day, reckoning), {});
+  const Format format = !value || *value == "csv" ? Format::Csv
+                        : *value == "json"        ? Format::Json
+                                                  : Format::Text;
+  DayWriter writer(out, format, spelling);
+  for (std::int64_t day = first; day <= last; ++day) {
+    const DayFields fields = DayFieldsOf(day, reckoning);
+    writer.Write(fields, format != Format::Text ? std::string()
+                                                : MayaDateText(fields.maya, spelling) + " " +
+                                                      DayText(day, reckoning.calendar) + "\n");
+  }
+  WriteFooter(out, line, format, reckoning);
   return 0;
 }
 
@@ -44,8 +56,8 @@ int RunTable(const CommandLine& line, Output& out) {
 const CommandDescription kTableCommand = {
     "table",
     "table FROM TO [--format F] [--spelling S] [--calendar C] [--correlation VALUE] [--era N] "
-    "[--bearer B]",
-    "one record per day from FROM to TO, CSV or JSON",
+    "[--bearer B] [--verbose]",
+    "one record per day from FROM to TO, CSV, JSON or text",
     "Prints one CSV row per day from FROM to TO inclusive, with a header:\n"
     "the date, its serial (days from 1899-12-30), its Julian date at 0 h,\n"
     "the Tzolkin and Haab dates, the Long Count, the Lord of the Night, the\n"
@@ -57,8 +69,14 @@ const CommandDescription kTableCommand = {
     "month numbered from 1 (Ahau 20, Uayeb 19; the tzolkin and haab columns\n"
     "name them), and the Moon (its age in whole days at 18:00 UT since the\n"
     "last new moon, that new moon's UT date and time, and its lunation from\n"
-    "the creation). FROM and TO are days in any form. With --format json,\n"
-    "JSON Lines, one object per day, as date --format json writes them.\n",
+    "the creation); then the correlation, the Julian Day again as julian_day,\n"
+    "the Lord's number, the day sign and month as indexes from 0, how\n"
+    "precise the new moon is (minute, or hour with the hours it may be off),\n"
+    "and the Lunar Series (lunar's model with its defaults). The Long Count\n"
+    "is written with all its places (13.0.0.0.0 for the creation). FROM and\n"
+    "TO are days in any form. With --format json, JSON Lines, one object per\n"
+    "day, as date --format json writes them; with --format text, a line per\n"
+    "day, as match prints it.\n",
     kArguments,
     kOptions,
     2,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/maya_date.h"
+#include "calendar/maya_date_text.h"
 #include "picture/date_text.h"
 #include "picture/gear_outline.h"
 #include "picture/text_styles.h"
@@ -20,12 +21,11 @@ std::int32_t RightAligned(std::int32_t width, double textWidth) {
 }
 
 QString TzolkinText(std::int32_t number, std::int32_t sign) {
-  return QStringLiteral("Tzolkin ") + QString::number(number) + u' ' +
-         QString::fromLatin1(TzolkinNames[sign]);
+  return QString::fromStdString(TzolkinReadOut({number, sign}));
 }
 
 QString HaabText(std::int32_t day, std::int32_t month) {
-  return QStringLiteral("Haab ") + QString::number(day) + u' ' + QString::fromLatin1(HaabNames[month]);
+  return QString::fromStdString(HaabReadOut({day, month}));
 }
 
 // The ink of the widest of `texts` placed with its cell's top-left at the

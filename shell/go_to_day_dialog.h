@@ -1,12 +1,15 @@
 #pragma once
 // "Go to a day": one field that takes a day in every form the command line
 // takes (YYYY-MM-DD, a Long Count with or without its Calendar Round, or
-// jdn:N), read by the same grammar, and the calendar a date YYYY-MM-DD is
-// written in. A day the picture cannot show, or text that is no day, is
-// refused in the dialog with one line in the window's language, and the
-// dialog stays open for the text to be mended.
+// jdn:N), read by the same grammar, and besides them a date in the short
+// form the window's language writes (21.12.2012 in German, 12/21/2012 in
+// US English); and the calendar a date is written in. A day the picture
+// cannot show, or text that is no day, is refused in the dialog with one
+// line in the window's language that names the reason, and the dialog
+// stays open for the text to be mended.
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -26,10 +29,11 @@ struct ChosenDay {
   QString refusal;
 };
 
-// Reads `text` (blanks around it ignored) with a date YYYY-MM-DD in
-// `calendar`, Gregorian or Julian, and Long Counts by the window's
-// correlation.
-ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar);
+// Reads `text` (blanks around it ignored) with a date in `calendar`,
+// Gregorian or Julian, written YYYY-MM-DD or in the locale's short form,
+// and Long Counts by the window's correlation.
+ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar,
+                        const QLocale& locale = QLocale());
 
 class GoToDayDialog : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(GoToDayDialog)
@@ -50,6 +54,11 @@ public:
   QDialogButtonBox* buttons;
 
 private:
+  CivilCalendar ChosenCalendar() const;
+  // The example in the empty field: Pakal's accession in the chosen
+  // calendar, as a date and as a Long Count, and its day number.
+  void ShowExample();
+
   std::optional<CivilDate> chosen_;
 };
 

@@ -22,7 +22,6 @@ QString BothSpellings(std::string_view colonial, std::string_view modern) {
   return Latin1(colonial) + QStringLiteral(" (") + Latin1(modern) + u')';
 }
 
-constexpr const char* kLongCountUnits[] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "calendar/day_reading.h"
 #include "calendar/iso_date.h"
+#include "messages/calendar_problems.h"
 #include "messages/typed_text.h"
 
 namespace quoravel {

@@ -21,6 +21,105 @@
     </message>
 </context>
 <context>
+    <name>DayMessages</name>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>eine Stelle über dem Baktun</source>
+        <translation>a place above the Baktun</translation>
+    </message>
+    <message>
+        <source>die Zahl des Tzolkin-Datums</source>
+        <translation>the number of the Tzolkin date</translation>
+    </message>
+    <message>
+        <source>ein Tag des Monats %1</source>
+        <translation>a day of the month %1</translation>
+    </message>
+    <message>
+        <source>ein Haab-Tag</source>
+        <translation>a Haab day</translation>
+    </message>
+    <message>
+        <source>der Herr der Nacht</source>
+        <translation>the Lord of the Night</translation>
+    </message>
+    <message>
+        <source>„%1“: „%2“ ist keine Zahl</source>
+        <translation>&apos;%1&apos;: &apos;%2&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>„%1“: %2 geht von %3 bis %4; „%5“ ist zu groß</source>
+        <translation>&apos;%1&apos;: %2 runs from %3 to %4; &apos;%5&apos; is too large</translation>
+    </message>
+    <message>
+        <source>„%1“: %2 geht von %3 bis %4, nicht „%5“</source>
+        <translation>&apos;%1&apos;: %2 runs from %3 to %4, not &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Tageszeichen „%2“ gibt es nicht; gemeint ist wohl %3</source>
+        <translation>&apos;%1&apos;: there is no day sign &apos;%2&apos;; perhaps %3 is meant</translation>
+    </message>
+    <message>
+        <source>„%1“: einen Monat „%2“ gibt es nicht; gemeint ist wohl %3</source>
+        <translation>&apos;%1&apos;: there is no month &apos;%2&apos;; perhaps %3 is meant</translation>
+    </message>
+    <message>
+        <source>„%1“: das Tzolkin-Datum steht vor dem Haab-Datum, und jedes nur einmal</source>
+        <translation>&apos;%1&apos;: the Tzolkin date comes before the Haab date, and each only once</translation>
+    </message>
+    <message>
+        <source>„%1“: der Herr der Nacht ist G1 bis G9, nicht „%2“</source>
+        <translation>&apos;%1&apos;: the Lord of the Night is G1 to G9, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“: die Stellen über dem Baktun nehmen nur Ziffern</source>
+        <translation>&apos;%1&apos;: the places above the Baktun take digits only</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
+        <translation>&apos;%1&apos; is not a Long Count: five places such as 9.9.2.4.8 (the Uinal 0 to 17, the others 0 to 19), optionally with a Calendar Round such as 5 Lamat 1 Mol</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
+        <translation>&apos;%1&apos; is not between 0001-01-01 and 9999-12-31 (Gregorian), the days the picture shows</translation>
+    </message>
+    <message>
+        <source>„%1“ ist die Schöpfung, der 11. August 3114 v. Chr. (-3113-08-11); das Bild zeigt nur die Jahre 1 bis 9999</source>
+        <translation>&apos;%1&apos; is the creation, 11 August 3114 BC (-3113-08-11); the picture shows the years 1 to 9999 only</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Tag: möglich sind ein Datum wie %2 oder JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
+        <translation>&apos;%1&apos; is not a day: write a date such as %2 or YYYY-MM-DD, a Long Count such as 9.9.2.4.8, also with its Calendar Round (9.9.2.4.8 5 Lamat 1 Mol), or jdn: and a Julian day number</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
+        <translation>The day &apos;%1&apos; does not exist in the Julian calendar</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
+        <translation>The day &apos;%1&apos; does not exist in the Gregorian calendar</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa %2</source>
+        <translation>&apos;%1&apos;: a date is written YYYY-MM-DD, such as %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
+        <translation>&apos;%1&apos; is not a Julian day number: jdn: takes a whole number, such as jdn:1945891</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
+        <translation>&apos;%1&apos; has a *, but a day needs every digit and name</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keinen Tag: die Lange Zählung %2 fällt auf %3</source>
+        <translation>&apos;%1&apos; names no day: the Long Count %2 falls on %3</translation>
+    </message>
+</context>
+<context>
     <name>EntryMessages</name>
     <message>
         <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
@@ -29,6 +128,10 @@
     <message>
         <source>Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
         <translation>The year %1 is not between 1 and 9999; the date stays as it was</translation>
+    </message>
+    <message>
+        <source>Das Jahr „%1“ steht für %2 und liegt damit nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
+        <translation>The year &apos;%1&apos; stands for %2, which is not between 1 and 9999; the date stays as it was</translation>
     </message>
 </context>
 <context>
@@ -117,52 +220,12 @@
 <context>
     <name>GoToDayDialog</name>
     <message>
-        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
-        <translation>&apos;%1&apos; is not between 0001-01-01 and 9999-12-31 (Gregorian), the days the picture shows</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Tag: möglich sind ein Datum JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
-        <translation>&apos;%1&apos; is not a day: write a date YYYY-MM-DD, a Long Count such as 9.9.2.4.8, also with its Calendar Round (9.9.2.4.8 5 Lamat 1 Mol), or jdn: and a Julian day number</translation>
-    </message>
-    <message>
-        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
-        <translation>The day &apos;%1&apos; does not exist in the Julian calendar</translation>
-    </message>
-    <message>
-        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
-        <translation>The day &apos;%1&apos; does not exist in the Gregorian calendar</translation>
-    </message>
-    <message>
-        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa 0615-07-24</source>
-        <translation>&apos;%1&apos;: a date is written YYYY-MM-DD, such as 0615-07-24</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
-        <translation>&apos;%1&apos; is not a Julian day number: jdn: takes a whole number, such as jdn:1945891</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
-        <translation>&apos;%1&apos; is not a Long Count: five places such as 9.9.2.4.8 (the Uinal 0 to 17, the others 0 to 19), optionally with a Calendar Round such as 5 Lamat 1 Mol</translation>
-    </message>
-    <message>
-        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
-        <translation>&apos;%1&apos; has a *, but a day needs every digit and name</translation>
-    </message>
-    <message>
-        <source>„%1“ nennt keinen Tag: kein Tag mit der Langen Zählung %2 hat diese Kalenderrunde</source>
-        <translation>&apos;%1&apos; names no day: no day of the Long Count %2 has this Calendar Round</translation>
-    </message>
-    <message>
         <source>Gehe zu Tag</source>
         <translation>Go to a day</translation>
     </message>
     <message>
         <source>&amp;Tag:</source>
         <translation>&amp;Day:</translation>
-    </message>
-    <message>
-        <source>Ein Datum JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
-        <translation>A date YYYY-MM-DD, a Long Count (also with its Calendar Round) or jdn: and a Julian day number</translation>
     </message>
     <message>
         <source>Gregorianisch</source>
@@ -173,12 +236,16 @@
         <translation>Julian</translation>
     </message>
     <message>
-        <source>Der Kalender eines Datums JJJJ-MM-TT</source>
-        <translation>The calendar of a date YYYY-MM-DD</translation>
-    </message>
-    <message>
         <source>Kalender</source>
         <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
+        <translation>A date such as %1 or YYYY-MM-DD, a Long Count (also with its Calendar Round) or jdn: and a Julian day number</translation>
+    </message>
+    <message>
+        <source>Der Kalender, in dem ein Datum geschrieben ist</source>
+        <translation>The calendar a date is written in</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,105 @@
     </message>
 </context>
 <context>
+    <name>DayMessages</name>
+    <message>
+        <source> oder </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>eine Stelle über dem Baktun</source>
+        <translation>una posición sobre el Baktun</translation>
+    </message>
+    <message>
+        <source>die Zahl des Tzolkin-Datums</source>
+        <translation>el número de la fecha Tzolkin</translation>
+    </message>
+    <message>
+        <source>ein Tag des Monats %1</source>
+        <translation>un día del mes %1</translation>
+    </message>
+    <message>
+        <source>ein Haab-Tag</source>
+        <translation>un día Haab</translation>
+    </message>
+    <message>
+        <source>der Herr der Nacht</source>
+        <translation>el Señor de la Noche</translation>
+    </message>
+    <message>
+        <source>„%1“: „%2“ ist keine Zahl</source>
+        <translation>&apos;%1&apos;: &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>„%1“: %2 geht von %3 bis %4; „%5“ ist zu groß</source>
+        <translation>&apos;%1&apos;: %2 va de %3 a %4; &apos;%5&apos; es demasiado grande</translation>
+    </message>
+    <message>
+        <source>„%1“: %2 geht von %3 bis %4, nicht „%5“</source>
+        <translation>&apos;%1&apos;: %2 va de %3 a %4, no &apos;%5&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Tageszeichen „%2“ gibt es nicht; gemeint ist wohl %3</source>
+        <translation>&apos;%1&apos;: no existe el signo de día &apos;%2&apos;; quizá se quiere decir %3</translation>
+    </message>
+    <message>
+        <source>„%1“: einen Monat „%2“ gibt es nicht; gemeint ist wohl %3</source>
+        <translation>&apos;%1&apos;: no existe el mes &apos;%2&apos;; quizá se quiere decir %3</translation>
+    </message>
+    <message>
+        <source>„%1“: das Tzolkin-Datum steht vor dem Haab-Datum, und jedes nur einmal</source>
+        <translation>&apos;%1&apos;: la fecha Tzolkin va antes de la fecha Haab, y cada una solo una vez</translation>
+    </message>
+    <message>
+        <source>„%1“: der Herr der Nacht ist G1 bis G9, nicht „%2“</source>
+        <translation>&apos;%1&apos;: el Señor de la Noche es G1 a G9, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“: die Stellen über dem Baktun nehmen nur Ziffern</source>
+        <translation>&apos;%1&apos;: las posiciones sobre el Baktun solo llevan cifras</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
+        <translation>&apos;%1&apos; no es una Cuenta Larga: cinco posiciones como 9.9.2.4.8 (el uinal de 0 a 17, las demás de 0 a 19), si se quiere con una Rueda Calendárica como 5 Lamat 1 Mol</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
+        <translation>&apos;%1&apos; no está entre 0001-01-01 y 9999-12-31 (gregoriano), los días que muestra la imagen</translation>
+    </message>
+    <message>
+        <source>„%1“ ist die Schöpfung, der 11. August 3114 v. Chr. (-3113-08-11); das Bild zeigt nur die Jahre 1 bis 9999</source>
+        <translation>&apos;%1&apos; es la creación, el 11 de agosto de 3114 a. C. (-3113-08-11); la imagen muestra solo los años 1 a 9999</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Tag: möglich sind ein Datum wie %2 oder JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
+        <translation>&apos;%1&apos; no es un día: se escribe una fecha como %2 o AAAA-MM-DD, una Cuenta Larga como 9.9.2.4.8, también con su Rueda Calendárica (9.9.2.4.8 5 Lamat 1 Mol), o jdn: y un número de día juliano</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
+        <translation>El día &apos;%1&apos; no existe en el calendario juliano</translation>
+    </message>
+    <message>
+        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
+        <translation>El día &apos;%1&apos; no existe en el calendario gregoriano</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa %2</source>
+        <translation>&apos;%1&apos;: una fecha se escribe AAAA-MM-DD, por ejemplo %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
+        <translation>&apos;%1&apos; no es un número de día juliano: jdn: lleva un número entero, como jdn:1945891</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
+        <translation>&apos;%1&apos; tiene un *, pero un día necesita cada cifra y cada nombre</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keinen Tag: die Lange Zählung %2 fällt auf %3</source>
+        <translation>&apos;%1&apos; no nombra ningún día: la Cuenta Larga %2 cae en %3</translation>
+    </message>
+</context>
+<context>
     <name>EntryMessages</name>
     <message>
         <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
@@ -29,6 +128,10 @@
     <message>
         <source>Das Jahr %1 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
         <translation>El año %1 no está entre 1 y 9999; la fecha queda como estaba</translation>
+    </message>
+    <message>
+        <source>Das Jahr „%1“ steht für %2 und liegt damit nicht zwischen 1 und 9999; das Datum bleibt, wie es war</source>
+        <translation>El año &apos;%1&apos; vale %2, que no está entre 1 y 9999; la fecha queda como estaba</translation>
     </message>
 </context>
 <context>
@@ -117,52 +220,12 @@
 <context>
     <name>GoToDayDialog</name>
     <message>
-        <source>„%1“ liegt nicht zwischen 0001-01-01 und 9999-12-31 (gregorianisch), den Tagen, die das Bild zeigt</source>
-        <translation>&apos;%1&apos; no está entre 0001-01-01 y 9999-12-31 (gregoriano), los días que muestra la imagen</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Tag: möglich sind ein Datum JJJJ-MM-TT, eine Lange Zählung wie 9.9.2.4.8, auch mit Kalenderrunde (9.9.2.4.8 5 Lamat 1 Mol), und jdn: mit einer julianischen Tageszahl</source>
-        <translation>&apos;%1&apos; no es un día: se escribe una fecha AAAA-MM-DD, una Cuenta Larga como 9.9.2.4.8, también con su Rueda Calendárica (9.9.2.4.8 5 Lamat 1 Mol), o jdn: y un número de día juliano</translation>
-    </message>
-    <message>
-        <source>Den Tag „%1“ gibt es im julianischen Kalender nicht</source>
-        <translation>El día &apos;%1&apos; no existe en el calendario juliano</translation>
-    </message>
-    <message>
-        <source>Den Tag „%1“ gibt es im gregorianischen Kalender nicht</source>
-        <translation>El día &apos;%1&apos; no existe en el calendario gregoriano</translation>
-    </message>
-    <message>
-        <source>„%1“: ein Datum wird JJJJ-MM-TT geschrieben, etwa 0615-07-24</source>
-        <translation>&apos;%1&apos;: una fecha se escribe AAAA-MM-DD, como 0615-07-24</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine julianische Tageszahl: nach jdn: steht eine ganze Zahl, etwa jdn:1945891</source>
-        <translation>&apos;%1&apos; no es un número de día juliano: jdn: lleva un número entero, como jdn:1945891</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine Lange Zählung: fünf Stellen wie 9.9.2.4.8 (Uinal 0 bis 17, die anderen 0 bis 19), wahlweise mit Kalenderrunde wie 5 Lamat 1 Mol</source>
-        <translation>&apos;%1&apos; no es una Cuenta Larga: cinco posiciones como 9.9.2.4.8 (el uinal de 0 a 17, las demás de 0 a 19), si se quiere con una Rueda Calendárica como 5 Lamat 1 Mol</translation>
-    </message>
-    <message>
-        <source>„%1“ enthält ein *, aber ein Tag braucht jede Ziffer und jeden Namen</source>
-        <translation>&apos;%1&apos; tiene un *, pero un día necesita cada cifra y cada nombre</translation>
-    </message>
-    <message>
-        <source>„%1“ nennt keinen Tag: kein Tag mit der Langen Zählung %2 hat diese Kalenderrunde</source>
-        <translation>&apos;%1&apos; no nombra ningún día: ningún día de la Cuenta Larga %2 tiene esta Rueda Calendárica</translation>
-    </message>
-    <message>
         <source>Gehe zu Tag</source>
         <translation>Ir a un día</translation>
     </message>
     <message>
         <source>&amp;Tag:</source>
         <translation>&amp;Día:</translation>
-    </message>
-    <message>
-        <source>Ein Datum JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
-        <translation>Una fecha AAAA-MM-DD, una Cuenta Larga (también con su Rueda Calendárica) o jdn: y un número de día juliano</translation>
     </message>
     <message>
         <source>Gregorianisch</source>
@@ -173,12 +236,16 @@
         <translation>Juliano</translation>
     </message>
     <message>
-        <source>Der Kalender eines Datums JJJJ-MM-TT</source>
-        <translation>El calendario de una fecha AAAA-MM-DD</translation>
-    </message>
-    <message>
         <source>Kalender</source>
         <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
+        <translation>Una fecha como %1 o AAAA-MM-DD, una Cuenta Larga (también con su Rueda Calendárica) o jdn: y un número de día juliano</translation>
+    </message>
+    <message>
+        <source>Der Kalender, in dem ein Datum geschrieben ist</source>
+        <translation>El calendario en que está escrita una fecha</translation>
     </message>
 </context>
 <context>

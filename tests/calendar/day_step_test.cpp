@@ -131,23 +131,23 @@ TEST(AcceptTypedDate, ClampsShowsAndCommits) {
 
 TEST(AcceptTypedDate, TheFirstEntryThatIsNoNumberStopsEverything) {
   const struct {
-    const char *day, *month, *year, *message;
+    const char *day, *month, *year, *refused;
     EntryField field;
   } cases[] = {
-      {"abc", "x", "y", "'abc' is not a valid integer value", EntryField::Day},
-      {"5", "1.5", "y", "'1.5' is not a valid integer value", EntryField::Month},
-      {"5", "6", "", "'' is not a valid integer value", EntryField::Year},
+      {"abc", "x", "y", "abc", EntryField::Day},
+      {"5", "1.5", "y", "1.5", EntryField::Month},
+      {"5", "6", "", "", EntryField::Year},
   };
   for (const auto& c : cases) {
     CalendarState s = StateOn({2012, 12, 21});
     const CalendarState before = s;
     try {
       AcceptTypedDate(s, c.day, c.month, c.year, [](const CivilDate&) { ADD_FAILURE(); });
-      ADD_FAILURE() << "accepted " << c.message;
+      ADD_FAILURE() << "accepted " << c.refused;
     } catch (const EntryError& e) {
-      EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.echoed(), c.refused);
       EXPECT_EQ(e.problem(), EntryProblem::NotAWholeNumber);
-      EXPECT_EQ(e.field(), c.field) << c.message;
+      EXPECT_EQ(e.field(), c.field) << c.refused;
     }
     EXPECT_EQ(DateOf(s), DateOf(before));
     EXPECT_EQ(s.JulianDate, before.JulianDate);
@@ -162,12 +162,21 @@ TEST(AcceptTypedDate, AYearBeyond9999IsShownClampedThenRefused) {
     AcceptTypedDate(s, "31", "2", "10000", [&](const CivilDate& d) { shown = d; });
     ADD_FAILURE() << "accepted the year 10000";
   } catch (const EntryError& e) {
-    EXPECT_STREQ(e.what(), "Invalid argument to date encode");
     EXPECT_EQ(e.problem(), EntryProblem::YearBeyondRange);
     EXPECT_EQ(e.field(), EntryField::Year);
     EXPECT_EQ(e.echoed(), "10000");
+    EXPECT_EQ(e.used(), 10000);
   }
   EXPECT_EQ(shown, (CivilDate{10000, 2, 29}));
+  // What was typed and what it was taken as differ where the low 16 bits
+  // make a year of their own.
+  try {
+    AcceptTypedDate(s, "1", "1", "-1", [](const CivilDate&) {});
+    ADD_FAILURE() << "accepted the year -1";
+  } catch (const EntryError& e) {
+    EXPECT_EQ(e.echoed(), "-1");
+    EXPECT_EQ(e.used(), 65535);
+  }
   EXPECT_EQ(DateOf(s), DateOf(before));
   EXPECT_EQ(s.GearAngle, before.GearAngle);
   EXPECT_EQ(s.TzolkinNumber, before.TzolkinNumber);

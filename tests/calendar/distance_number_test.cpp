@@ -14,37 +14,44 @@ TEST(DistanceNumber, ReadsPlacesLowestLastWithASign) {
       {"+12.9.8", 4508},        {"12.9.8", 4508},       {"-2.4.7", -807},
       {"+5", 5},                {"0.0", 0},             {"1.0.0.0.0", 144000},
       {"-19.19.19.17.19", -2879999}, {"+50.0.0.0.0", 7200000},
+      {"+1.0.0.0.0.8", 2880008},     {"\xE2\x88\x92" "1.0.0.0.0.0", -2880000},
+      {"1.0.0.0.0.0.0", 57600000},
   };
   for (const Case& c : kCases) {
-    std::string error;
-    EXPECT_EQ(ParseDistanceNumber(c.text, error), c.days) << c.text << ": " << error;
+    DistanceProblem problem;
+    EXPECT_EQ(ParseDistanceNumber(c.text, problem), c.days) << c.text;
   }
 }
 
 TEST(DistanceNumber, RefusesWhatNoInscriptionWrites) {
+  using Range = CountPlaceProblem::Kind;
   struct Case {
     const char* text;
-    const char* error;
+    bool notADistance;
+    Range range;
+    const char* unit;
   };
-  constexpr Case kCases[] = {
-      {"+12.18.8", "Uinal runs from 0 to 17, not '18'"},
-      {"+20", "Kin runs from 0 to 19, not '20'"},
-      {"100.0.0.0.0", "Baktun runs from 0 to 99, not '100'"},
-      {"+1.2.3.4.5.6", "'+1.2.3.4.5.6' is not a distance number such as +12.9.8 or -2.4.7 "
-                       "(lowest place last, up to five places)"},
-      {"+12..8", "'+12..8' is not a distance number such as +12.9.8 or -2.4.7 (lowest place "
-                 "last, up to five places)"},
-      {"", "'' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to "
-           "five places)"},
-      {"+-5", "'+-5' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, "
-              "up to five places)"},
-      {"+1.x", "'x' is not a number"},
-      {"+99999999999999999999.0", "Uinal runs from 0 to 17; '99999999999999999999' is too large"},
+  const Case kCases[] = {
+      {"+12.18.8", false, Range::OutOfRange, "Uinal"},
+      {"+20", false, Range::OutOfRange, "Kin"},
+      {"100.0.0.0.0", false, Range::OutOfRange, "Baktun"},
+      {"+1.2.3.4.5.6.7.8.9.10", true, {}, ""},
+      {"+20.0.0.0.0.0", false, Range::OutOfRange, "Pictun"},
+      {"+1.20.0.0.0.0", false, Range::OutOfRange, "Baktun"},
+      {"+12..8", true, {}, ""},
+      {"", true, {}, ""},
+      {"+-5", true, {}, ""},
+      {"+1.x", false, Range::NotANumber, "Kin"},
+      {"+99999999999999999999.0", false, Range::TooLarge, "Uinal"},
   };
   for (const Case& c : kCases) {
-    std::string error;
-    EXPECT_EQ(ParseDistanceNumber(c.text, error), std::nullopt) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
+    DistanceProblem problem;
+    EXPECT_EQ(ParseDistanceNumber(c.text, problem), std::nullopt) << c.text;
+    EXPECT_EQ(problem.notADistance, c.notADistance) << c.text;
+    EXPECT_EQ(problem.typed, c.text) << c.text;
+    if (c.notADistance) continue;
+    EXPECT_EQ(problem.place.kind, c.range) << c.text;
+    EXPECT_STREQ(LongCountUnitName(problem.place.place.unit), c.unit) << c.text;
   }
 }
 
@@ -55,12 +62,13 @@ TEST(DistanceNumber, WritesTheFewestPlacesAndReadsBackTheSame) {
   };
   constexpr Case kCases[] = {
       {4508, "12.9.8"}, {-807, "-2.4.7"},       {5, "0.5"},
-      {0, "0.0"},       {144000, "1.0.0.0.0"}, {7304059, "50.14.9.0.19"},
+      {0, "0.0"},       {144000, "1.0.0.0.0"}, {7304059, "2.10.14.9.0.19"},
+      {-2880008, "-1.0.0.0.0.8"}, {2879999, "19.19.19.17.19"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(DistanceNumberText(c.days), c.text);
-    std::string error;
-    EXPECT_EQ(ParseDistanceNumber(DistanceNumberText(c.days), error), c.days) << c.text;
+    DistanceProblem problem;
+    EXPECT_EQ(ParseDistanceNumber(DistanceNumberText(c.days), problem), c.days) << c.text;
   }
 }
 

@@ -14,22 +14,17 @@
 namespace quoravel {
 namespace {
 
-std::optional<std::int32_t> ReferenceParse(const std::string& text) {
+// The number's value (the texts are short enough for 64 bits) modulo 65536.
+std::optional<std::uint16_t> ReferenceParse(const std::string& text) {
   static const std::regex decimal(R"( *([+-]?)([0-9]+))");
-  static const std::regex hex(R"( *(\$|x|X|0x|0X)([0-9a-fA-F]{1,8}))");
+  static const std::regex hex(R"( *(\$|x|X|0x|0X)([0-9a-fA-F]+))");
   std::smatch m;
+  const auto lowBits = [](long long v) { return static_cast<std::uint16_t>(((v % 65536) + 65536) % 65536); };
   if (std::regex_match(text, m, decimal)) {
-    std::string digits = m[2].str();
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    if (digits.size() > 10) return std::nullopt;
-    long long v = std::stoll(digits);
-    if (m[1].str() == "-") v = -v;
-    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(v);
+    const long long v = std::stoll(m[2].str());
+    return lowBits(m[1].str() == "-" ? -v : v);
   }
-  if (std::regex_match(text, m, hex)) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::stoul(m[2].str(), nullptr, 16)));
-  }
+  if (std::regex_match(text, m, hex)) return lowBits(std::stoll(m[2].str(), nullptr, 16));
   return std::nullopt;
 }
 
@@ -47,7 +42,7 @@ TEST(EntryProperty, ConversionAgreesWithTheReferenceOnRandomText) {
       text += digitHeavy(rng) == 0 ? alphabet[pick(rng)] : char('0' + rng() % 10);
       if (j == 0 && rng() % 4 == 0) text = std::string(1, "+-$x "[rng() % 5]);
     }
-    ASSERT_EQ(TryParseEntryInteger(text), ReferenceParse(text)) << '"' << text << '"';
+    ASSERT_EQ(TryReadEntryNumber(text), ReferenceParse(text)) << '"' << text << '"';
   }
 }
 

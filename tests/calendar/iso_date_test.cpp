@@ -38,8 +38,12 @@ TEST(IsoDate, ReadsTheShapeThenTheYearsThenTheCalendarThenTheDigits) {
       {"10000-1-1", G, P::OutsideYears, {}},
       {"2023-2-30", G, P::DoesNotExist, {}},
       {"2023-1-1", G, P::NotCanonical, {}},
-      {"12-01-01", G, P::NotCanonical, {}},
-      {"02012-12-21", G, P::NotCanonical, {}},
+      {"2023-01-1", G, P::NotCanonical, {}},
+      // The year may be written as scholars write it, unpadded.
+      {"12-01-01", G, P::None, {12, 1, 1}},
+      {"683-08-29", G, P::None, {683, 8, 29}},
+      {"-4-02-29", J, P::None, {-4, 2, 29}},
+      {"02012-12-21", G, P::None, {2012, 12, 21}},
   };
   for (const Case& c : kCases) {
     CivilDate date{7, 7, 7};

@@ -18,9 +18,9 @@ constexpr auto kColonial = Spelling::Colonial;
 constexpr std::int64_t kReading = 1386478;
 
 MayaDatePattern Parse(const char* text) {
-  std::string error;
-  const auto pattern = ParseMayaDatePattern(text, kColonial, error);
-  EXPECT_TRUE(pattern) << text << ": " << error;
+  MayaDateProblem problem;
+  const auto pattern = ParseMayaDatePattern(text, problem);
+  EXPECT_TRUE(pattern) << text << ": problem " << static_cast<int>(problem.kind);
   return pattern.value_or(MayaDatePattern{});
 }
 
@@ -36,11 +36,12 @@ TEST(MayaDatePattern, ReadsEveryPartAndEveryWildcard) {
   EXPECT_FALSE(HasWildcard(full));
 
   const MayaDatePattern gaps = Parse("*.12.*.5.* * Etznab 11 * g*");
-  EXPECT_EQ(gaps.longCount, (LongCountPattern{std::nullopt, 12, std::nullopt, 5, std::nullopt}));
-  EXPECT_EQ(gaps.tzolkinNumber, std::nullopt);
-  EXPECT_EQ(gaps.haabMonth, std::nullopt);
+  constexpr PatternValue kAny;
+  EXPECT_EQ(gaps.longCount, (LongCountPattern{kAny, 12, kAny, 5, kAny}));
+  EXPECT_EQ(gaps.tzolkinNumber, kAny);
+  EXPECT_EQ(gaps.haabMonth, kAny);
   EXPECT_TRUE(gaps.hasLord);
-  EXPECT_EQ(gaps.lord, std::nullopt);
+  EXPECT_EQ(gaps.lord, kAny);
   EXPECT_TRUE(HasWildcard(gaps));
   EXPECT_EQ(PatternText(gaps, kColonial), "*.12.*.5.* * Eznab 11 * G*");
 
@@ -81,48 +82,126 @@ TEST(MayaDatePattern, ReadsLongerCountsSeatingsAndLoneRounds) {
   EXPECT_EQ(MayaDateText(MayaDateOf(2880008), kColonial), "1.0.0.0.0.8 5 Lamat 1 Mol G8");
 }
 
+// Each refusal says what it is and where; the programs word it (their
+// lines are tested with the wording).
+// An eroded place may be read as a range or a list of what it can be.
+TEST(MayaDatePattern, RangesAndListsOfWhatAPlaceCanBe) {
+  const MayaDate reading = MayaDateOf(kReading);  // 9.12.11.5.18 6 Eznab 11 Yax G1
+  const struct {
+    const char* text;
+    bool fits;
+    const char* written;
+  } kCases[] = {
+      {"9.10-14.*.*.* 6 Eznab 11 Yax", true, "9.10-14.*.*.* 6 Eznab 11 Yax"},
+      {"9.12.{11,12}.*.*", true, "9.12.11-12.*.*"},
+      {"9.12.{10,12,14-16}.*.*", false, "9.12.{10,12,14-16}.*.*"},
+      {"9.13-19.*.*.*", false, "9.13-19.*.*.*"},
+      {"9.12.11.5.18 5-7 Eznab {1,11} Yax G{1,9}", true, "9.12.11.5.18 5-7 Eznab {1,11} Yax G{1,9}"},
+  };
+  for (const auto& c : kCases) {
+    const MayaDatePattern pattern = Parse(c.text);
+    EXPECT_EQ(Fits(pattern, reading), c.fits) << c.text;
+    EXPECT_EQ(PatternText(pattern, kColonial), c.written) << c.text;
+    EXPECT_TRUE(HasWildcard(pattern)) << c.text;
+  }
+  using Range = CountPlaceProblem::Kind;
+  const struct {
+    const char* text;
+    Range range;
+  } kRefused[] = {
+      {"9.14-10.*.*.*", Range::EmptyRange}, {"9.10-24.*.*.*", Range::OutOfRange},
+      {"9.{}.*.*.*", Range::NotANumber},    {"9.{1,,2}.*.*.*", Range::NotANumber},
+      {"9.1-.*.*.*", Range::NotANumber},    {"9.12.11.18-19.0", Range::OutOfRange},
+  };
+  for (const auto& c : kRefused) {
+    MayaDateProblem problem;
+    EXPECT_FALSE(ParseMayaDatePattern(c.text, problem)) << c.text;
+    EXPECT_EQ(problem.kind, MayaDateProblem::Kind::BadPlace) << c.text;
+    EXPECT_EQ(problem.place.kind, c.range) << c.text;
+  }
+  // The places above the Baktun name one era.
+  MayaDateProblem problem;
+  EXPECT_FALSE(ParseMayaDatePattern("0-1.9.12.11.5.18", problem));
+  EXPECT_EQ(problem.kind, MayaDateProblem::Kind::WildcardAboveBaktun);
+}
+
+// The creation, and the end of every era before it, is written 13.0.0.0.0;
+// the days of the later eras with their places above the Baktun.
+TEST(MayaDatePattern, LongCountsAreWrittenAsTheInscriptionsWriteThem) {
+  const struct {
+    std::int64_t dayCount;
+    const char* written;
+  } kCases[] = {
+      {0, "13.0.0.0.0"},           {-1, "12.19.19.17.19"},       {1, "0.0.0.0.1"},
+      {-1872000, "13.0.0.0.0"},    {-1871999, "0.0.0.0.1"},      {kReading, "9.12.11.5.18"},
+      {2880000, "1.0.0.0.0.0"},    {2880008, "1.0.0.0.0.8"},     {57600000, "1.0.0.0.0.0.0"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WrittenLongCountText(c.dayCount), c.written) << c.dayCount;
+  EXPECT_EQ(MayaDateText(MayaDateOf(0), kColonial), "13.0.0.0.0 4 Ahau 8 Cumku G9");
+  // Either way of writing the creation finds it; 13.0.0.0.0 finds the end
+  // of each era before it too.
+  for (const char* text : {"13.0.0.0.0 4 Ahau 8 Cumku", "0.0.0.0.0 4 Ahau 8 Cumku"}) {
+    EXPECT_TRUE(Fits(Parse(text), MayaDateOf(0))) << text;
+  }
+  EXPECT_TRUE(Fits(Parse("13.0.0.0.0"), MayaDateOf(-1872000)));
+  EXPECT_FALSE(Fits(Parse("13.0.0.0.0"), MayaDateOf(-1872001)));
+  EXPECT_EQ(DayCountsWithLongCount(1872000, -2000000, 2000000),
+            (std::vector<std::int64_t>{-1872000, 0, 1872000}));
+}
+
 TEST(MayaDatePattern, RefusesWhatAnInscriptionCannotSay) {
+  using Kind = MayaDateProblem::Kind;
+  using Place = CountPlace::Kind;
+  using Range = CountPlaceProblem::Kind;
   struct Case {
     const char* text;
-    const char* error;
+    Kind kind;
+    const char* typed;
+    Place place = Place::LongCountUnit;
+    Range range = Range::NotANumber;
+    std::int32_t max = 0;
   };
-  constexpr Case kCases[] = {
-      {"", ""},
-      {"9.12.11.5", "'9.12.11.5' is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18"},
-      {"9.12..5.18", "'9.12..5.18' is not a Long Count of the form B.K.T.U.K such as 9.12.11.5.18"},
-      {"9.12.11.18.0", "Uinal runs from 0 to 17, not '18'"},
-      {"20.0.0.0.0", "Baktun runs from 0 to 19, not '20'"},
-      {"9.12.11.5.x", "'x' is neither a number nor *"},
-      {"99999999999999999999.0.0.0.0",
-       "Baktun runs from 0 to 19; '99999999999999999999' is too large"},
-      {"9.12.11.5.18 14 Eznab", "the Tzolkin number runs from 1 to 13, not '14'"},
-      {"9.12.11.5.18 6 Eznab 5 Uayeb", "a day of Uayeb runs from 0 to 4, not '5'"},
-      {"9.12.11.5.18 6 Eznab 20 Uayeb", "a day of Uayeb runs from 0 to 4, not '20'"},
-      {"9.12.11.5.18 6 Eznab 21 Yax", "a day of Yax runs from 0 to 19, not '21'"},
-      {"*.9.12.11.5.18", "'*.9.12.11.5.18': the places above the Baktun take digits only, not *"},
-      {"20.9.12.11.5.18", "a place above the Baktun runs from 0 to 19, not '20'"},
-      {"1..9.12.11.5.18", "'1..9.12.11.5.18' is not a Long Count of the form B.K.T.U.K such as "
-                          "9.12.11.5.18"},
-      {"6 Eznab 11", ""},
-      {"Eznab", ""},
-      {"9.12.11.5.18 6 Eznab 20 *", "a Haab day runs from 0 to 19, not '20'"},
-      {"9.12.11.5.18 11 Yax 6 Eznab", "the Tzolkin date must come first, and only once"},
-      {"9.12.11.5.18 6 Etznub", "unknown day sign 'Etznub'; did you mean Eznab?"},
-      {"9.12.11.5.18 6 Eznab 11 Yaxx", "unknown month 'Yaxx'; did you mean Yax?"},
-      {"9.12.11.5.18 6 Eznab G10", "the Lord of the Night is G1 to G9 or G*, not 'G10'"},
-      {"9.12.11.5.18 6 Eznab G0", "the Lord of the Night is G1 to G9 or G*, not 'G0'"},
-      {"9.12.11.5.18 6", ""},
-      {"9.12.11.5.18 6 Eznab 11", ""},
-      {"9.12.11.5.18 G1 6 Eznab", ""},
+  const Case kCases[] = {
+      {"", Kind::NothingGiven, ""},
+      {"9.12.11.5", Kind::NotALongCount, "9.12.11.5"},
+      {"9.12..5.18", Kind::NotALongCount, "9.12..5.18"},
+      {"9.12.11.18.0", Kind::BadPlace, "18", Place::LongCountUnit, Range::OutOfRange, 17},
+      {"20.0.0.0.0", Kind::BadPlace, "20", Place::LongCountUnit, Range::OutOfRange, 19},
+      {"9.12.11.5.x", Kind::BadPlace, "x", Place::LongCountUnit, Range::NotANumber, 19},
+      {"99999999999999999999.0.0.0.0", Kind::BadPlace, "99999999999999999999",
+       Place::LongCountUnit, Range::TooLarge, 19},
+      {"9.12.11.5.18 14 Eznab", Kind::BadPlace, "14", Place::TzolkinNumber, Range::OutOfRange, 13},
+      {"9.12.11.5.18 6 Eznab 5 Uayeb", Kind::BadPlace, "5", Place::HaabDay, Range::OutOfRange, 4},
+      {"*.9.12.11.5.18", Kind::WildcardAboveBaktun, "*.9.12.11.5.18"},
+      {"20.9.12.11.5.18", Kind::BadPlace, "20", Place::AboveBaktun, Range::OutOfRange, 19},
+      {"1..9.12.11.5.18", Kind::NotALongCount, "1..9.12.11.5.18"},
+      {"6 Eznab 11", Kind::NotAPattern, "6 Eznab 11"},
+      {"9.12.11.5.18 11 Yax 6 Eznab", Kind::TzolkinNotFirst, "Yax"},
+      {"9.12.11.5.18 6 Etznub", Kind::UnknownDaySign, "Etznub"},
+      {"9.12.11.5.18 6 Eznab 11 Yaxx", Kind::UnknownMonth, "Yaxx"},
+      {"9.12.11.5.18 6 Eznab G10", Kind::BadLord, "G10"},
+      {"9.12.11.5.18 6", Kind::WordsAfterCount, "9.12.11.5.18 6"},
+      {"9.12.11.5.18 G1 6 Eznab", Kind::WordsAfterCount, "9.12.11.5.18 G1 6 Eznab"},
   };
   for (const Case& c : kCases) {
-    std::string error;
-    EXPECT_FALSE(ParseMayaDatePattern(c.text, kColonial, error)) << c.text;
-    EXPECT_FALSE(error.empty()) << c.text;
-    if (*c.error) {
-      EXPECT_EQ(error, c.error) << c.text;
-    }
+    MayaDateProblem problem;
+    EXPECT_FALSE(ParseMayaDatePattern(c.text, problem)) << c.text;
+    EXPECT_EQ(problem.kind, c.kind) << c.text;
+    EXPECT_EQ(problem.typed, c.typed) << c.text;
+    if (c.kind != Kind::BadPlace) continue;
+    EXPECT_EQ(problem.place.place.kind, c.place) << c.text;
+    EXPECT_EQ(problem.place.kind, c.range) << c.text;
+    EXPECT_EQ(problem.place.max, c.max) << c.text;
   }
+  // The place names its unit, and a Haab' day its month; a name is
+  // refused with the nearest one.
+  MayaDateProblem problem;
+  ParseMayaDatePattern("9.12.11.18.0", problem);
+  EXPECT_STREQ(LongCountUnitName(problem.place.place.unit), "Uinal");
+  ParseMayaDatePattern("9.12.11.5.18 6 Eznab 21 Yax", problem);
+  EXPECT_EQ(problem.place.place.month, 9);
+  ParseMayaDatePattern("9.12.11.5.18 6 Etznub", problem);
+  EXPECT_EQ(problem.nearest, 17);
 }
 
 // A Calendar Round alone is read by the same rules as the same parts of a
@@ -135,79 +214,62 @@ TEST(RoundPattern, ParsesFullAndPartialRoundsInEitherSpelling) {
   const Case kCases[] = {
       {"4 ahau  8 CUMKU", 4, 19, 8, 17},
       {"4 Ajaw 8 Kumk'u", 4, 19, 8, 17},
-      {"13 Imix", 13, 0, std::nullopt, std::nullopt},
-      {"4 Uayeb", std::nullopt, std::nullopt, 4, 18},
-      {"0 K'ank'in", std::nullopt, std::nullopt, 0, 13},
-      {"4 * * Cumku", 4, std::nullopt, std::nullopt, 17},
+      {"13 Imix", 13, 0, {}, {}},
+      {"4 Uayeb", {}, {}, 4, 18},
+      {"0 K'ank'in", {}, {}, 0, 13},
+      {"4 * * Cumku", 4, {}, {}, 17},
   };
   for (const Case& c : kCases) {
-    std::string error;
-    const auto pattern = ParseRoundPattern(c.text, kColonial, error);
-    ASSERT_TRUE(pattern) << c.text << ": " << error;
+    MayaDateProblem problem;
+    const auto pattern = ParseRoundPattern(c.text, problem);
+    ASSERT_TRUE(pattern) << c.text;
     EXPECT_EQ(pattern->longCount, LongCountPattern{}) << c.text;
     EXPECT_FALSE(pattern->hasLord) << c.text;
-    EXPECT_EQ(pattern->hasTzolkin, c.number || c.sign) << c.text;
+    EXPECT_EQ(pattern->hasTzolkin, !(c.number.IsAny() && c.sign.IsAny())) << c.text;
     EXPECT_EQ(pattern->tzolkinNumber, c.number) << c.text;
     EXPECT_EQ(pattern->tzolkinSign, c.sign) << c.text;
-    EXPECT_EQ(pattern->hasHaab, c.day || c.month) << c.text;
+    EXPECT_EQ(pattern->hasHaab, !(c.day.IsAny() && c.month.IsAny())) << c.text;
     EXPECT_EQ(pattern->haabDay, c.day) << c.text;
     EXPECT_EQ(pattern->haabMonth, c.month) << c.text;
   }
 }
 
-TEST(RoundPattern, RefusesMalformedRoundsWithAMessageThatSaysWhy) {
-  struct Case {
+TEST(RoundPattern, RefusesMalformedRoundsAndSaysWhy) {
+  using Kind = MayaDateProblem::Kind;
+  const struct {
     const char* text;
-    Spelling spelling;
-    const char* error;
+    Kind kind;
+  } kCases[] = {
+      {"", Kind::NotARound},
+      {"4 Ahau 8", Kind::NotARound},
+      {"9.12.11.5.18 4 Ahau", Kind::NotARound},
+      {"4 Ahau 8 Cumku G9", Kind::NotARound},
+      {"14 Ahau", Kind::BadPlace},
+      {"x Ahau", Kind::BadPlace},
+      {"8 Cumku 4 Ahau", Kind::TzolkinNotFirst},
+      {"4 Ahau 5 Imix", Kind::TzolkinNotFirst},
+      {"8 Cumkuu", Kind::UnknownMonth},
   };
-  const Case kCases[] = {
-      {"", kColonial,
-       "expected a Calendar Round such as \"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\", not ''"},
-      {"4 Ahau 8", kColonial,
-       "expected a Calendar Round such as \"4 Ahau 8 Cumku\", \"4 Ahau\" or \"8 Cumku\", not "
-       "'4 Ahau 8'"},
-      {"9.12.11.5.18 4 Ahau", kColonial, ""},
-      {"4 Ahau 8 Cumku G9", kColonial, ""},
-      {"14 Ahau", kColonial, "the Tzolkin number runs from 1 to 13, not '14'"},
-      {"0 Ahau", kColonial, "the Tzolkin number runs from 1 to 13, not '0'"},
-      {"5 Uayeb", kColonial, "a day of Uayeb runs from 0 to 4, not '5'"},
-      {"5 Uayeb", Spelling::Modern, "a day of Wayeb runs from 0 to 4, not '5'"},
-      {"x Ahau", kColonial, "'x' is neither a number nor *"},
-      {"+4 Ahau", kColonial, "'+4' is neither a number nor *"},
-      {"8 Cumku 4 Ahau", kColonial, "the Tzolkin date must come first, and only once"},
-      {"4 Ahau 5 Imix", kColonial, "the Tzolkin date must come first, and only once"},
-      {"1 Pop 2 Uo", kColonial, "the Tzolkin date must come first, and only once"},
-      {"4 Ahaw", kColonial, "unknown day sign 'Ahaw'; did you mean Ahau?"},
-      {"4 Ahaw", Spelling::Modern, "unknown day sign 'Ahaw'; did you mean Ajaw?"},
-      {"8 Cumkuu", kColonial, "unknown month 'Cumkuu'; did you mean Cumku?"},
-      {"4 Ahaw 8 Cumku", kColonial, "unknown day sign 'Ahaw'; did you mean Ahau?"},
-      {"4 Ahau 8 Kumkuu", Spelling::Modern, "unknown month 'Kumkuu'; did you mean Kumk'u?"},
-  };
-  for (const Case& c : kCases) {
-    std::string error;
-    EXPECT_FALSE(ParseRoundPattern(c.text, c.spelling, error)) << c.text;
-    EXPECT_FALSE(error.empty()) << c.text;
-    if (*c.error) {
-      EXPECT_EQ(error, c.error) << c.text;
-    }
+  for (const auto& c : kCases) {
+    MayaDateProblem problem;
+    EXPECT_FALSE(ParseRoundPattern(c.text, problem)) << c.text;
+    EXPECT_EQ(problem.kind, c.kind) << c.text;
   }
 }
 
 TEST(RoundPattern, OnlyRoundsWhoseSignAndMonthDayAgreeCanFit) {
-  std::string error;
-  const MayaDatePattern creation = *ParseRoundPattern("4 Ahau 8 Cumku", kColonial, error);
-  EXPECT_EQ(NeverFitsMessage("4 Ahau 8 Cumku", creation, kColonial), std::nullopt);
+  MayaDateProblem problem;
+  const MayaDatePattern creation = *ParseRoundPattern("4 Ahau 8 Cumku", problem);
+  EXPECT_EQ(WhyItNeverFits(creation), std::nullopt);
   EXPECT_TRUE(Fits(creation, MayaDateOf(0)));
   EXPECT_FALSE(Fits(creation, MayaDateOf(1)));
   EXPECT_TRUE(Fits(creation, MayaDateOf(18980)));
-  const MayaDatePattern never = *ParseRoundPattern("4 Ahau 9 Cumku", kColonial, error);
-  EXPECT_EQ(NeverFitsMessage("4 ahau 9 cumku", never, kColonial),
-            "'4 ahau 9 cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab "
-            "month only");
-  EXPECT_EQ(NeverFitsMessage("4 Ajaw 9 Kumk'u", never, Spelling::Modern),
-            "'4 Ajaw 9 Kumk'u' can never fit: Ajaw days fall on days 3, 8, 13 or 18 of a Haab "
-            "month only");
+  const MayaDatePattern never = *ParseRoundPattern("4 Ahau 9 Cumku", problem);
+  NeverFits why;
+  why.kind = NeverFits::Kind::SignFallsOnHaabDays;
+  why.values = {3, 8, 13, 18};
+  why.sign = 19;
+  EXPECT_EQ(WhyItNeverFits(never), why);
 }
 
 TEST(MayaDatePattern, AWildcardInAnyPositionStillFitsTheDay) {
@@ -232,34 +294,23 @@ TEST(MayaDatePattern, AWildcardInAnyPositionStillFitsTheDay) {
 }
 
 TEST(MayaDatePattern, NamesTheSmallestGroupOfPartsThatCannotGoTogether) {
-  struct Case {
-    const char* text;
-    const char* why;  // nullptr: some day fits
-  };
-  constexpr Case kCases[] = {
-      // Where two parts clash, what goes with one of them.
-      {"*.*.*.*.* 4 Ahau 9 Cumku", "Ahau days fall on days 3, 8, 13 or 18 of a Haab month only"},
-      {"*.*.*.*.* * Imix 3 Uayeb", "Imix days fall on days 4, 9, 14 or 19 of a Haab month only"},
-      {"9.12.11.5.18 6 Ahau", "a Long Count with Kin 18 falls on Eznab days only"},
-      {"9.12.11.5.18 * * 12 Yax",
-       "a Long Count with Kin 18 falls on days 1, 6, 11 or 16 of a Haab month only"},
-      {"9.12.11.5.18 G2", "a Long Count with Uinal 5 and Kin 18 falls on G1 only"},
-      // Ahau gives Kin 0; with Uinal 5 that is day 100 of the Tun, a G1 day.
-      {"9.12.11.5.* * Ahau G3", "no day has 9.12.11.5.*, * Ahau and G3"},
-      {"9.12.11.5.* * Ahau G1", nullptr},
-      // The Tzolk'in number and the Haab' month never clash with the Long
-      // Count: 20 Baktuns later they fall differently.
-      {"9.12.11.5.18 7 Eznab 11 Yax", nullptr},
-      {"9.12.11.5.18 6 Eznab 11 Yax G1", nullptr},
-      {"*.*.*.*.* * * * * G*", nullptr},
-  };
-  for (const Case& c : kCases) {
-    const auto why = WhyItNeverFits(Parse(c.text), kColonial);
-    if (c.why) {
-      EXPECT_EQ(why, std::string(c.why)) << c.text;
-    } else {
-      EXPECT_EQ(why, std::nullopt) << c.text;
-    }
+  using Kind = NeverFits::Kind;
+  // Ahau gives Kin 0; with Uinal 5 that is day 100 of the Tun, a G1 day.
+  const auto ahau = WhyItNeverFits(Parse("9.12.11.5.* * Ahau G3"));
+  ASSERT_TRUE(ahau);
+  EXPECT_EQ(ahau->kind, Kind::NoDayHasParts);
+  EXPECT_EQ(ahau->parts, unsigned{kLongCountPart | kTzolkinPart | kLordPart});
+  const auto lord = WhyItNeverFits(Parse("9.12.11.5.18 G2"));
+  ASSERT_TRUE(lord);
+  EXPECT_EQ(lord->kind, Kind::UinalKinFallOnLords);
+  EXPECT_EQ(lord->values, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(WhyItNeverFits(Parse("9.12.11.5.18 6 Ahau"))->kind, Kind::KinFallsOnSign);
+  EXPECT_EQ(WhyItNeverFits(Parse("9.12.11.5.18 * * 12 Yax"))->kind, Kind::KinFallsOnHaabDays);
+  // The Tzolk'in number and the Haab' month never clash with the Long
+  // Count: 20 Baktuns later they fall differently.
+  for (const char* fits : {"9.12.11.5.* * Ahau G1", "9.12.11.5.18 7 Eznab 11 Yax",
+                           "9.12.11.5.18 6 Eznab 11 Yax G1", "*.*.*.*.* * * * * G*"}) {
+    EXPECT_EQ(WhyItNeverFits(Parse(fits)), std::nullopt) << fits;
   }
 }
 
@@ -282,13 +333,13 @@ TEST(MayaDatePattern, TheHaabDaysListedForASignAreThoseItFallsOn) {
     p.hasTzolkin = p.hasHaab = true;
     p.tzolkinSign = sign;
     p.haabDay = missing;
-    const std::string name(TzolkinName(sign, kColonial));
-    EXPECT_EQ(WhyItNeverFits(p, kColonial),
-              name + " days fall on days " + std::to_string(days[0]) + ", " +
-                  std::to_string(days[1]) + ", " + std::to_string(days[2]) + " or " +
-                  std::to_string(days[3]) + " of a Haab month only");
+    NeverFits why;
+    why.kind = NeverFits::Kind::SignFallsOnHaabDays;
+    why.values = days;
+    why.sign = sign;
+    EXPECT_EQ(WhyItNeverFits(p), why) << sign;
     p.haabDay = days[2];
-    EXPECT_EQ(WhyItNeverFits(p, kColonial), std::nullopt) << name;
+    EXPECT_EQ(WhyItNeverFits(p), std::nullopt) << sign;
   }
 }
 
@@ -299,7 +350,7 @@ TEST(MayaDatePattern, TheHaabDaysListedForASignAreThoseItFallsOn) {
 TEST(MayaDatePattern, CanFitAgreesWithASearchOfEveryCandidateDay) {
   std::mt19937 random(683);
   auto maybe = [&](std::int32_t low, std::int32_t high) -> PatternValue {
-    if (random() % 2 == 0) return std::nullopt;
+    if (random() % 2 == 0) return {};
     return static_cast<std::int32_t>(low + random() % (high - low + 1));
   };
   int neverFit = 0;
@@ -317,13 +368,13 @@ TEST(MayaDatePattern, CanFitAgreesWithASearchOfEveryCandidateDay) {
 
     bool found = false;
     const std::int64_t above =
-        ValueOfLongCount({*p.longCount[0], *p.longCount[1], *p.longCount[2], 0, 0});
+        ValueOfLongCount({p.longCount[0], p.longCount[1], p.longCount[2], 0, 0});
     for (std::int64_t cycle = 0; cycle < 949 && !found; ++cycle) {
       for (std::int64_t low = 0; low < 360 && !found; ++low) {
         found = Fits(p, MayaDateOf(above + low + cycle * 2880000));
       }
     }
-    EXPECT_EQ(WhyItNeverFits(p, kColonial).has_value(), !found) << PatternText(p, kColonial);
+    EXPECT_EQ(WhyItNeverFits(p).has_value(), !found) << PatternText(p, kColonial);
     neverFit += found ? 0 : 1;
   }
   // The random patterns include both kinds.

@@ -61,7 +61,8 @@ TEST(MayaDate, WorkedDayCounts) {
 }
 
 // The days of a Long Count in a span, against a look at every day of spans
-// around the ends of eras.
+// around the ends of eras; 13.0.0.0.0 also names the day that ends each
+// era before the creation, the creation among them.
 TEST(MayaDate, DaysWithALongCountAreThoseThatWriteIt) {
   struct Span {
     std::int64_t first, last;
@@ -72,7 +73,8 @@ TEST(MayaDate, DaysWithALongCountAreThoseThatWriteIt) {
     for (const Span& span : kSpans) {
       std::vector<std::int64_t> written;
       for (std::int64_t n = span.first; n <= span.last; ++n) {
-        if (DigitsValue(MayaDateOf(n).longCount) == value) written.push_back(n);
+        const bool endsEra = value == kDaysOfEraBeforeCreation && EndsEraBeforeCreation(n);
+        if (DigitsValue(MayaDateOf(n).longCount) == value || endsEra) written.push_back(n);
       }
       EXPECT_EQ(DayCountsWithLongCount(value, span.first, span.last), written)
           << value << " in " << span.first << ".." << span.last;

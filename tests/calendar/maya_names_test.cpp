@@ -65,6 +65,14 @@ constexpr Spelled kDaySigns[] = {
     {"K\xCA\xBC"
      "an",
      3},  // modifier letter apostrophe U+02BC
+    {"Ahaw", 19},  // the Classic name
+    {"K\xE2\x80\x98"
+     "an",
+     3},  // left single quotation mark U+2018
+    {"K`an", 3},
+    {"K\xEA\x9E\x8C"
+     "ib",
+     15},  // saltillo U+A78C
 };
 
 constexpr Spelled kMonths[] = {
@@ -77,6 +85,12 @@ constexpr Spelled kMonths[] = {
     {"Muwan", 14}, {"Muwan'", 14}, {"Pax", 15},      {"Kayab", 16},  {"K'ayab", 16},
     {"Cumku", 17}, {"Kumk'u", 17}, {"Kumku", 17},    {"Cumhu", 17},  {"Uayeb", 18},
     {"Wayeb", 18}, {"Wayeb'", 18}, {"WAYEB", 18},
+    // The Classic names.
+    {"K'anjalaw", 0}, {"Ik'at", 1},  {"Chakat", 2},     {"Kasew", 4},   {"Chikin", 5},
+    {"Ik'sihoom", 8}, {"Uniw", 13},  {"Muwaan", 14},    {"K'anasiiy", 16}, {"Ohl", 17},
+    {"Wayhaab", 18},  {"Kanjalaw", 0}, {"K\xC2\xB4"
+                                        "anasiiy",
+                                        16},
 };
 
 TEST(MayaNames, EverySpellingFindsItsDaySignAndNeverAMonth) {
@@ -108,7 +122,9 @@ TEST(MayaNames, UnknownNamesAreRefusedWithTheNearestName) {
     int distance;
   };
   constexpr Near kCases[] = {
-      {"Ahaw", false, 19, 1},    {"Ajau", false, 19, 1},  {"Imixx", false, 0, 1},
+      {"Ahawu", false, 19, 1},   {"Ajau", false, 19, 1},  {"Imixx", false, 0, 1},
+      // Near a Classic name, the month it names.
+      {"Wayhab", true, 18, 1},   {"Uniww", true, 13, 1},  {"Chakatt", true, 2, 1},
       {"Chicchen", false, 4, 1}, {"Cumkuu", true, 17, 1}, {"Kankim", true, 13, 1},
       {"Uayebb", true, 18, 1},   {"Yaxkinn", true, 6, 1},
   };

@@ -113,5 +113,33 @@ TEST(Moon, AgesAndLunationsAlongTheDays) {
   }
 }
 
+// The search for the last new moon settles from a start near its answer,
+// where Delta T is many days as much as near the present. (Far beyond, at
+// the day zero of a correlation of two billion days, the polynomials mean
+// nothing; the search still ends after a few steps.)
+TEST(Moon, TheLastNewMoonIsFoundAtAnyInstant) {
+  for (const double instant : {-5000000.0, 0.5, 2451550.0, 5373484.0, 20000000.0}) {
+    const LunationIndex k = LastNewMoonBefore(instant);
+    EXPECT_LE(NewMoonUniversal(k), instant) << instant;
+    EXPECT_GT(NewMoonUniversal(k + 1), instant) << instant;
+  }
+}
+
+// The new moons are given to the minute only where they are known to it;
+// elsewhere to the hour, with the hours they may be off.
+TEST(Moon, PrecisionIsStatedOutsideTheYearsKnownToTheMinute) {
+  const double j2000 = 2451545.0;
+  EXPECT_TRUE(NewMoonToTheMinute(j2000));
+  EXPECT_EQ(NewMoonErrorHours(j2000), 0);
+  const double bce3150 = JulianDayNumberOf({-3149, 6, 1});
+  const double bce10000 = JulianDayNumberOf({-9999, 6, 1});
+  EXPECT_FALSE(NewMoonToTheMinute(bce3150));
+  EXPECT_NEAR(NewMoonErrorHours(bce3150), 3, 1);
+  EXPECT_NEAR(NewMoonErrorHours(bce10000), 18, 1);
+  EXPECT_GE(NewMoonErrorHours(JulianDayNumberOf({3000, 6, 1})), 1);
+  EXPECT_EQ(NearestHour(2451550.5 + 18.0 / 24 + 31.0 / 1440), (MinuteOfDay{2451551, 19 * 60}));
+  EXPECT_EQ(NearestHour(2451550.5 + 23.0 / 24 + 31.0 / 1440), (MinuteOfDay{2451552, 0}));
+}
+
 }  // namespace
 }  // namespace quoravel

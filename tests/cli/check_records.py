@@ -18,14 +18,26 @@ DAY_FIELDS = ["date", "calendar", "serial", "julian_date", "tzolkin_number", "tz
               "tzolkin_sign_number", "tzolkin_sign_name", "haab_day", "haab_month",
               "haab_month_number", "haab_month_name", "baktun", "katun",
               "tun", "uinal", "kin", "lord_of_the_night", "julian_day_number", "gregorian",
-              "julian", "day_number", "station_819", "year_bearer", "katun_ending", "moon"]
+              "julian", "day_number", "station_819", "year_bearer", "katun_ending", "moon",
+              "correlation", "julian_day", "lord_of_the_night_glyph", "tzolkin_sign_index",
+              "haab_month_index", "long_count", "long_count_places", "lunar_series"]
 
 
 def csv_of_day(day):
     """The CSV columns of table that a day's JSON object gives."""
-    lc = ".".join(str(day[unit]) for unit in ("baktun", "katun", "tun", "uinal", "kin"))
+    lc = day["long_count"]
+    # The places as written, and the five lowest the digits' fields give
+    # (the creation's 13.0.0.0.0 is 0.0.0.0.0 there).
+    places = day["long_count_places"]
+    if lc != ".".join(str(p) for p in places):
+        raise ValueError(f"long_count {lc} and its places {places}")
+    digits = [day[unit] for unit in ("baktun", "katun", "tun", "uinal", "kin")]
+    if places[-5:] != digits and places != [13, 0, 0, 0, 0]:
+        raise ValueError(f"long_count {lc} and its digits {digits}")
+    if day["lord_of_the_night_glyph"] != f"G{day['lord_of_the_night']}":
+        raise ValueError(f"Lord {day['lord_of_the_night_glyph']} is not {day['lord_of_the_night']}")
     station, bearer, katun = day["station_819"], day["year_bearer"], day["katun_ending"]
-    moon = day["moon"]
+    moon, lunar = day["moon"], day["lunar_series"]
     return {
         "date": day["date"], "serial": str(day["serial"]),
         "julian_date": f"{day['julian_date']:.1f}",
@@ -43,6 +55,15 @@ def csv_of_day(day):
         "haab_month_number": str(day["haab_month_number"]),
         "moon_age": str(moon["age"]), "moon_new_moon_date": moon["new_moon_date"],
         "moon_new_moon_time": moon["new_moon_time"], "moon_lunation": str(moon["lunation"]),
+        "correlation": str(day["correlation"]), "julian_day": f"{day['julian_day']:.1f}",
+        "lord_of_the_night_number": str(day["lord_of_the_night"]),
+        "tzolkin_sign_index": str(day["tzolkin_sign_index"]),
+        "haab_month_index": str(day["haab_month_index"]),
+        "moon_new_moon_precision": moon["new_moon_precision"],
+        "moon_new_moon_error_hours": str(moon["new_moon_error_hours"]),
+        "lunar_series_zero": lunar["zero"], "lunar_series_d_e": str(lunar["d_e"]),
+        "lunar_series_c": str(lunar["c"]), "lunar_series_c_head": str(lunar["c_head"]),
+        "lunar_series_x": lunar["x"], "lunar_series_a": str(lunar["a"]),
     }
 
 

@@ -36,9 +36,18 @@ def julian_day_number(date, julian):
 
 
 def long_count(n):
+    """As the inscriptions write it: 13.0.0.0.0 where an era of thirteen
+    Baktun before the creation ends (the creation itself), and the places
+    above the Baktun of an era after the current one."""
+    if n <= 0 and n % 1872000 == 0:
+        return "13.0.0.0.0"
     value = n % 2880000 if n >= 0 else n % 1872000
-    return ".".join(str(d) for d in (value // 144000, value // 7200 % 20, value // 360 % 20,
-                                     value // 20 % 18, value % 20))
+    places = [value // 144000, value // 7200 % 20, value // 360 % 20, value // 20 % 18, value % 20]
+    era = n // 2880000 if n >= 0 else 0
+    while era > 0:
+        places.insert(0, era % 20)
+        era //= 20
+    return ".".join(str(d) for d in places)
 
 
 def tzolkin(n):
@@ -56,6 +65,22 @@ def expected_row(date, jdn, correlation, year_start, calendar):
             long_count(n), f"G{(n - 1) % 9 + 1}", str(n), str(station), str(n - station),
             direction, colour, str(bearer), tzolkin(bearer), str(katun), long_count(katun),
             tzolkin(katun), calendar, str((n + 19) % 20 + 1), str(h // 20 + 1)]
+
+
+def expected_after_moon(row, jdn, correlation):
+    """The columns after the Moon's that follow from the day and the Moon's
+    own columns: the correlation, the Julian Day again, the Lord's number,
+    the indexes, and the Lunar Series from conjunction, C counted from the
+    creation's lunation."""
+    n = jdn - correlation
+    age, lunation = int(row[20]), int(row[23])
+    c = lunation % 6 + 1
+    return {"correlation": str(correlation), "julian_day": f"{jdn - 0.5:.1f}",
+            "lord_of_the_night_number": str((n - 1) % 9 + 1),
+            "tzolkin_sign_index": str((n + 19) % 20), "haab_month_index": str((n + 348) % 365 // 20),
+            "lunar_series_zero": "conjunction", "lunar_series_d_e": str(age),
+            "lunar_series_c": str(c), "lunar_series_c_head": str(lunation // 6 % 3 + 1),
+            "lunar_series_x": f"X{c}"}
 
 
 def main():
@@ -78,11 +103,13 @@ def main():
         previous = jdn
         expected = expected_row(row[0], jdn, args.correlation, YEAR_START[args.bearer],
                                 args.calendar)
-        # The Moon's columns come last; the moon's own tests check them.
-        if row[:len(expected)] != expected or len(row) != len(header):
+        # The Moon's columns come next; the Moon's own tests check them.
+        later = expected_after_moon(row, jdn, args.correlation)
+        got_later = {name: row[header.index(name)] for name in later if name in header}
+        if row[:len(expected)] != expected or len(row) != len(header) or got_later != later:
             wrong += 1
             if wrong <= 5:
-                print(f"row {count}:\n  got      {row}\n  expected {expected}")
+                print(f"row {count}:\n  got      {row}\n  expected {expected} {later}")
     print(f"{count} rows, {wrong} wrong")
     sys.exit(1 if wrong or count == 0 else 0)
 

@@ -81,24 +81,27 @@ header="date,serial,julian_date,tzolkin,haab,long_count,lord_of_the_night,day_nu
 station_819_day_number,station_819_days_since,station_819_direction,station_819_colour,\
 year_bearer_day_number,year_bearer_tzolkin,katun_ending_day_number,katun_ending_long_count,\
 katun_ending_tzolkin,calendar,tzolkin_sign_number,haab_month_number,moon_age,\
-moon_new_moon_date,moon_new_moon_time,moon_lunation"
+moon_new_moon_date,moon_new_moon_time,moon_lunation,correlation,julian_day,\
+lord_of_the_night_number,tzolkin_sign_index,haab_month_index,moon_new_moon_precision,\
+moon_new_moon_error_hours,lunar_series_zero,lunar_series_d_e,lunar_series_c,\
+lunar_series_c_head,lunar_series_x,lunar_series_a"
 prints "$header
-2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau,gregorian,20,14,8,2012-12-13,08:42,63392
-2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau,gregorian,1,14,9,2012-12-13,08:42,63392" \
+2012-12-21,41264,2456282.5,4 Ahau,3 Kankin,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Caban,1872000,13.0.0.0.0,4 Ahau,gregorian,20,14,8,2012-12-13,08:42,63392,584283,2456282.5,9,19,13,minute,0,conjunction,8,3,3,X3,29
+2012-12-22,41265,2456283.5,5 Imix,4 Kankin,13.0.0.0.1,G1,1872001,1871412,589,north,white,1871737,1 Caban,1879200,13.1.0.0.0,2 Ahau,gregorian,1,14,9,2012-12-13,08:42,63392,584283,2456283.5,1,0,13,minute,0,conjunction,9,3,3,X3,29" \
   table 2012-12-21 2012-12-22
 prints "$header
-2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw,gregorian,20,14,8,2012-12-13,08:42,63392" \
+2012-12-21,41264,2456282.5,4 Ajaw,3 K'ank'in,13.0.0.0.0,G9,1872000,1871412,588,north,white,1871737,1 Kaban,1872000,13.0.0.0.0,4 Ajaw,gregorian,20,14,8,2012-12-13,08:42,63392,584283,2456282.5,9,19,13,minute,0,conjunction,8,3,3,X3,29" \
   table --spelling modern 2012-12-21 2012-12-21
 
 table="$work/table.csv"
 "$CLI" table 0001-01-01 9999-12-31 >"$table"
 check "table: whole range row count" "3652060" "$(wc -l <"$table" | tr -d ' ')"
 check "table: first row" "0001-01-01,-693593,1721425.5,11 Akbal,11 Mol,7.17.18.13.3,G2" "$(sed -n 2p "$table" | cut -d, -f1-7)"
-check "table: last row" "9999-12-31,2958465,5373483.5,5 Imix,19 Pop,13.5.3.6.1,G4" "$(tail -n 1 "$table" | cut -d, -f1-7)"
+check "table: last row" "9999-12-31,2958465,5373483.5,5 Imix,19 Pop,1.13.5.3.6.1,G4" "$(tail -n 1 "$table" | cut -d, -f1-7)"
 check "table: Haab year turnover" "2024-03-29,45380,2460398.5,12 Cib,4 Uayeb,13.0.11.7.16,G3
 2024-03-30,45381,2460399.5,13 Caban,0 Pop,13.0.11.7.17,G4" "$(grep -E '^2024-03-(29|30),' "$table" | cut -d, -f1-7)"
 check "table: Baktun wrap" "4772-10-12,1049263,3464281.5,9 Cauac,12 Yaxkin,19.19.19.17.19,G8
-4772-10-13,1049264,3464282.5,10 Ahau,13 Yaxkin,0.0.0.0.0,G9" "$(grep -E '^4772-10-1[23],' "$table" | cut -d, -f1-7)"
+4772-10-13,1049264,3464282.5,10 Ahau,13 Yaxkin,1.0.0.0.0.0,G9" "$(grep -E '^4772-10-1[23],' "$table" | cut -d, -f1-7)"
 # Every row of spans across the ends of eras, against a computation of its
 # own from the rules: the creation, the start of the era before it, the
 # Baktun wrap; in either calendar, by other correlations and bearers.
@@ -127,15 +130,19 @@ json_field() {  # field, date arguments...: one field of date --json
   local field="$1"; shift
   "$CLI" date --json "$@" | sed -E "s/.*\"$field\": \"?([^\",}]*).*/\1/"
 }
+# The creation: the read-out line as the window writes it, and the Long
+# Count as the inscriptions do.
 prints "Tzolkin 4 Ahau
 Haab 8 Cumku
 -3113-08-11
 0 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
+Long Count 13.0.0.0.0
 Lord of the Night G9" date -3113-08-11
 prints "Tzolkin 4 Ahau
 Haab 8 Cumku
 -3113-09-06
 0 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin
+Long Count 13.0.0.0.0
 Lord of the Night G9" date --calendar julian -3113-09-06
 check "day zero's Julian day number" "584283" "$(json_field julian_day_number -3113-08-11)"
 check "longcount 0.0.0.0.0" "-8238-04-01
@@ -224,7 +231,7 @@ check "match: the Lords of one Calendar Round" "9" "$(awk '{print $6}' <<<"$roun
 # Each line's date reads back as its Maya date.
 while read -r lc number sign day month lord date; do
   check "match line $date" "Tzolkin $number $sign|Haab $day $month|$lord" \
-    "$("$CLI" date "$date" | sed -n '1p;2p;5p' | tr '\n' '|' | sed 's/Lord of the Night //; s/|$//')"
+    "$("$CLI" date "$date" | sed -n '1p;2p;$p' | tr '\n' '|' | sed 's/Lord of the Night //; s/|$//')"
 done < <("$CLI" match "13.0.*.0.0 * * * * G*" | sed -n '1~7p')
 
 refused 2 "quoravel-cli match: '*.*.*.*.* 4 Ahau 9 Cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab month only" \
@@ -345,8 +352,8 @@ refused 2 "quoravel-cli date: '9.9.2.4.8 5 Lamat 1 Mol G1' names no day: 9.9.2.4
   date "9.9.2.4.8 5 Lamat 1 Mol G1"
 refused 2 "quoravel-cli date: 1.0.0.0.0.8 names no day from -9999-01-01..9999-12-31 by this correlation" \
   date 1.0.0.0.0.8 --correlation 2147483647
-refused 2 "quoravel-cli date: 13.13.13.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation" \
-  date 13.13.13.0.0.0.0
+refused 2 "quoravel-cli date: 2.13.13.0.0.0.0 names no day from -9999-01-01..9999-12-31 by this correlation" \
+  date 2.13.13.0.0.0.0
 prints "4772-10-21" longcount 1.0.0.0.0.8
 prints "1.0.0.0.0.8 5 Lamat 1 Mol G8 4772-10-21" match "1.0.0.0.0.8 5 Lamat 1 Mol"
 # The seating of a month: "20 Ceh" is 0 Mac.
@@ -361,8 +368,10 @@ done <<<"-2 -9568-12-07
 -1 -4442-04-19
 0 0683-08-29
 1 8568-10-30"
-refused 2 "quoravel-cli date: 13.0.0.0.0 names no day from -9999-01-01..9999-12-31 in era -1 by this correlation" \
-  date 13.0.0.0.0 --era -1
+refused 2 "quoravel-cli date: 13.0.0.0.1 names no day from -9999-01-01..9999-12-31 in era -1 by this correlation" \
+  date 13.0.0.0.1 --era -1
+# 13.0.0.0.0 ends the era before the creation: the creation itself.
+check "date 13.0.0.0.0 --era -1" "-3113-08-11" "$(readouts 13.0.0.0.0 --era -1 | awk '{print $NF}')"
 refused 2 "quoravel-cli date: --era takes a whole number from -9 to 9, not 'x'" date 13.0.0.0.0 --era x
 
 # --calendar auto: the Julian calendar before 1582-10-15, the Gregorian from
@@ -396,9 +405,10 @@ prints "-8245-07-27
 2006-04-17
 9891-06-19" longcount 12.19.13.4.0
 check "the day before the creation's day number" "-1" "$("$CLI" date -3113-08-10 --format json | "$PYTHON" -c 'import json,sys; print(json.load(sys.stdin)["day_number"])')"
-# The era before the creation ends, like the creation, on 12.19.19.17.19.
+# The era before the creation ends, like the creation, on 12.19.19.17.19,
+# and the day after is written 13.0.0.0.0, as the creation is.
 check "the end of the era before" "12.19.19.17.19 -8238-03-31
-0.0.0.0.0 -8238-04-01" "$("$CLI" table -8238-03-31 -8238-04-01 | tail -n 2 | cut -d, -f1,6 | awk -F, '{print $2, $1}')"
+13.0.0.0.0 -8238-04-01" "$("$CLI" table -8238-03-31 -8238-04-01 | tail -n 2 | cut -d, -f1,6 | awk -F, '{print $2, $1}')"
 
 # --- distance numbers -------------------------------------------------------------
 # add prints every day of its chain, the first day first.
@@ -415,9 +425,9 @@ noted "12.9.8 (4508 days)" 0 distance 9.8.9.13.0 9.9.2.4.8 --quiet
 prints "9.9.2.4.8 5 Lamat 1 Mol G7 0615-07-27
 9.8.9.13.0 8 Ahau 13 Pop G8 0603-03-24" add 0615-07-27 -12.9.8
 prints "0.1 (1 day)" distance 2012-12-21 2012-12-22
-prints "0.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
+prints "13.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
 12.19.19.17.19 3 Cauac 7 Cumku G8 -3113-08-10" add -3113-08-11 -1
-prints "0.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
+prints "13.0.0.0.0 4 Ahau 8 Cumku G9 -3113-08-11
 12.19.13.4.0 8 Ahau 18 Tzec G8 -3120-12-05" add -3113-08-11 -6.14.0
 # An addition and a distance undo each other over the whole range.
 for pair in "-9999-01-01 9999-12-31" "-3113-08-11 -3120-12-05" "2012-12-21 0001-01-01"; do
@@ -426,8 +436,8 @@ for pair in "-9999-01-01 9999-12-31" "-3113-08-11 -3120-12-05" "2012-12-21 0001-
   check "add $from (distance $from $to)" "$to" "$("$CLI" add "$from" -- "$number" | tail -n 1 | awk '{print $NF}')"
 done
 refused 2 "quoravel-cli add: Uinal runs from 0 to 17, not '18'" add 2012-12-21 +1.18.0
-refused 2 "quoravel-cli add: '+1.2.3.4.5.6' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to five places)" \
-  add 2012-12-21 +1.2.3.4.5.6
+refused 2 "quoravel-cli add: '+1.2.3.4.5.6.7.8.9.10' is not a distance number such as +12.9.8 or -2.4.7 (lowest place last, up to nine places)" \
+  add 2012-12-21 +1.2.3.4.5.6.7.8.9.10
 refused 2 "quoravel-cli add: '+1.0.0.0.0' from 9999-12-01 falls outside -9999-01-01..9999-12-31" add 9999-12-01 +1.0.0.0.0
 
 # --- bounded searches ---------------------------------------------------------------
@@ -453,12 +463,13 @@ Lord of the Night  G1
 819-day station    east, red: 1 Chicchan 8 Yax on 0681-08-26, 733 days before
 Year bearer        10 Manik, on 0 Pop 0683-02-19 (tikal)
 K'atun             K'atun 8 Ahau, ending 9.13.0.0.0 on 0692-03-16, 3122 days after
-Moon               28 days old at 18:00 UT; new moon 0683-08-01 13:56 UT, lunation 46950 from the creation" 1 describe 9.12.11.5.18
+Moon               28 days old at 18:00 UT; new moon 0683-08-01 13:56 UT, lunation 46950 from the creation
+Lunar Series       D/E 28 (E and 8 D) since the new moon; C 1 under head 2, X1; A 29 (a model: see quoravel-cli help lunar)" 1 describe 9.12.11.5.18
 run describe -3113-08-10 --bearer mayapan
 check "describe before the creation" "Long Count         12.19.19.17.19 (the era that ended at the creation); day -1 from the creation
 819-day station    east, red: 1 Caban 5 Cumku on -3113-08-08, 2 days before
 Year bearer        9 Ix, on 2 Pop -3114-08-30 (mayapan)
-K'atun             K'atun 4 Ahau, ending 0.0.0.0.0 on -3113-08-11, 1 day after" "$(sed -n '4p;8,10p' <<<"$out")"
+K'atun             K'atun 4 Ahau, ending 13.0.0.0.0 on -3113-08-11, 1 day after" "$(sed -n '4p;8,10p' <<<"$out")"
 for system in tikal campeche mayapan; do
   check "--bearer $system: the four bearers of its help" \
     "$("$CLI" help date | tr '\n' ' ' | tr -s ' ' | sed -E "s/.*$system \([^:]*: ([^;)]*).*/\1/; s/, /\n/g" | sort | tr '\n' ' ')" \
@@ -486,7 +497,9 @@ for command in "date 2012-12-21" "date -3113-08-10 --calendar julian --spelling 
 done
 check "table --format json is date's JSON" "$("$CLI" date 2012-12-21 --format json)" \
   "$("$CLI" table 2012-12-21 2012-12-21 --format json)"
-refused 2 "quoravel-cli table: --format takes csv or json, not 'text'" table 2012-12-21 2012-12-21 --format text
+refused 2 "quoravel-cli table: --format takes csv, json or text, not 'xml'" table 2012-12-21 2012-12-21 --format xml
+prints "13.0.0.0.0 4 Ahau 3 Kankin G9 2012-12-21
+13.0.0.0.1 5 Imix 4 Kankin G1 2012-12-22" table 2012-12-21 2012-12-22 --format text
 # The Moon on the day after the new moon of 2000-01-06 18:14 UT.
 run describe 2000-01-07
 check "describe: the Moon" \
@@ -511,12 +524,12 @@ refused 2 "quoravel-cli longcount: Baktun runs from 0 to 19; '999999999999999999
   longcount 99999999999999999999.0.0.0.0
 
 # --- the parser -------------------------------------------------------------------
-for command in date describe table longcount next previous match add distance render glyphs; do
+for command in date describe lunar table longcount next previous match add distance render glyphs; do
   check "$command --help" "Usage: quoravel-cli $command" "$("$CLI" "$command" --help | head -n 1 | cut -d' ' -f1-3)"
   check "help $command" "$("$CLI" "$command" --help)" "$("$CLI" help "$command")"
 done
-check "--help lists every command" "11" \
-  "$("$CLI" --help | grep -cE '^  (date|describe|table|longcount|next|previous|match|add|distance|render|glyphs) ')"
+check "--help lists every command" "12" \
+  "$("$CLI" --help | grep -cE '^  (date|describe|lunar|table|longcount|next|previous|match|add|distance|render|glyphs) ')"
 check "--help names the exit statuses" "3" "$("$CLI" --help | grep -cE '^  [012]  ')"
 check "--version" "yes" "$("$CLI" --version | grep -qE '^quoravel-cli [0-9]+\.[0-9]+' && echo yes || echo no)"
 refused 2 "quoravel-cli date: '--json' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" date -- --json
@@ -547,8 +560,8 @@ refused 2 "quoravel-cli date: date '-99999999999999999999-01-01' is outside -999
 refused 2 "quoravel-cli date: date '2023-1-01' must be written YYYY-MM-DD" date 2023-1-01
 refused 2 "quoravel-cli date: '2023/01/01' is not a day of the form YYYY-MM-DD, B.K.T.U.K or jdn:N" date 2023/01/01
 refused 2 "quoravel-cli table: FROM must not be later than TO" table 2000-01-02 2000-01-01
-refused 2 "quoravel-cli next: unknown day sign 'Ahaw'; did you mean Ahau?" next '4 Ahaw'
-refused 2 "quoravel-cli next: unknown day sign 'Ahaw'; did you mean Ajaw?" next '4 Ahaw' --spelling modern
+refused 2 "quoravel-cli next: unknown day sign 'Ahauu'; did you mean Ahau?" next '4 Ahauu'
+refused 2 "quoravel-cli next: unknown day sign 'Ahauu'; did you mean Ajaw?" next '4 Ahauu' --spelling modern
 refused 2 "quoravel-cli next: unknown month 'Cumkuu'; did you mean Cumku?" next '4 Ahau 8 Cumkuu'
 refused 2 "quoravel-cli next: '4 Ahau 9 Cumku' can never fit: Ahau days fall on days 3, 8, 13 or 18 of a Haab month only" \
   next '4 Ahau 9 Cumku'
@@ -634,8 +647,18 @@ refused 2 "quoravel-cli render: date '-3113-08-11' is outside 0001-01-01..9999-1
   render -3113-08-11 --png "$pictures/x.png"
 refused 2 "quoravel-cli render: date '0000-12-31' is outside 0001-01-01..9999-12-31, the years the picture draws" \
   render 0000-12-31 --png "$pictures/x.png"
-refused 2 "quoravel-cli render: unknown option '--calendar' (see quoravel-cli help render)" \
-  render --calendar julian --png "$pictures/x.png"
+refused 2 "quoravel-cli render: day '13.0.0.0.0 4 Ahau 8 Cumku' is -3113-08-11, outside 0001-01-01..9999-12-31, the years the picture draws" \
+  render "13.0.0.0.0 4 Ahau 8 Cumku" --png "$pictures/x.png"
+# Every form of a day Go to a day takes: the same picture.
+for day in 0615-07-27 9.9.2.4.8 "9.9.2.4.8 5 Lamat 1 Mol" jdn:1945891 "0615-07-24 --calendar julian"; do
+  # shellcheck disable=SC2086
+  "$CLI" render $day --png "$pictures/form.png" -q 2>/dev/null
+  "$CLI" render 0615-07-27 --png "$pictures/pakal.png"
+  check "render $day draws 0615-07-27" "same" \
+    "$(cmp -s "$pictures/form.png" "$pictures/pakal.png" && echo same)"
+done 2>/dev/null
+refused 2 "quoravel-cli render: 16384x16384 pixels would be 268 megapixels; render draws at most 100 megapixels" \
+  render --size 16384x16384 --png "$pictures/x.png"
 refused 2 "quoravel-cli render: --png needs a file name" render --png ''
 refused 2 "quoravel-cli glyphs: --png needs a file name" glyphs --png=
 refused 2 "quoravel-cli render: --size 1x1 at this --scale is under one pixel wide or high" \

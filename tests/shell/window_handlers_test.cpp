@@ -331,7 +331,7 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
       {"abc", "1", "2023", "„abc“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
       {"5", "6", "", "„“ im Feld Jahr ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
       // A pasted page is echoed short, so the box fits on the screen.
-      {QString(10000, u'7'), "1", "2023",
+      {QString(10000, u'7') + u'x', "1", "2023",
        "„" + std::string(40, '7') + "\u2026“ im Feld Tag ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012"},
   };
   for (const auto& c : cases) {
@@ -345,6 +345,24 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
     EXPECT_EQ(Paints(), paints);
     EXPECT_EQ(Fields(), (QStringList{c.day, c.month, c.year})) << "the fields were rewritten";
   }
+}
+
+// One rule for every whole number: its low 16 bits, however large; a year
+// refused names what was typed and what it stood for.
+TEST_F(DateEntry, EveryWholeNumberKeepsItsLowSixteenBits) {
+  for (const QString& year : {QStringLiteral("4294969296"), QStringLiteral("-2147481648")}) {
+    Accept(21, 12, 2012);
+    Type("1", "1", year);
+    ApplyDateButton()->click();
+    EXPECT_TRUE(Errors().isEmpty()) << year.toStdString();
+    EXPECT_EQ(Current(), (CivilDate{2000, 1, 1})) << year.toStdString();
+  }
+  Type("1", "1", "-1");
+  ApplyDateButton()->click();
+  ASSERT_EQ(Errors().size(), 1);
+  EXPECT_EQ(errors.takeFirst().toStdString(),
+            "Das Jahr „-1“ steht für 65535 und liegt damit nicht zwischen 1 und 9999; das Datum bleibt, wie es war");
+  EXPECT_EQ(Current(), (CivilDate{2000, 1, 1}));
 }
 
 TEST_F(DateEntry, AYearBeyond9999ShowsTheClampedFieldsButKeepsTheLastValidDate) {
