@@ -2,11 +2,13 @@
 
 #include <QMessageBox>
 
+#include "messages/echoed_text.h"
+
 namespace quoravel {
 
 QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QChar('.')) return message + QChar('.');
-  return message;
+  const bool stop = !message.isEmpty() && message.back() > QChar('.');
+  return QString::fromStdString(MessageLine((stop ? message + QChar('.') : message).toStdString()));
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {

@@ -7,7 +7,8 @@ class QWidget;
 namespace quoravel {
 
 // The message as the box shows it: a full stop is appended when the message
-// is not empty and its last character sorts after '.'.
+// is not empty and its last character sorts after '.'; one line of at most
+// 300 bytes (messages/echoed_text.h's MessageLine).
 QString ErrorBoxText(const QString& message);
 
 // A modal box titled "Quoravel" with the error icon and an OK button.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "calendar/calendar_round.h"
+#include "file_output/ending_signals.h"
 #include "picture/scene.h"
 #include "quoravel_version.h"
 #include "shell/main_window.h"
@@ -54,6 +55,11 @@ void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe or a file size limit is a failed write the window reports;
+  // any other signal that ends the program first removes the temporary
+  // files it made.
+  quoravel::TreatWriteSignalsAsErrors();
+  quoravel::RemoveLeftoversWhenSignalsEnd();
   const quoravel::ProgramArguments arguments = quoravel::ReadProgramArguments(argc, argv);
   if (arguments.help) {
     PrintHelp();

@@ -18,7 +18,8 @@
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
 #include "calendar/entry_conversion.h"
-#include "file_output/png_file.h"
+#include "file_output/file_write.h"
+#include "picture/png_encoding.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/picture_map.h"
@@ -327,8 +328,9 @@ void MainWindow::savePicture() {
   QImage picture = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(),
                                  fit.scale > 0.0 ? fit.scale : 1.0);
   try {
-    WritePngFile(picture, QFile::encodeName(path).toStdString());
-  } catch (const PngWriteError& e) {
+    const QByteArray png = EncodePng(picture);
+    WriteFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size()));
+  } catch (const FileWriteError& e) {
     throw WindowFailure(FailureMessages::SaveFailed(e, path));
   }
 }
