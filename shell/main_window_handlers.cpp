@@ -13,8 +13,6 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/entry_conversion.h"
-#include "file_output/file_write.h"
-#include "picture/png_encoding.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
@@ -26,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/picture_names.h"
 #include "shell/picture_view.h"
+#include "shell/save_target.h"
 
 namespace quoravel {
 
@@ -180,12 +179,7 @@ void MainWindow::SavePicture() {
   if (path.isEmpty()) return;
   // The picture as the window shows it, at the size that fits, unzoomed.
   const QImage picture = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), view_->FittedScale());
-  try {
-    const QByteArray png = EncodePng(picture);
-    WriteFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size()));
-  } catch (const FileWriteError& e) {
-    throw WindowFailure(FailureMessages::SaveFailed(e, path));
-  }
+  SavePictureAs(this, picture, path, [this](const QString& message) { failures_.Report(message); });
 }
 
 void MainWindow::ShowLegend() {

@@ -28,6 +28,7 @@
 #include "shell/legend_window.h"
 #include "shell/program_arguments.h"
 #include "shell/translation.h"
+#include "tests/shell/file_writes.h"
 #include "tests/shell/window_fixture.h"
 #include "tests/support/kernel_setting.h"
 
@@ -615,6 +616,7 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
     return folder.filePath(name);
   });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   EXPECT_EQ(suggested, "quoravel-2012-12-21.png");
   QImage saved(folder.filePath(suggested));
   ASSERT_FALSE(saved.isNull());
@@ -626,6 +628,7 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
   // A file that cannot be written: one message, nothing else changes.
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return folder.filePath("missing/x.png"); });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + folder.filePath("missing/x.png") +
                                 "“ gespeichert: den Ordner gibt es nicht");
@@ -644,6 +647,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return fifo; });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + fifo + "“ gespeichert: kein Programm liest aus dieser Pipe");
 
@@ -664,6 +668,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   if (linked != 0) GTEST_SKIP() << "su could not plant the link as the user nobody";
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return planted; });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   ASSERT_EQ(Errors().size(), 2);
   EXPECT_EQ(errors.last(),
             "Das Bild wurde nicht als „" + planted + "“ gespeichert: dafür fehlt die Berechtigung");
