@@ -9,7 +9,10 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "cli/notes.h"
 #include "messages/typed_text.h"
+#include "picture/fontconfig_start.h"
+#include "picture/glyph_font.h"
 
 namespace quoravel::cli {
 namespace {
@@ -57,6 +60,10 @@ OffscreenGui::OffscreenGui() : runtimeFolder_(MakeRuntimeFolder()) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   for (const char* name : kScalingVariables) qunsetenv(name);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeFolder_.path()));
+  // Fontconfig's repeated warnings, and the remark on an installed glyph
+  // font that is not ours, are a command's notes.
+  StartFontconfig([](const std::string& line) { Note(line); });
+  SetGlyphFontRemarks([](const std::string& line) { Note(line); });
   static int argc = 1;
   static char name[] = "quoravel-cli";
   static char* argv[] = {name, nullptr};

@@ -64,6 +64,11 @@ QString FailureMessages::PrintFailed(const FileWriteError& error, const QString&
   return tr("Das Arbeitsblatt wurde nicht als „%1“ gespeichert: %2").arg(Echoed(path), WriteReason(error));
 }
 
+QString FailureMessages::NoReadOutFont() {
+  return tr("Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, "
+            "etwa DejaVu Sans");
+}
+
 QString FailureMessages::Of(const std::exception& failure) {
   if (const auto* entry = dynamic_cast<const EntryError*>(&failure)) return EntryMessages::Of(*entry);
   if (const auto* missing = dynamic_cast<const ResourceNotFoundError*>(&failure)) {

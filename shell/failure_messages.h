@@ -23,6 +23,8 @@ public:
   static QString WriteReason(const FileWriteError& error);
   // `text` from outside as a message repeats it: escaped and cut short.
   static QString Echoed(const QString& text);
+  // That no installed font draws the read-outs.
+  static QString NoReadOutFont();
   // A failure that escaped a handler.
   static QString Of(const std::exception& failure);
 };

@@ -45,10 +45,7 @@ void MainWindow::OnFirstActivation() {
   activated_ = true;
   EnsureGlyphFont();
   // Said once; the window goes on with what it can draw.
-  if (!ReadOutFontAvailable()) {
-    failures_.Report(tr("Keine installierte Schrift zeichnet die Ziffern und Buchstaben der "
-                        "Anzeigen; installieren Sie eine, etwa DejaVu Sans"));
-  }
+  if (!ReadOutFontAvailable()) failures_.Report(FailureMessages::NoReadOutFont());
   state_.JulianOffset = ComputeJulianOffset();
   const CivilDate start = startDate_ ? *startDate_ : DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, start.year, start.month, start.day);

@@ -101,5 +101,11 @@ for factor in 0 nan inf 50 -2; do
     timeout 5 "${clean[@]}" QT_SCALE_FACTOR=$factor DISPLAY=:4711 "$APP"
 done
 
+# No font draws the read-outs, nor the window's message about it: that one
+# line on standard error, and exit code 1.
+expect "no fonts at all" 1 '' \
+  "quoravel: no installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans" \
+  timeout 5 "${clean[@]}" QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$(cd "$(dirname "$0")" && pwd)/no-fonts.conf" "$APP"
+
 [ "$failed" -eq 0 ] && echo "all start-up cases passed"
 exit "$failed"
