@@ -1,5 +1,6 @@
 #include "shell/error_box.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "messages/echoed_text.h"
@@ -11,8 +12,15 @@ QString ErrorBoxText(const QString& message) {
   return QString::fromStdString(MessageLine((stop ? message + QChar('.') : message).toStdString()));
 }
 
+QString ShownLine(const QString& message) {
+  // A left-to-right or right-to-left mark: a strong character of the
+  // window's direction that shows nothing.
+  const QChar mark(QGuiApplication::isRightToLeft() ? 0x200F : 0x200E);
+  return mark + message;
+}
+
 void ShowErrorBox(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Quoravel"), ErrorBoxText(message),
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Quoravel"), ShownLine(ErrorBoxText(message)),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("ErrorBox"));
   // The message can be selected and copied, to pass it on.

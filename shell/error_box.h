@@ -11,7 +11,13 @@ namespace quoravel {
 // 300 bytes (messages/echoed_text.h's MessageLine).
 QString ErrorBoxText(const QString& message);
 
-// A modal box titled "Quoravel" with the error icon and an OK button.
+// A line as the window shows it: the message's own direction is the
+// window's, so a text it echoes (a Hebrew name, say) cannot turn the whole
+// line around, as the first strong character of a line otherwise decides.
+QString ShownLine(const QString& message);
+
+// A modal box titled "Quoravel" with the error icon and an OK button,
+// showing ShownLine(ErrorBoxText(message)).
 void ShowErrorBox(QWidget* parent, const QString& message);
 
 }  // namespace quoravel

@@ -12,6 +12,7 @@
 #include "calendar/date_serial.h"
 #include "calendar/day_reading.h"
 #include "messages/echoed_text.h"
+#include "shell/error_box.h"
 
 namespace quoravel {
 
@@ -121,7 +122,7 @@ void GoToDayDialog::accept() {
       calendarChoice->currentIndex() == 1 ? CivilCalendar::Julian : CivilCalendar::Gregorian;
   const ChosenDay read = ReadChosenDay(dayEdit->text(), calendar);
   if (!read.day) {
-    refusalLine->setText(read.refusal);
+    refusalLine->setText(ShownLine(read.refusal));
     refusalLine->show();
     // Tall enough for the line as it wraps at the dialog's width.
     layout()->activate();

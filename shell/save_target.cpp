@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "picture/png_encoding.h"
+#include "shell/error_box.h"
 #include "shell/failure_messages.h"
 #include "shell/file_write_job.h"
 
@@ -45,8 +46,9 @@ QString AskSaveTarget(QWidget* parent, const QString& suggested) {
   const QString target = SaveTargetFor(chosen);
   if (target != chosen && NameTaken(target) &&
       QMessageBox::question(parent, SaveDialogText::tr("Bild speichern"),
-                            SaveDialogText::tr("„%1“ gibt es schon. Ersetzen?")
-                                .arg(FailureMessages::Echoed(QFileInfo(target).fileName()))) != QMessageBox::Yes) {
+                            ShownLine(SaveDialogText::tr("„%1“ gibt es schon. Ersetzen?")
+                                          .arg(FailureMessages::Echoed(QFileInfo(target).fileName())))) !=
+          QMessageBox::Yes) {
     return {};
   }
   return target;

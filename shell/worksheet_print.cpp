@@ -24,6 +24,7 @@
 
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
+#include "shell/error_box.h"
 #include "shell/failure_messages.h"
 #include "shell/file_write_job.h"
 
@@ -67,13 +68,13 @@ void AcceptWithoutOpening(QPrintDialog& dialog) {
     return;
   }
   if (const QString refused = WhyNoPdfThere(path); !refused.isEmpty()) {
-    QMessageBox::warning(&dialog, dialog.windowTitle(), refused);
+    QMessageBox::warning(&dialog, dialog.windowTitle(), ShownLine(refused));
     return;
   }
   struct stat named {};
   if (::stat(QFile::encodeName(path).constData(), &named) == 0 &&
       QMessageBox::question(&dialog, dialog.windowTitle(),
-                            WorksheetText::tr("„%1“ gibt es schon. Ersetzen?").arg(FailureMessages::Echoed(path)),
+                            ShownLine(WorksheetText::tr("„%1“ gibt es schon. Ersetzen?").arg(FailureMessages::Echoed(path))),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
     return;
   }

@@ -881,7 +881,8 @@ TEST(ErrorBox, IsTitledQuoravelWithTheMessageAndAStop) {
   });
   ShowErrorBox(&parent, QStringLiteral("Invalid argument to date encode"));
   EXPECT_EQ(title, "Quoravel");
-  EXPECT_EQ(text, "Invalid argument to date encode.");
+  // After the mark of the window's direction (ShownLine).
+  EXPECT_EQ(text, ShownLine("Invalid argument to date encode."));
   EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
