@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <map>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "shell/display_sync.h"
 #include "shell/frame_clock.h"
 #include "shell/legend_window.h"
+#include "shell/picture_note.h"
 #include "shell/picture_view.h"
 #include "shell/about_box.h"
 #include "shell/presentation_mode.h"
@@ -41,7 +43,9 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
       failures_(*this),
       strip_(new ControlStrip(this)),
       view_(new PictureView(state, scene, [this](const auto& handler) { failures_.Run(handler); }, this)),
-      simulationTimer_(new QTimer(this)),
+      note_(new PictureNote(view_, "pictureNote", [this] { return view_->ClearAreaAtTop(); })),
+      simulation_(this, [this] { failures_.Run([this] { SimulationTick(); }); },
+                  [this] { presentation_->SetSpeed(simulation_.Shown()); }),
       refreshTimer_(new QTimer(this)),
       animation_(state,
                  {.prepare = [this] { view_->Prepare(); },
@@ -84,14 +88,8 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
   setTabOrder(strip_, view_);
   failures_.SetBusy([this] { return animation_.Turning(); });
 
-  simulationTimer_->setObjectName(QStringLiteral("Timer1"));
-  simulationTimer_->setInterval(kSimulationInterval);
   refreshTimer_->setObjectName(QStringLiteral("Timer2"));
   refreshTimer_->setInterval(kRefreshInterval);
-  // Queued: the tick's step then runs outside the timer's own call, so the
-  // timer can tick again while the step turns and a step follows at once.
-  connect(simulationTimer_, &QTimer::timeout, this, [this] { failures_.Run([this] { SimulationTick(); }); },
-          Qt::QueuedConnection);
   connect(refreshTimer_, &QTimer::timeout, this, [this] { failures_.Run([this] { RefreshTick(); }); });
 
   MakeActions();
@@ -110,7 +108,16 @@ bool MainWindow::presenting() const { return presentation_->Presenting(); }
 void MainWindow::setFrameClock(std::unique_ptr<FrameClock> clock) { animation_.SetClock(std::move(clock)); }
 
 void MainWindow::MakeActions() {
-  QMenu* speedMenu = nullptr;
+  // The submenus, each where its first row stands.
+  std::map<MenuPlace, QMenu*> submenus;
+  const auto submenu = [&](MenuPlace place) {
+    QMenu*& menu = submenus[place];
+    if (menu == nullptr) {
+      menu = new QMenu(place == MenuPlace::SpeedMenu ? tr("Simulationstempo") : tr("Springen"), this);
+      view_->addAction(menu->menuAction());
+    }
+    return menu;
+  };
   auto* speedGroup = new QActionGroup(this);
   for (const WindowCommand& command : WindowCommands()) {
     auto* action = new QAction(CommandText(command), this);
@@ -120,35 +127,20 @@ void MainWindow::MakeActions() {
     action->setCheckable(command.checkable);
     connect(action, &QAction::triggered, this,
             [this, id = command.id] { failures_.Run([this, id] { RunCommand(id); }); });
-    // The keys' scope: a widget's shortcut works only while that widget has
-    // the focus, so an entry field keeps its plain keys.
-    switch (command.scope) {
-      case KeyScope::Window:
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        break;
-      case KeyScope::Picture:
-        action->setShortcutContext(Qt::WidgetShortcut);
-        break;
-      case KeyScope::DateField:
-        action->setShortcutContext(Qt::WidgetShortcut);
-        strip_->AddFieldAction(action);
-        break;
+    // The keys' scope: a date field's shortcut works only while the field
+    // has the focus; the picture's plain keys work in the whole window, and
+    // the strip leaves them to a field only while the user types in it.
+    if (command.scope == KeyScope::DateField) {
+      action->setShortcutContext(Qt::WidgetShortcut);
+      strip_->AddFieldAction(action);
+    } else {
+      action->setShortcutContext(Qt::WindowShortcut);
+      addAction(action);
     }
     if (command.tick) speedGroup->addAction(action);
-    // The context menu lists the picture's actions in the table's order.
-    QWidget* menu = view_;
-    if (command.menu == MenuPlace::KeysOnly) {
-      if (command.scope == KeyScope::Picture) view_->addAction(action);
-      continue;
-    }
-    if (command.menu == MenuPlace::SpeedMenu) {
-      if (speedMenu == nullptr) {
-        speedMenu = new QMenu(tr("Simulationstempo"), this);
-        view_->addAction(speedMenu->menuAction());
-      }
-      menu = speedMenu;
-    }
+    // The context menu lists the commands in the table's order.
+    if (command.menu == MenuPlace::KeysOnly) continue;
+    QWidget* menu = command.menu == MenuPlace::Menu ? static_cast<QWidget*>(view_) : submenu(command.menu);
     if (command.separatorBefore) {
       auto* line = new QAction(this);
       line->setSeparator(true);
@@ -156,7 +148,7 @@ void MainWindow::MakeActions() {
     }
     menu->addAction(action);
   }
-  action(SimulationSpeeds().front()->id)->setChecked(true);
+  simulation_.SetActions(action(Command::Simulate), [this](Command id) { return action(id); });
   view_->setContextMenuPolicy(Qt::ActionsContextMenu);
   strip_->Bind(action(Command::ApplyDate), action(Command::StepForward), action(Command::StepBack),
                action(Command::Simulate));
@@ -166,20 +158,30 @@ void MainWindow::RunCommand(Command command) {
   switch (command) {
     case Command::StepForward: StepDay(StepDirection::Forward); break;
     case Command::StepBack: StepDay(StepDirection::Back); break;
-    case Command::Simulate: ToggleSimulation(); break;
+    case Command::Simulate:
+      simulation_.Toggle();
+      PrepareNextPictures();
+      break;
     case Command::Today: GoToToday(); break;
     case Command::ApplyDate: ApplyDate(); break;
     case Command::SimulateQuickly:
     case Command::SimulateTwoDaysASecond:
-    case Command::SimulateOneDayASecond: {
-      const auto speeds = SimulationSpeeds();
-      for (std::size_t i = 0; i < speeds.size(); ++i) {
-        if (speeds[i]->id == command) SetSimulationSpeed(static_cast<int>(i));
-      }
-      break;
-    }
-    case Command::SimulateSlower: SetSimulationSpeed(simulationSpeed_ + 1); break;
-    case Command::SimulateFaster: SetSimulationSpeed(simulationSpeed_ - 1); break;
+    case Command::SimulateOneDayASecond:
+    case Command::SimulateSlowMotion: simulation_.Choose(command); break;
+    case Command::SimulateSlower: simulation_.Slower(); break;
+    case Command::SimulateFaster: simulation_.Faster(); break;
+    case Command::JumpForward13:
+    case Command::JumpBack13:
+    case Command::JumpForward20:
+    case Command::JumpBack20:
+    case Command::JumpForward260:
+    case Command::JumpBack260:
+    case Command::JumpForward365:
+    case Command::JumpBack365:
+    case Command::JumpForwardKatun:
+    case Command::JumpBackKatun:
+    case Command::JumpForwardCalendarRound:
+    case Command::JumpBackCalendarRound: Jump(CommandOf(command).jumpDays); break;
     case Command::ZoomIn: view_->ZoomIn(); break;
     case Command::ZoomOut: view_->ZoomOut(); break;
     case Command::ZoomToFit: view_->ZoomToFit(); break;
@@ -189,7 +191,14 @@ void MainWindow::RunCommand(Command command) {
     case Command::PanDown: view_->PanStep(0, 1); break;
     case Command::FullScreen: presentation_->ToggleFullScreen(); break;
     case Command::Presentation: presentation_->Toggle(); break;
-    case Command::Leave: presentation_->Leave(); break;
+    case Command::Leave:
+      // Escape gives the keys back to the picture, else leaves the view.
+      if (strip_->Editing()) {
+        view_->setFocus(Qt::OtherFocusReason);
+      } else {
+        presentation_->Leave();
+      }
+      break;
     case Command::BarDotNumerals: ShowBarDotNumerals(action(command)->isChecked()); break;
     case Command::GoToDay: GoToDay(); break;
     case Command::CopyDate: CopyDate(); break;
@@ -260,7 +269,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A day step under way ends without drawing its remaining pictures.
   animation_.Close();
-  simulationTimer_->stop();
+  simulation_.Stop();
   refreshTimer_->stop();
   if (legend_) legend_->close();
   const bool normal = !isFullScreen() && !isMaximized();

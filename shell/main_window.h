@@ -21,6 +21,7 @@
 #include "shell/day_step_animation.h"
 #include "shell/handler_failures.h"
 #include "shell/remembered_settings.h"
+#include "shell/simulation.h"
 #include "shell/window_commands.h"
 
 class QAction;
@@ -31,6 +32,7 @@ namespace quoravel {
 class ControlStrip;
 class FrameClock;
 class LegendWindow;
+class PictureNote;
 class PictureView;
 class PresentationMode;
 class Scene;
@@ -86,11 +88,14 @@ class MainWindow : public QWidget {
   void StepDay(StepDirection direction);
   void SimulationTick();
   void RefreshTick();
-  void ToggleSimulation();
-  void StopSimulation();
-  void SetSimulationSpeed(int speed);
   void ApplyDate();
   void GoToToday();
+  // Jumps `days` days (either sign), turning the gears quickly through the
+  // way, and says how far it went in a note.
+  void Jump(std::int64_t days);
+  // A short note over the picture that fades and needs no click.
+  void ShowNote(const QString& text);
+
   void GoToDay();
   void ShowDay(const CivilDate& day);
   // After the date changed: the fields, and what a screen reader is told.
@@ -113,7 +118,8 @@ class MainWindow : public QWidget {
   RememberedSettings settings_;
   ControlStrip* strip_;
   PictureView* view_;
-  QTimer* simulationTimer_;
+  PictureNote* note_;
+  Simulation simulation_;
   QTimer* refreshTimer_;
   DayStepAnimation animation_;
   std::unique_ptr<WindowPlacement> placement_;
@@ -123,7 +129,6 @@ class MainWindow : public QWidget {
   SaveTargetAsker askSaveTarget_;
   std::function<double()> today_;
   std::optional<CivilDate> startDate_;
-  int simulationSpeed_ = 0;  // index into SimulationSpeeds()
   bool activated_ = false;
   // The print dialog's choices, kept for the next worksheet.
   PictureStyle worksheetStyle_{.print = true};

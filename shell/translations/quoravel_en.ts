@@ -232,10 +232,6 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>%1 (im Bild)</source>
-        <translation>%1 (picture focused)</translation>
-    </message>
-    <message>
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (in a date field)</translation>
     </message>
@@ -381,6 +377,82 @@
     <message>
         <source>Präsentation oder Vollbild beenden</source>
         <translation>Leave the presentation or full screen</translation>
+    </message>
+    <message>
+        <source>Simulation: %1</source>
+        <translation>Simulation: %1</translation>
+    </message>
+    <message>
+        <source>Springen</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück</source>
+        <translation>%1 days back</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter</source>
+        <translation>%1 days forward</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ein Tag in drei Sekunden</source>
+        <translation>Slow motion: one day in three seconds</translation>
+    </message>
+    <message>
+        <source>13 Tage weiter</source>
+        <translation>13 days forward</translation>
+    </message>
+    <message>
+        <source>13 Tage zurück</source>
+        <translation>13 days back</translation>
+    </message>
+    <message>
+        <source>20 Tage weiter</source>
+        <translation>20 days forward</translation>
+    </message>
+    <message>
+        <source>20 Tage zurück</source>
+        <translation>20 days back</translation>
+    </message>
+    <message>
+        <source>260 Tage weiter</source>
+        <translation>260 days forward</translation>
+    </message>
+    <message>
+        <source>260 Tage zurück</source>
+        <translation>260 days back</translation>
+    </message>
+    <message>
+        <source>365 Tage weiter</source>
+        <translation>365 days forward</translation>
+    </message>
+    <message>
+        <source>365 Tage zurück</source>
+        <translation>365 days back</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) weiter</source>
+        <translation>One k&apos;atun (7,200 days) forward</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) zurück</source>
+        <translation>One k&apos;atun (7,200 days) back</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) weiter</source>
+        <translation>One Calendar Round (18,980 days) forward</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) zurück</source>
+        <translation>One Calendar Round (18,980 days) back</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.</source>
+        <translation>%1 days back would lie before the first day the picture shows, 1 January 1.</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
+        <translation>%1 days forward would lie after the last day the picture shows, 31 December 9999.</translation>
     </message>
 </context>
 <context>

@@ -232,10 +232,6 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>%1 (im Bild)</source>
-        <translation>%1 (en la imagen)</translation>
-    </message>
-    <message>
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (en un campo de fecha)</translation>
     </message>
@@ -381,6 +377,82 @@
     <message>
         <source>Präsentation oder Vollbild beenden</source>
         <translation>Salir de la presentación o de la pantalla completa</translation>
+    </message>
+    <message>
+        <source>Simulation: %1</source>
+        <translation>Simulación: %1</translation>
+    </message>
+    <message>
+        <source>Springen</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück</source>
+        <translation>%1 días atrás</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter</source>
+        <translation>%1 días adelante</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ein Tag in drei Sekunden</source>
+        <translation>Cámara lenta: un día en tres segundos</translation>
+    </message>
+    <message>
+        <source>13 Tage weiter</source>
+        <translation>13 días adelante</translation>
+    </message>
+    <message>
+        <source>13 Tage zurück</source>
+        <translation>13 días atrás</translation>
+    </message>
+    <message>
+        <source>20 Tage weiter</source>
+        <translation>20 días adelante</translation>
+    </message>
+    <message>
+        <source>20 Tage zurück</source>
+        <translation>20 días atrás</translation>
+    </message>
+    <message>
+        <source>260 Tage weiter</source>
+        <translation>260 días adelante</translation>
+    </message>
+    <message>
+        <source>260 Tage zurück</source>
+        <translation>260 días atrás</translation>
+    </message>
+    <message>
+        <source>365 Tage weiter</source>
+        <translation>365 días adelante</translation>
+    </message>
+    <message>
+        <source>365 Tage zurück</source>
+        <translation>365 días atrás</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) weiter</source>
+        <translation>Un k&apos;atun (7200 días) adelante</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) zurück</source>
+        <translation>Un k&apos;atun (7200 días) atrás</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) weiter</source>
+        <translation>Una Rueda Calendárica (18 980 días) adelante</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) zurück</source>
+        <translation>Una Rueda Calendárica (18 980 días) atrás</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.</source>
+        <translation>%1 días atrás quedaría antes del primer día que muestra la imagen, el 1 de enero del año 1.</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
+        <translation>%1 días adelante quedaría después del último día que muestra la imagen, el 31 de diciembre de 9999.</translation>
     </message>
 </context>
 <context>

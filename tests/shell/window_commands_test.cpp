@@ -1,6 +1,7 @@
 // The window's commands: the menus, the legend and --help list the same
 // keys, and the presentation view shows the picture alone.
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "picture/picture_fit.h"
+#include "picture/picture_map.h"
+#include "picture/scene_layout.h"
 #include "shell/legend_window.h"
 #include "shell/window_commands.h"
 #include "tests/shell/window_fixture.h"
@@ -77,19 +81,49 @@ TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
   }
 }
 
-// Plain keys step the day only while the picture has the focus: an entry
-// field keeps Right, Left, Space and Home for its text.
-TEST_F(Commands, ThePicturesKeysLeaveTheEntryFieldsTheirOwn) {
-  Accept(21, 12, 2012);
-  DayEdit()->setFocus();
-  QTest::keyClick(DayEdit(), Qt::Key_Home);
-  QTest::keyClick(DayEdit(), Qt::Key_Right);
-  QTest::keyClick(DayEdit(), Qt::Key_Space);
-  EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
+// The picture's plain keys work from the first moment, in the field the
+// window gave the focus to; a field the user clicks or reaches by Tab keeps
+// them for its text until Escape or Return gives them back.
+TEST_F(Commands, ThePicturesKeysWorkUntilTheUserTypesInAField) {
+  // A window started on a day, as `quoravel 2012-12-21` starts, and no click.
+  form = std::make_unique<MainWindow>(state, scene);
+  form->setStartDate(CivilDate{2012, 12, 21});
+  form->setFrameClock(std::make_unique<ScriptedClock>(View()));
+  form->show();
+  QApplication::processEvents();
+  QLineEdit* day = DayEdit();
+  ASSERT_TRUE(day->hasFocus()) << "the window starts with the day field focused";
+  for (int i = 0; i < 3; ++i) QTest::keyClick(day, Qt::Key_Right);
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 24}));
+  QTest::keyClick(day, Qt::Key_Space);
+  EXPECT_TRUE(SimulationTimer()->isActive()) << "Space starts the simulation";
+  QTest::keyClick(day, Qt::Key_Space);
+  EXPECT_FALSE(SimulationTimer()->isActive()) << "and stops it";
+  EXPECT_EQ(day->text(), QString::number(state.CurDay)) << "the field holds the day, and no space";
+
+  // Clicked, the field keeps its keys; Escape gives them back.
+  const CivilDate before = Current();
+  QTest::mouseClick(day, Qt::LeftButton);
+  QTest::keyClick(day, Qt::Key_Home);
+  QTest::keyClick(day, Qt::Key_Right);
+  QTest::keyClick(day, Qt::Key_Space);
+  EXPECT_EQ(Current(), before);
   EXPECT_FALSE(SimulationTimer()->isActive());
-  EXPECT_EQ(DayEdit()->text(), QStringLiteral("2 1"));
-  form->action(Command::StepForward)->trigger();
-  EXPECT_EQ(Current(), (CivilDate{2012, 12, 22})) << "the menu's entry steps wherever the focus is";
+  EXPECT_EQ(day->text().size(), QString::number(before.day).size() + 1) << "the space went into the field";
+  QTest::keyClick(day, Qt::Key_Escape);
+  EXPECT_TRUE(View()->hasFocus());
+  QTest::keyClick(View(), Qt::Key_Right);
+  EXPECT_NE(Current(), before);
+
+  // Reached by Tab and typed into, Return takes the date and gives the keys back.
+  day->setFocus(Qt::TabFocusReason);
+  for (QLineEdit* field : {DayEdit(), MonthEdit(), YearEdit()}) field->clear();
+  QTest::keyClicks(DayEdit(), "29");
+  QTest::keyClicks(MonthEdit(), "8");
+  QTest::keyClicks(YearEdit(), "683");
+  QTest::keyClick(YearEdit(), Qt::Key_Return);
+  EXPECT_EQ(Current(), (CivilDate{683, 8, 29}));
+  EXPECT_TRUE(View()->hasFocus());
 }
 
 QRect GlobalRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
@@ -141,6 +175,38 @@ TEST_F(Presentation, FromFullScreenReturnsToFullScreenWithTheStrip) {
   EXPECT_TRUE(form->isFullScreen());
   EXPECT_TRUE(DayEdit()->isVisible());
   EXPECT_TRUE(form->action(Command::FullScreen)->isChecked());
+}
+
+// Read from the back of a room: the hint's letters are a 45th of the
+// screen's height at least, no action is broken across lines, and it hides
+// no read-out and not the mesh; nor does the speed at the picture's foot.
+TEST_F(Presentation, TheHintReadsAcrossARoomAndHidesNoReadOut) {
+  Accept(21, 12, 2012);
+  form->action(Command::SimulateSlowMotion)->trigger();
+  form->action(Command::Presentation)->trigger();
+  QApplication::processEvents();
+  QLabel* hint = PresentationHint();
+  auto* speed = PartOf<QLabel>(*form, "presentationSpeed");
+  ASSERT_TRUE(hint->isVisible());
+  ASSERT_TRUE(speed->isVisible()) << "slow motion is shown while presenting";
+  EXPECT_GE(QFontInfo(hint->font()).pixelSize() * 45, form->screen()->geometry().height());
+  EXPECT_FALSE(hint->text().contains(QStringLiteral("1 Tag"))) << "an action may break across lines";
+  std::vector<QRect> kept;
+  const SceneLayout layout = SceneLayoutOf(kPictureSize.width(), kPictureSize.height());
+  const PixelPoint mesh = MeshOf(layout);
+  kept.push_back(View()->ViewRectOf(QRectF(mesh.x - 20, mesh.y - 40, 60, 80)));
+  for (const PictureItem& item : PictureItemsOf(state, kPictureSize.width(), kPictureSize.height())) {
+    if (IsReadOut(item.kind)) kept.push_back(View()->ViewRectOf(item.area.boundingRect()));
+  }
+  for (const QLabel* label : {hint, speed}) {
+    EXPECT_TRUE(View()->rect().contains(label->geometry())) << label->objectName().toStdString();
+    for (const QRect& area : kept) {
+      EXPECT_FALSE(label->geometry().intersects(area))
+          << label->objectName().toStdString() << " at " << label->x() << "," << label->y() << " "
+          << label->width() << "x" << label->height() << " hides " << area.x() << "," << area.y() << " "
+          << area.width() << "x" << area.height();
+    }
+  }
 }
 
 TEST_F(Presentation, TheHintOfTheKeysFades) {
