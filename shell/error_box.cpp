@@ -13,10 +13,11 @@ QString ErrorBoxText(const QString& message) {
 }
 
 QString ShownLine(const QString& message) {
-  // A left-to-right or right-to-left mark: a strong character of the
-  // window's direction that shows nothing.
-  const QChar mark(QGuiApplication::isRightToLeft() ? 0x200F : 0x200E);
-  return mark + message;
+  // Only a line that would turn gets the mark of the window's direction (a
+  // strong character that shows nothing, and a screen reader skips).
+  const bool rightToLeft = QGuiApplication::isRightToLeft();
+  if (message.isRightToLeft() == rightToLeft) return message;
+  return QChar(rightToLeft ? 0x200F : 0x200E) + message;
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {

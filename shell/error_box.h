@@ -14,6 +14,7 @@ QString ErrorBoxText(const QString& message);
 // A line as the window shows it: the message's own direction is the
 // window's, so a text it echoes (a Hebrew name, say) cannot turn the whole
 // line around, as the first strong character of a line otherwise decides.
+// A line that would not turn is left as it is.
 QString ShownLine(const QString& message);
 
 // A modal box titled "Quoravel" with the error icon and an OK button,

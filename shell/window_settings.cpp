@@ -35,11 +35,19 @@ void Say(const std::string& line) { std::fprintf(stderr, "quoravel: %s\n", Messa
 
 std::string TheFile(const QString& path) { return "the settings file " + Quoted(Local(path)); }
 
+// Where the private copy lives: in memory where the system has a folder
+// for that (its syncs cost nothing), else where temporary files go.
+QString CopyFolderTemplate() {
+  const QFileInfo shared(QStringLiteral("/dev/shm"));
+  const QString base = shared.isDir() && shared.isWritable() ? shared.filePath() : QDir::tempPath();
+  return base + QStringLiteral("/quoravel-settings-XXXXXX");
+}
+
 // QSettings over a private copy of the file's bytes: it never opens the
 // user's file, and what it writes comes back as bytes.
 class IniCopy {
  public:
-  explicit IniCopy(const std::string& bytes) {
+  explicit IniCopy(const std::string& bytes) : folder_(CopyFolderTemplate()) {
     if (!folder_.isValid()) return;
     QFile copy(folder_.filePath(QStringLiteral("copy.ini")));
     if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {

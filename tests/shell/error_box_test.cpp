@@ -38,6 +38,8 @@ TEST(ErrorBoxText, TheWindowsDirectionHoldsWhateverIsEchoed) {
   ASSERT_TRUE(refusal.isRightToLeft()) << "the fault this guards against";
   EXPECT_FALSE(ShownLine(ErrorBoxText(refusal)).isRightToLeft());
   EXPECT_EQ(ShownLine(refusal).mid(1), refusal);
+  // A line that keeps its direction anyway is shown as it is.
+  EXPECT_EQ(ShownLine(QStringLiteral("„abc“ ist kein Tag")), QStringLiteral("„abc“ ist kein Tag"));
 }
 
 // Whatever a message echoes, in every message the window has, reaches it

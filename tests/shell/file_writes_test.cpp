@@ -82,7 +82,7 @@ class PrintDialogDriver {
     if (queued_) return;
     QWidget* top = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(top)) {
-      boxes << box->text().mid(1);  // after the mark of the window's direction (error_box.h)
+      boxes << box->text();
       QAbstractButton* answer = box->button(QMessageBox::Yes);
       Click(answer ? answer : box->button(QMessageBox::Ok));
       return;
