@@ -215,10 +215,12 @@ void WriteUnopenable(const Target& target, std::string_view bytes) {
   FailWith(target, ENXIO);
 }
 
+// Read-only is what the file says of itself (no write permission for
+// anyone); a file only its owner may write is a missing permission.
 [[noreturn]] void FailToOpen(const Target& target, int error) {
   struct stat file {};
   if (error == EACCES && ::stat(target.name.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
-      ::faccessat(AT_FDCWD, target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+      (file.st_mode & 0222) == 0) {
     Fail(target, FileWriteProblem::ReadOnly, "the file is read-only");
   }
   FailWith(target, error);

@@ -599,7 +599,8 @@ TEST_F(FileWrite, RootReplacingAnotherUsersFileKeepsItsOwner) {
 }
 
 // As another user: where replacing cannot keep the file as it was, a file
-// that user may write is written in place; one they may not is refused.
+// that user may write is written in place; one they may not is refused, as
+// a missing permission: it is not read-only, its owner may write it.
 TEST_F(FileWrite, PermissionIsJudgedByTheFile) {
   if (!RunningAsRoot()) GTEST_SKIP() << "needs root to act as a second user";
   const passwd* nobody = ::getpwnam("nobody");
@@ -624,7 +625,7 @@ TEST_F(FileWrite, PermissionIsJudgedByTheFile) {
     ::chmod((dir_ / c.name).c_str(), c.mode);
     const ino_t before = StatOf(dir_ / c.name).st_ino;
     const std::string expected =
-        c.written ? "" : "cannot write '" + (dir_ / c.name).string() + "': the file is read-only";
+        c.written ? "" : "cannot write '" + (dir_ / c.name).string() + "': Permission denied";
     EXPECT_EQ(InChild(true, [&] { return WriteOutcome(dir_ / c.name) == expected ? 0 : 1; }), 0);
     const struct stat after = StatOf(dir_ / c.name);
     EXPECT_EQ(Contents(dir_ / c.name), c.written ? kBytes : "old");
