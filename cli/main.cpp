@@ -3,7 +3,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,6 +14,7 @@
 #include "cli/notes.h"
 #include "cli/output.h"
 #include "messages/message_line.h"
+#include "file_output/ending_signals.h"
 #include "messages/typed_text.h"
 #include "quoravel_version.h"
 
@@ -100,9 +100,10 @@ void ReportWriteError(const std::string& commandName, const WriteError& error) {
 int main(int argc, char** argv) {
   using namespace quoravel::cli;
   // A closed pipe or a file size limit is a failed write, reported in one
-  // line with exit status 1, not a silent death by signal.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  // line with exit status 1, not a silent death by signal; any other signal
+  // that ends the program first removes the temporary files it made.
+  quoravel::TreatWriteSignalsAsErrors();
+  quoravel::RemoveLeftoversWhenSignalsEnd();
   Output out(STDOUT_FILENO);
   std::string commandName;
   try {

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/commands.h"
-#include "file_output/leftovers.h"
+#include "cli/notes.h"
 #include "messages/typed_text.h"
+#include "picture/fontconfig_start.h"
+#include "picture/glyph_font.h"
 
 namespace quoravel::cli {
 namespace {
@@ -38,39 +38,32 @@ void KeepStandardDescriptorsTaken() {
   }
 }
 
+// A new folder only this user can enter, made where temporary files go
+// (TMPDIR, else /tmp), after the folders killed runs left there are removed.
+// The standard descriptors are taken first, so that the folder's lock is
+// none of them.
+RuntimeFolder MakeRuntimeFolder() {
+  KeepStandardDescriptorsTaken();
+  try {
+    return RuntimeFolder("quoravel-cli");
+  } catch (const RuntimeFolderError& e) {
+    throw CliError("cannot make a private runtime folder in " + Quoted(e.folder()) + ": " +
+                   std::strerror(e.systemError()));
+  }
+}
+
 }  // namespace
 
-// A new folder only this user can enter, made where temporary files go
-// (TMPDIR, else /tmp); nothing that was there is touched. It is on record
-// from the moment it exists, so a signal that ends the program removes it.
-OffscreenGui::RuntimeFolder::RuntimeFolder() {
-  int error = 0;
-  for (const char* base : {static_cast<const char*>(std::getenv("TMPDIR")), "/tmp"}) {
-    if (base == nullptr || *base == '\0') continue;
-    path = std::string(base) + "/quoravel-cli-XXXXXX";
-    const EndingSignalsHeld held;
-    if (::mkdtemp(path.data()) != nullptr) {
-      record.emplace(path, RemovedOnEndingSignal::Kind::Folder);
-      return;
-    }
-    error = errno;
-  }
-  throw CliError("cannot make a private runtime folder in " + Quoted("/tmp") + ": " +
-                 std::strerror(error));
-}
-
-OffscreenGui::RuntimeFolder::~RuntimeFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-OffscreenGui::OffscreenGui() {
-  KeepStandardDescriptorsTaken();
+OffscreenGui::OffscreenGui() : runtimeFolder_(MakeRuntimeFolder()) {
   // Always off screen: an inherited platform (xcb without a display, or a
   // name Qt does not know) would otherwise abort the start-up.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   for (const char* name : kScalingVariables) qunsetenv(name);
-  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeFolder_.path));
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeFolder_.path()));
+  // Fontconfig's repeated warnings, and the remark on an installed glyph
+  // font that is not ours, are a command's notes.
+  StartFontconfig([](const std::string& line) { Note(line); });
+  SetGlyphFontRemarks([](const std::string& line) { Note(line); });
   static int argc = 1;
   static char name[] = "quoravel-cli";
   static char* argv[] = {name, nullptr};

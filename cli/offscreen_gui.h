@@ -5,10 +5,8 @@
 // in a private runtime folder of the command's own.
 #include <QGuiApplication>
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "file_output/leftovers.h"
+#include "file_output/runtime_folder.h"
 
 namespace quoravel::cli {
 
@@ -22,12 +20,6 @@ class OffscreenGui {
   OffscreenGui& operator=(const OffscreenGui&) = delete;
 
  private:
-  struct RuntimeFolder {
-    RuntimeFolder();  // throws CliError
-    ~RuntimeFolder();
-    std::string path;
-    std::optional<RemovedOnEndingSignal> record;
-  };
   RuntimeFolder runtimeFolder_;
   std::unique_ptr<QGuiApplication> app_;
 };

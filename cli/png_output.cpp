@@ -8,8 +8,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "file_output/png_file.h"
+#include "file_output/file_write.h"
 #include "messages/typed_text.h"
+#include "picture/png_encoding.h"
 
 namespace quoravel::cli {
 
@@ -25,9 +26,10 @@ std::string PngTargetOf(const CommandLine& line) {
 }
 
 void WritePng(const QImage& image, const std::string& target, Output& out) {
+  const QByteArray png = EncodePng(image);
+  const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
   if (target == kPngToStandardOutput) {
-    const QByteArray png = EncodePng(image);
-    out.Put(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    out.Put(bytes);
     return;
   }
   out.Flush();  // anything printed before goes out before the file is written
@@ -35,12 +37,13 @@ void WritePng(const QImage& image, const std::string& target, Output& out) {
   // read-only /dev/null) cannot take the picture through any of its names.
   const int mode = ::fcntl(STDOUT_FILENO, F_GETFL);
   if (mode >= 0 && (mode & O_ACCMODE) == O_RDONLY && NamesOpenFile(target, STDOUT_FILENO)) {
-    throw PngWriteError("cannot write " + Quoted(target) + ": " + std::strerror(EBADF),
-                        PngWriteProblem::System, EBADF);
+    throw FileWriteError("cannot write " + Quoted(target) + ": " + std::strerror(EBADF), FileWriteProblem::System,
+                         EBADF);
   }
   try {
-    WritePngFile(image, target);
-  } catch (const PngTargetIsTerminal&) {
+    WriteFile(target, bytes);
+  } catch (const FileWriteError& e) {
+    if (e.problem() != FileWriteProblem::Terminal) throw;
     throw UsageError("--png " + Quoted(target) + " is a terminal, which takes no PNG data; " +
                      "give a file name, or redirect --png - to a file or a program");
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The --png option of the drawing commands: "-" writes the PNG to standard
-// output, any other text names a file, written by file_output/png_file.h.
+// output, any other text names a file, written by file_output/file_write.h.
 #include <QImage>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -26,21 +27,33 @@ bool ReadGrowing(std::vector<char>& buffer, Get get) {
   return false;
 }
 
+// Adds the names of the open file's attributes to `names`; false on failure.
+bool NamesOf(int fd, std::vector<std::string>& names) {
+  std::vector<char> list;
+  if (!ReadGrowing(list, [&](char* data, std::size_t size) { return ::flistxattr(fd, data, size); })) return false;
+  for (std::size_t at = 0; at < list.size();) {
+    const std::string name(list.data() + at);
+    at += name.size() + 1;
+    if (!name.empty()) names.push_back(name);
+  }
+  return true;
+}
+
 }  // namespace
 
-bool CopyExtendedAttributes(int from, int to) {
-  std::vector<char> names;
-  if (!ReadGrowing(names, [&](char* data, std::size_t size) { return ::flistxattr(from, data, size); })) {
-    return errno == ENOTSUP;
+bool MirrorExtendedAttributes(int from, int to) {
+  std::vector<std::string> wanted, present;
+  if (!NamesOf(from, wanted)) return errno == ENOTSUP;
+  if (!NamesOf(to, present)) return errno == ENOTSUP && wanted.empty();
+  for (const std::string& name : present) {
+    if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() && ::fremovexattr(to, name.c_str()) != 0 &&
+        errno != ENODATA) {
+      return false;
+    }
   }
   std::vector<char> value;
-  for (std::size_t at = 0; at < names.size();) {
-    const std::string name(names.data() + at);
-    at += name.size() + 1;
-    if (name.empty()) continue;
-    if (!ReadGrowing(value, [&](char* data, std::size_t size) {
-          return ::fgetxattr(from, name.c_str(), data, size);
-        })) {
+  for (const std::string& name : wanted) {
+    if (!ReadGrowing(value, [&](char* data, std::size_t size) { return ::fgetxattr(from, name.c_str(), data, size); })) {
       if (errno == ENODATA) continue;  // removed meanwhile
       return false;
     }

@@ -5,9 +5,11 @@
 
 namespace quoravel {
 
-// Copies every extended attribute the file open as `from` shows this user
-// onto the file open as `to`. False with errno set when one cannot be read
-// or set; a file system without attributes has none to copy.
-bool CopyExtendedAttributes(int from, int to);
+// Gives the file open as `to` the extended attributes the file open as
+// `from` shows this user, and only those: an attribute `to` was made with
+// (an ACL from its folder's default ACL, say) that `from` lacks is removed.
+// False with errno set when one cannot be read, set or removed; a file
+// system without attributes has none to copy.
+bool MirrorExtendedAttributes(int from, int to);
 
 }  // namespace quoravel

@@ -4,20 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/echoed_text.h"
+
 namespace quoravel {
 
-// `text` with every character that could break the line, move the cursor or
-// turn the text around written as an escape: \n, \t, \r, \x1b for the C0
-// controls and DEL, \x9b for a byte of 0x80..0x9F that is no part of a UTF-8
-// character (a terminal may take it as a control), \u009b for the C1
-// controls, \u202e and the like for the format characters (bidirectional
-// overrides and isolates, zero-width characters, soft hyphen, byte order
-// mark) and the line and paragraph separators. Everything else, bytes that
-// are not UTF-8 included, stays as it is.
-std::string EscapedText(std::string_view text);
-
-// Escaped as EscapedText escapes and cut as EchoedText cuts, for a value
-// shown where quotes would not fit (NAME=value).
+// The same as EchoedText, for a value shown where quotes would not fit
+// (NAME=value).
 std::string EchoedEscaped(std::string_view text);
 
 // In single quotes, escaped as EscapedText escapes and cut as EchoedText

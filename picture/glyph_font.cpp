@@ -1,6 +1,9 @@
 #include "picture/glyph_font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -11,6 +14,9 @@
 #include <cmath>
 
 #include "calendar/long_count.h"
+#include "messages/echoed_text.h"
+#include "messages/typed_text.h"
+#include "picture/font_name_table.h"
 #include "picture/text_styles.h"
 
 namespace quoravel {
@@ -21,11 +27,20 @@ int FontHandle = kNullFontHandle;
 namespace {
 // The family as the picture asks for it; see GlyphFontFamily().
 QString gGlyphFamily = QString::fromLatin1(kGlyphFontFamily);
+std::function<void(const std::string&)> gRemark;
+bool gRemarked = false;  // the foreign font is named once a run
 }  // namespace
 
 QString GlyphFontFamily() { return gGlyphFamily; }
 
+void SetGlyphFontRemarks(std::function<void(const std::string& line)> remark) { gRemark = std::move(remark); }
+
 namespace {
+
+QByteArray EmbeddedFontBytes() {
+  QFile resource(QStringLiteral(":/TFONT"));
+  return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+}
 
 // QFontDatabase names a family offered by several foundries "Family [Foundry]".
 QString WithoutFoundry(const QString& family) {
@@ -39,9 +54,7 @@ QString WithoutFoundry(const QString& family) {
 QStringList InstalledFamilies() {
   QStringList families = QFontDatabase::families();
   if (FontHandle != kNullFontHandle) {
-    for (const QString& own : QFontDatabase::applicationFontFamilies(FontHandle)) {
-      families.removeAll(own);
-    }
+    for (const QString& own : QFontDatabase::applicationFontFamilies(FontHandle)) families.removeAll(own);
   }
   return families;
 }
@@ -53,10 +66,11 @@ bool IsInstalled(const QString& wanted) {
   return false;
 }
 
-// The font file that the font matching resolves `font` to. Where no font is
-// installed at all Qt draws boxes from a stand-in without any font tables,
-// which counts as none.
-QRawFont ResolvedFontFile(const QFont& font) {
+// The font file that the font matching resolves `font` to, unhinted. Where
+// no font is installed at all Qt draws boxes from a stand-in without any
+// font tables, which counts as none.
+QRawFont ResolvedFontFile(QFont font) {
+  font.setHintingPreference(QFont::PreferNoHinting);
   QRawFont raw = QRawFont::fromFont(font);
   if (raw.isValid() && raw.fontTable("cmap").isEmpty()) return QRawFont();
   return raw;
@@ -73,23 +87,71 @@ bool DrawsEveryCharacter(const QFont& font, const QString& text) {
   return true;
 }
 
+// The twenty day signs as `raw` draws them, each one's outline and advance
+// at one pixel per font unit, as a digest; empty when one is missing.
+QByteArray DaySignDigest(QRawFont raw) {
+  if (!raw.isValid() || raw.unitsPerEm() <= 0) return {};
+  raw.setPixelSize(raw.unitsPerEm());
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  const auto add = [&digest](qint64 value) { digest.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value)); };
+  for (int d = 0; d < 20; ++d) {
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(MayaDigitChar(d))));
+    if (glyphs.size() != 1 || glyphs[0] == 0) return {};
+    const QPainterPath outline = raw.pathForGlyph(glyphs[0]);
+    if (outline.isEmpty()) return {};  // a file cut short keeps names and widths, not outlines
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    if (advances.size() != 1) return {};
+    add(std::lround(advances[0].x() * 64));
+    for (int i = 0; i < outline.elementCount(); ++i) {
+      const QPainterPath::Element point = outline.elementAt(i);
+      add(point.type);
+      add(std::lround(point.x * 64));
+      add(std::lround(point.y * 64));
+    }
+  }
+  return digest.result();
+}
+
+const QByteArray& EmbeddedDigest() {
+  static const QByteArray digest = [] {
+    const QByteArray bytes = EmbeddedFontBytes();
+    return DaySignDigest(QRawFont(bytes, 16, QFont::PreferNoHinting));
+  }();
+  return digest;
+}
+
+// The file fontconfig knows for the installed family `family`; "" for none.
+std::string InstalledFileOf(const QString& family) {
+  std::string file;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+  FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+  if (FcFontSet* fonts = FcFontList(nullptr, pattern, wanted)) {
+    FcChar8* path = nullptr;
+    if (fonts->nfont > 0 && FcPatternGetString(fonts->fonts[0], FC_FILE, 0, &path) == FcResultMatch) {
+      file = reinterpret_cast<const char*>(path);
+    }
+    FcFontSetDestroy(fonts);
+  }
+  FcObjectSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+void RemarkOnForeignFont(const QString& family) {
+  if (gRemarked || !gRemark) return;
+  gRemarked = true;
+  const std::string file = InstalledFileOf(family);
+  gRemark(MessageLine("the installed font " + Quoted(family.toStdString()) +
+                      (file.empty() ? "" : " (" + EscapedText(file) + ")") +
+                      " does not draw the program's day signs; the program's own copy is used"));
+}
+
 }  // namespace
 
 bool IsOurGlyphFont(const QFont& font) {
-  QRawFont raw = ResolvedFontFile(font);
-  if (!raw.isValid() || raw.unitsPerEm() <= 0) return false;
-  // At one pixel per font unit the advances read in font units.
-  raw.setPixelSize(raw.unitsPerEm());
-  for (int d = 0; d < 20; ++d) {
-    const QString sign(QChar(MayaDigitChar(d)));
-    const QList<quint32> glyphs = raw.glyphIndexesForString(sign);
-    if (glyphs.size() != 1 || glyphs[0] == 0) return false;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    if (advances.size() != 1 || std::abs(advances[0].x() - kGlyphAdvance) > 0.5) return false;
-    // A file cut short keeps its tables of names and widths but loses outlines.
-    if (raw.pathForGlyph(glyphs[0]).isEmpty()) return false;
-  }
-  return true;
+  const QByteArray digest = DaySignDigest(ResolvedFontFile(font));
+  return !digest.isEmpty() && digest == EmbeddedDigest();
 }
 
 bool ReadOutFontAvailable() {
@@ -100,39 +162,39 @@ bool ReadOutFontAvailable() {
                                                   "abcdefghijklmnopqrstuvwxyz"));
 }
 
+std::optional<QString> FamilyThatDraws(const QString& text) {
+  for (const QString& family : InstalledFamilies()) {
+    if (DrawsEveryCharacter(QFont(family), text)) return family;
+  }
+  return std::nullopt;
+}
+
 void EnsureGlyphFont() {
   const QString name = QString::fromLatin1(kGlyphFontFamily);
   gGlyphFamily = name;
-  const bool installed = IsInstalled(name) && IsOurGlyphFont(QFont(name));
   FontAdded = false;
-  if (!installed) {
+  const bool named = IsInstalled(name);
+  if (named && IsOurGlyphFont(QFont(name))) return;
+  if (named) {
+    // The installed font would win the match by its name: ours takes one
+    // of its own.
+    RemarkOnForeignFont(name);
+    LoadEmbeddedFont(QString::fromLatin1(kOwnGlyphFontFamily));
+    if (FontHandle != kNullFontHandle) gGlyphFamily = QString::fromLatin1(kOwnGlyphFontFamily);
+  } else {
     LoadEmbeddedFont();
-    FontAdded = true;
-    // An installed font of that name that is not ours may still win the
-    // match by name alone; the added copy is then asked for with its foundry.
-    if (!IsOurGlyphFont(QFont(name))) {
-      for (const QString& family : QFontDatabase::families()) {
-        if (WithoutFoundry(family).compare(name, Qt::CaseInsensitive) == 0 &&
-            IsOurGlyphFont(QFont(family))) {
-          gGlyphFamily = family;
-          break;
-        }
-      }
-    }
   }
+  FontAdded = true;
 }
 
-void LoadEmbeddedFont() {
-  QFile resource(QStringLiteral(":/TFONT"));
-  QByteArray bytes;
-  if (resource.open(QIODevice::ReadOnly)) bytes = resource.readAll();
+void LoadEmbeddedFont(const QString& family) {
+  QByteArray bytes = EmbeddedFontBytes();
+  if (!family.isEmpty()) bytes = FontCalled(bytes, family);
   FontHandle = QFontDatabase::addApplicationFontFromData(bytes);
 }
 
 void RemoveGlyphFont() {
-  if (FontAdded && FontHandle != kNullFontHandle) {
-    QFontDatabase::removeApplicationFont(FontHandle);
-  }
+  if (FontAdded && FontHandle != kNullFontHandle) QFontDatabase::removeApplicationFont(FontHandle);
   FontAdded = false;
   FontHandle = kNullFontHandle;
   gGlyphFamily = QString::fromLatin1(kGlyphFontFamily);

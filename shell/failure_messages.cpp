@@ -4,15 +4,17 @@
 #include <cstring>
 
 #include "calendar/entry_conversion.h"
-#include "file_output/png_file.h"
+#include "file_output/file_write.h"
+#include "messages/echoed_text.h"
 #include "picture/month_glyphs.h"
+#include "picture/png_encoding.h"
 #include "shell/entry_messages.h"
 
 namespace quoravel {
 
 namespace {
 
-// The reasons a save fails for that a user can mend; the system's own text
+// The reasons a write fails for that a user can mend; the system's own text
 // for the rest.
 QString SystemReason(int error) {
   switch (error) {
@@ -26,6 +28,7 @@ QString SystemReason(int error) {
     case EISDIR: return FailureMessages::tr("das ist ein Ordner");
     case ENAMETOOLONG: return FailureMessages::tr("der Name ist zu lang");
     case EEXIST: return FailureMessages::tr("eine Datei dieses Namens entstand zugleich");
+    case EFBIG: return FailureMessages::tr("die Datei wäre größer, als erlaubt ist");
     default: break;
   }
   return FailureMessages::tr("Systemfehler %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
@@ -33,19 +36,37 @@ QString SystemReason(int error) {
 
 }  // namespace
 
-QString FailureMessages::SaveFailed(const PngWriteError& error, const QString& path) {
-  QString reason;
+QString FailureMessages::WriteReason(const FileWriteError& error) {
   switch (error.problem()) {
-    case PngWriteProblem::System: reason = SystemReason(error.systemError()); break;
-    case PngWriteProblem::Stalled: reason = tr("kein Programm las die Daten 10 Sekunden lang"); break;
-    case PngWriteProblem::ReadOnly: reason = tr("die Datei ist schreibgeschützt"); break;
-    case PngWriteProblem::OthersOpenFile: reason = tr("das ist eine geöffnete Datei eines anderen Programms"); break;
-    case PngWriteProblem::PipeNoReader: reason = tr("kein Programm liest aus dieser Pipe"); break;
-    case PngWriteProblem::Socket: reason = tr("das ist ein Socket"); break;
-    case PngWriteProblem::Terminal: reason = tr("das ist ein Terminal"); break;
-    case PngWriteProblem::NotEncoded: reason = tr("das Bild ließ sich nicht als PNG kodieren"); break;
+    case FileWriteProblem::System: return SystemReason(error.systemError());
+    case FileWriteProblem::Stalled: return tr("kein Programm las die Daten 10 Sekunden lang");
+    case FileWriteProblem::ReadOnly: return tr("die Datei ist schreibgeschützt");
+    case FileWriteProblem::OthersOpenFile: return tr("das ist eine geöffnete Datei eines anderen Programms");
+    case FileWriteProblem::PipeNoReader: return tr("kein Programm liest aus dieser Pipe");
+    case FileWriteProblem::Socket: return tr("das ist ein Socket");
+    case FileWriteProblem::Terminal: return tr("das ist ein Terminal");
+    case FileWriteProblem::Pipe: return tr("das ist eine Pipe, keine Datei");
+    case FileWriteProblem::Device: return tr("das ist ein Gerät, keine Datei");
+    case FileWriteProblem::Cancelled: return tr("das Schreiben wurde abgebrochen");
   }
-  return tr("Das Bild wurde nicht als „%1“ gespeichert: %2").arg(path, reason);
+  return QString::fromUtf8(error.what());
+}
+
+QString FailureMessages::Echoed(const QString& text) {
+  return QString::fromStdString(EchoedText(text.toStdString()));
+}
+
+QString FailureMessages::SaveFailed(const FileWriteError& error, const QString& path) {
+  return tr("Das Bild wurde nicht als „%1“ gespeichert: %2").arg(Echoed(path), WriteReason(error));
+}
+
+QString FailureMessages::PrintFailed(const FileWriteError& error, const QString& path) {
+  return tr("Das Arbeitsblatt wurde nicht als „%1“ gespeichert: %2").arg(Echoed(path), WriteReason(error));
+}
+
+QString FailureMessages::NoReadOutFont() {
+  return tr("Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, "
+            "etwa DejaVu Sans");
 }
 
 QString FailureMessages::Of(const std::exception& failure) {
@@ -54,6 +75,9 @@ QString FailureMessages::Of(const std::exception& failure) {
     return tr("Ressource %1 nicht gefunden").arg(missing->name());
   }
   if (dynamic_cast<const InvalidBitmapError*>(&failure) != nullptr) return tr("Die Bitmap ist ungültig");
+  if (dynamic_cast<const PngEncodingError*>(&failure) != nullptr) {
+    return tr("Das Bild ließ sich nicht als PNG kodieren");
+  }
   return QString::fromUtf8(failure.what());
 }
 

@@ -14,6 +14,7 @@
 #include "calendar/iso_date.h"
 #include "messages/echoed_text.h"
 #include "shell/day_messages.h"
+#include "shell/error_box.h"
 
 namespace quoravel {
 
@@ -92,7 +93,7 @@ void GoToDayDialog::ShowExample() {
 void GoToDayDialog::accept() {
   const ChosenDay read = ReadChosenDay(dayEdit->text(), ChosenCalendar(), locale());
   if (!read.day) {
-    refusalLine->setText(read.refusal);
+    refusalLine->setText(ShownLine(read.refusal));
     refusalLine->show();
     // Tall enough for the line as it wraps at the dialog's width.
     layout()->activate();

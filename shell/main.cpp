@@ -1,13 +1,21 @@
 // Program entry: the application titled "Quoravel" and its one main window,
 // on the day given as the argument or on today.
 #include <QApplication>
+#include <QFont>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "calendar/calendar_round.h"
+#include "file_output/ending_signals.h"
+#include "messages/echoed_text.h"
+#include "picture/fontconfig_start.h"
+#include "picture/glyph_font.h"
 #include "picture/scene.h"
 #include "quoravel_version.h"
+#include "shell/failure_messages.h"
 #include "shell/main_window.h"
 #include "shell/platform_check.h"
 #include "shell/program_arguments.h"
@@ -41,19 +49,39 @@ constexpr const char* kRenderTip = "to get the picture anyway run 'quoravel-cli 
 // becomes the same one line and exit code 1 as a failed check.
 QStringList heldMessages;
 
+// One line on standard error, as every message of the program: at most 300
+// bytes, nothing in it that breaks the line or steers a terminal.
+void Say(const std::string& text) { std::fprintf(stderr, "%s\n", quoravel::MessageLine("quoravel: " + text).c_str()); }
+
 void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
     heldMessages << qFormatLogMessage(type, context, message);
     return;
   }
-  std::fprintf(stderr, "quoravel: %s; %s\n", quoravel::DisplayProblem(quoravel::ProcessEnvironment).c_str(),
-               kRenderTip);
+  Say(quoravel::DisplayProblem(quoravel::ProcessEnvironment) + "; " + kRenderTip);
   std::_Exit(1);
+}
+
+// Where no font draws the read-outs, the window's message about it is drawn
+// in a font that draws it, if there is one; false when there is none.
+bool FontForTheWindowsMessages() {
+  if (quoravel::ReadOutFontAvailable()) return true;
+  Say(quoravel::kNoReadOutFont);
+  const std::optional<QString> family =
+      quoravel::FamilyThatDraws(quoravel::FailureMessages::NoReadOutFont() + QStringLiteral("OK"));
+  if (!family) return false;
+  QApplication::setFont(QFont(*family));
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe or a file size limit is a failed write the window reports;
+  // any other signal that ends the program first removes the temporary
+  // files it made.
+  quoravel::TreatWriteSignalsAsErrors();
+  quoravel::RemoveLeftoversWhenSignalsEnd();
   const quoravel::ProgramArguments arguments = quoravel::ReadProgramArguments(argc, argv);
   if (arguments.help) {
     PrintHelp();
@@ -73,13 +101,15 @@ int main(int argc, char** argv) {
   static int qtArgc = 1;
   static char* qtArgv[] = {argv[0], nullptr};
   if (const auto problem = quoravel::WhyNoWindowCanOpen()) {
-    std::fprintf(stderr, "quoravel: %s; %s\n", problem->c_str(), kRenderTip);
+    Say(*problem + "; " + kRenderTip);
     return 1;
   }
+  std::string fontconfigSaid;
+  quoravel::StartFontconfig([&](const std::string& line) { fontconfigSaid = line; });
+  quoravel::SetGlyphFontRemarks(Say);
   qInstallMessageHandler(HoldStartupMessages);
   QApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(nullptr);
-  for (const QString& message : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
 
   QApplication::setApplicationName(QStringLiteral("Quoravel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quoravel"));
@@ -87,6 +117,10 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("org.quoravel.Quoravel"));
   QApplication::setWindowIcon(quoravel::ProgramIcon());
   quoravel::InstallTranslation(app);
+  // With no font to say it in, the one line on standard error is all.
+  if (!FontForTheWindowsMessages()) return 1;
+  if (!fontconfigSaid.empty()) std::fprintf(stderr, "%s\n", fontconfigSaid.c_str());
+  for (const QString& message : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
 
   static quoravel::CalendarState calendar;  // the program's one calendar record
   quoravel::Scene scene;

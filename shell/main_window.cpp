@@ -31,6 +31,7 @@
 #include "shell/save_target.h"
 #include "shell/step_timing.h"
 #include "shell/window_layout.h"
+#include "shell/screen_fit.h"
 #include "shell/window_placement.h"
 
 namespace quoravel {
@@ -184,8 +185,9 @@ void MainWindow::ApplyLayout(QSize client) {
   // A presentation shows the picture alone, over the whole window.
   view_->setGeometry(presentation_ ? presentation_->PictureArea(layout.paintBox) : layout.paintBox);
   // Never so small that a control is cut: the rows this width needs, and a
-  // strip of picture above them.
-  const QSize least(strip_->MinimumClientWidth(), layout.strip.height() + kMinPictureHeight);
+  // strip of picture above them; but never larger than the screen.
+  const QSize least =
+      LeastSizeOnScreen(*this, {strip_->MinimumClientWidth(), layout.strip.height() + kMinPictureHeight});
   if (minimumSize() != least) setMinimumSize(least);
 }
 

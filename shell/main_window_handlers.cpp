@@ -15,7 +15,6 @@
 
 #include "calendar/date_serial.h"
 #include "calendar/entry_conversion.h"
-#include "file_output/png_file.h"
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
@@ -30,6 +29,7 @@
 #include "shell/main_window.h"
 #include "shell/picture_names.h"
 #include "shell/picture_view.h"
+#include "shell/save_target.h"
 
 namespace quoravel {
 
@@ -55,10 +55,7 @@ void MainWindow::OnFirstActivation() {
   activated_ = true;
   EnsureGlyphFont();
   // Said once; the window goes on with what it can draw.
-  if (!ReadOutFontAvailable()) {
-    failures_.Report(tr("Keine installierte Schrift zeichnet die Ziffern und Buchstaben der "
-                        "Anzeigen; installieren Sie eine, etwa DejaVu Sans"));
-  }
+  if (!ReadOutFontAvailable()) failures_.Report(FailureMessages::NoReadOutFont());
   state_.JulianOffset = ComputeJulianOffset();
   const CivilDate start = startDate_ ? *startDate_ : DecodeDate(ClampToDateRange(today_()));
   SetCalendarDate(state_, start.year, start.month, start.day);
@@ -197,11 +194,7 @@ void MainWindow::SavePicture() {
   if (path.isEmpty()) return;
   // The picture as the window shows it, at the size that fits, unzoomed.
   const QImage picture = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), view_->FittedScale());
-  try {
-    WritePngFile(picture, QFile::encodeName(path).toStdString());
-  } catch (const PngWriteError& e) {
-    throw WindowFailure(FailureMessages::SaveFailed(e, path));
-  }
+  SavePictureAs(this, picture, path, [this](const QString& message) { failures_.Report(message); });
 }
 
 void MainWindow::ShowLegend() {

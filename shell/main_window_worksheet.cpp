@@ -1,6 +1,5 @@
 // The main window's worksheet: the picture printed in black on white.
 #include <QPrinter>
-#include <stdexcept>
 
 #include "picture/scene.h"
 #include "shell/main_window.h"
@@ -21,9 +20,7 @@ void MainWindow::PrintWorksheet() {
   const std::optional<PictureStyle> chosen = AskWorksheetPrinter(this, printer, asked);
   if (!chosen) return;
   worksheetStyle_ = *chosen;
-  if (!DrawWorksheet(printer, state_, *chosen)) {
-    throw std::runtime_error(tr("Das Arbeitsblatt wurde nicht gedruckt.").toStdString());
-  }
+  SendWorksheet(this, printer, state_, *chosen, [this](const QString& message) { failures_.Report(message); });
 }
 
 }  // namespace quoravel

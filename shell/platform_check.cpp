@@ -11,9 +11,12 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "messages/echoed_text.h"
 #include "messages/typed_text.h"
 
 namespace quoravel {
@@ -79,11 +82,29 @@ bool WaylandDisplayAnswers(const EnvironmentReader& environment) {
 }
 
 // Whether the platform's display answers; the platforms that draw without
-// one (offscreen, minimal, vnc, a frame buffer) always can.
+// one (offscreen, vnc) always can.
 bool DisplayAnswers(const std::string& platform, const EnvironmentReader& environment) {
   if (platform == "xcb") return X11DisplayAnswers(environment);
   if (platform.starts_with("wayland")) return WaylandDisplayAnswers(environment);
   return true;
+}
+
+std::string ListOf(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+// QT_SCALE_FACTOR as a number, when it is all a number.
+std::optional<double> NumberIn(std::string text) {
+  const auto first = text.find_first_not_of(" \t");
+  const auto last = text.find_last_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  text = text.substr(first, last - first + 1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -118,25 +139,49 @@ std::string DisplayProblem(const EnvironmentReader& environment) {
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
     const std::string value = Value(environment, name);
     if (value.empty()) continue;
-    settings += (settings.empty() ? "" : ", ") + std::string(name) + "=" + EchoedEscaped(value);
+    settings += (settings.empty() ? "" : ", ") + std::string(name) + "=" + EchoedText(value);
   }
   return settings.empty() ? "no display found" : "cannot use the display (" + settings + ")";
 }
 
+bool ShowsTheWindow(const std::string& platform) {
+  return platform == "xcb" || platform.starts_with("wayland") || platform == "offscreen" || platform == "vnc";
+}
+
+std::optional<std::string> ScaleFactorProblem(const EnvironmentReader& environment) {
+  const std::string value = Value(environment, "QT_SCALE_FACTOR");
+  if (value.empty()) return std::nullopt;
+  const std::optional<double> factor = NumberIn(value);
+  if (factor && std::isfinite(*factor) && *factor >= kLeastScaleFactor && *factor <= kGreatestScaleFactor) {
+    return std::nullopt;
+  }
+  return "QT_SCALE_FACTOR=" + EchoedText(value) + " is no scale factor the window can use; it takes a number from " +
+         "0.25 to 8";
+}
+
 std::optional<std::string> WhyNoWindowCanOpen(const EnvironmentReader& environment) {
+  if (auto scale = ScaleFactorProblem(environment)) return scale;
   const std::vector<std::string> platforms = PlatformsToTry(environment);
   const std::vector<std::string> installed = InstalledPlatforms(environment);
+  std::vector<std::string> usable;
+  for (const std::string& name : installed) {
+    if (ShowsTheWindow(name)) usable.push_back(name);
+  }
+  const std::string choice = usable.empty() ? "" : "; QT_QPA_PLATFORM takes one of " + ListOf(usable);
   bool anyInstalled = false;
   for (const std::string& platform : platforms) {
     if (std::find(installed.begin(), installed.end(), platform) == installed.end()) continue;
+    // Qt takes the first platform it has: one that cannot show the window
+    // (a frame buffer, a bare display, none at all) would run without one
+    // or end in Qt's own fatal message.
+    if (!ShowsTheWindow(platform)) {
+      return "the windowing platform " + Quoted(platform) + " cannot show the window here" + choice;
+    }
     anyInstalled = true;
     if (DisplayAnswers(platform, environment)) return std::nullopt;
   }
   if (anyInstalled || platforms.empty()) return DisplayProblem(environment);
-  std::string known;
-  for (const std::string& name : installed) known += (known.empty() ? "" : ", ") + name;
-  return "there is no windowing platform " + Quoted(platforms.front()) +
-         (known.empty() ? "" : "; QT_QPA_PLATFORM takes one of " + known);
+  return "there is no windowing platform " + Quoted(platforms.front()) + choice;
 }
 
 }  // namespace quoravel

@@ -1,8 +1,10 @@
 #pragma once
 // Whether a window can open at all, asked before the application starts:
+// whether the scale factor asked for is one a window can be drawn at,
 // which windowing platforms Qt will try, whether it has a plugin for them,
-// and whether the display each one needs answers. Without this, Qt would
-// print a few warnings and abort with a fatal message of its own.
+// whether that platform can show a window at all, and whether the display
+// each one needs answers. Without this, Qt would print a few warnings and
+// abort with a fatal message of its own, or run on with no window.
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,10 +34,21 @@ std::string DisplayProblem(const EnvironmentReader& environment);
 // The process's own environment.
 const char* ProcessEnvironment(const char* name);
 
-// Nothing when one of the platforms to try has its plugin and, for X11 and
-// Wayland, a display that accepts a connection; else one line that says
-// what failed: that there is no such platform (with the ones there are), or
-// the display settings.
+// The scale factors QT_SCALE_FACTOR may ask for.
+inline constexpr double kLeastScaleFactor = 0.25;
+inline constexpr double kGreatestScaleFactor = 8.0;
+
+// Whether the platform shows the window somewhere: X11, Wayland, VNC, or
+// off screen for tests and screenshots. A frame buffer, a bare EGL or
+// Vulkan display and the minimal platform do not.
+bool ShowsTheWindow(const std::string& platform);
+
+// Nothing when QT_SCALE_FACTOR is unset, empty or a number from 0.25 to 8,
+// and the first of the platforms to try that has its plugin shows windows
+// and, for X11 and Wayland, has a display that accepts a connection; else
+// one line that says what failed: the scale factor, that there is no such
+// platform or that it shows no window (with the ones that would), or the
+// display settings.
 std::optional<std::string> WhyNoWindowCanOpen(const EnvironmentReader& environment = ProcessEnvironment);
 
 }  // namespace quoravel

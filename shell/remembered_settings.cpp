@@ -3,12 +3,12 @@
 namespace quoravel {
 
 const WindowSettings& RememberedSettings::Recalled() {
-  if (!recalled_) recalled_ = file_.isEmpty() ? WindowSettings{} : ReadWindowSettings(file_);
+  if (!recalled_) recalled_ = file_.path().isEmpty() ? WindowSettings{} : file_.Read();
   return *recalled_;
 }
 
 void RememberedSettings::Keep(const WindowSettings& settings) {
-  if (!file_.isEmpty()) WriteWindowSettings(file_, settings);
+  file_.Write(settings);
 }
 
 }  // namespace quoravel

@@ -11,7 +11,7 @@ namespace quoravel {
 
 class RememberedSettings {
  public:
-  void SetFile(QString file) { file_ = std::move(file); }
+  void SetFile(QString file) { file_ = SettingsFile(std::move(file)); }
 
   // What the file holds, read the first time it is asked for.
   const WindowSettings& Recalled();
@@ -19,7 +19,7 @@ class RememberedSettings {
   void Keep(const WindowSettings& settings);
 
  private:
-  QString file_;
+  SettingsFile file_;
   std::optional<WindowSettings> recalled_;
 };
 

@@ -1,9 +1,23 @@
 #pragma once
 // What the window remembers between runs: its size, its zoom and whether the
-// Long Count is drawn as bar-and-dot numerals. Kept in an INI file through
-// QSettings. A file that cannot be read gives the defaults and one that
-// cannot be written is left as it is: either says so in one line on the
-// error stream, and the window goes on.
+// Long Count is drawn as bar-and-dot numerals, in an INI file as QSettings
+// writes it.
+//
+// The file is read and written as every file the programs write
+// (file_output/): only a regular file, opened without waiting, at most 64 KiB,
+// written whole through a temporary file; a link the user made to keep it
+// elsewhere is followed as the kernel allows. QSettings itself only ever
+// sees a private copy. What the file is decides, once, at the start:
+// - missing, or holding the window's settings: read, and written at close
+//   (other keys it holds kept);
+// - holding no settings the window reads (other text, or more than 64 KiB):
+//   moved aside to "quoravel.ini.unread" (or ".unread-2", ...) beside it and
+//   a new one written at close; where it cannot be moved, or the name is a
+//   link to it, it is left as it is and nothing is written;
+// - a pipe, device, socket or folder, or a file the window may not read:
+//   left as it is, never opened for writing.
+// Whatever went amiss is said in one line on the error stream, once, and the
+// window goes on with its defaults.
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -19,9 +33,26 @@ struct WindowSettings {
 // The user's settings file (~/.config/Quoravel/quoravel.ini).
 QString UserSettingsFile();
 
-// What the file holds; each value it does not hold, or holds in no usable
-// form, is the default.
-WindowSettings ReadWindowSettings(const QString& file);
-void WriteWindowSettings(const QString& file, const WindowSettings& settings);
+// The largest settings file read.
+inline constexpr std::size_t kSettingsFileLimit = 64 * 1024;
+
+class SettingsFile {
+ public:
+  explicit SettingsFile(QString path = {}) : path_(std::move(path)) {}
+  const QString& path() const { return path_; }
+
+  // What the file holds; each value it does not hold, or holds in no usable
+  // form, is the default. Decides what Write does.
+  WindowSettings Read();
+  // Writes `settings` where Read found that it may.
+  void Write(const WindowSettings& settings);
+
+ private:
+  // What Read found the file to be, for Write.
+  enum class Found { NotRead, Writable, LeftAlone };
+
+  QString path_;
+  Found found_ = Found::NotRead;
+};
 
 }  // namespace quoravel

@@ -9,7 +9,7 @@ set -euo pipefail
 BUILD=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev libgl-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  fonts-dejavu-core fontconfig
+  fonts-dejavu-core fontconfig libfontconfig-dev
 )
 PACKAGE=(dpkg-dev file fakeroot)
 TEST=(

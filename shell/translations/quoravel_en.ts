@@ -201,10 +201,6 @@
         <translation>it is a terminal</translation>
     </message>
     <message>
-        <source>das Bild ließ sich nicht als PNG kodieren</source>
-        <translation>the picture could not be encoded as PNG</translation>
-    </message>
-    <message>
         <source>Das Bild wurde nicht als „%1“ gespeichert: %2</source>
         <translation>The picture was not saved as &apos;%1&apos;: %2</translation>
     </message>
@@ -215,6 +211,38 @@
     <message>
         <source>Die Bitmap ist ungültig</source>
         <translation>Bitmap image is not valid</translation>
+    </message>
+    <message>
+        <source>die Datei wäre größer, als erlaubt ist</source>
+        <translation>the file would be larger than is allowed</translation>
+    </message>
+    <message>
+        <source>das ist eine Pipe, keine Datei</source>
+        <translation>that is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>das ist ein Gerät, keine Datei</source>
+        <translation>that is a device, not a file</translation>
+    </message>
+    <message>
+        <source>das Schreiben wurde abgebrochen</source>
+        <translation>the writing was cancelled</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht als „%1“ gespeichert: %2</source>
+        <translation>The worksheet was not saved as &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
+        <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>The picture could not be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -358,10 +386,6 @@
         <translation>About Quoravel</translation>
     </message>
     <message>
-        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
-        <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The Maya Calendar Round as a working gear train: how the Tzolk&apos;in and the Haab&apos; mesh, day after day.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;</translation>
     </message>
@@ -416,10 +440,6 @@
     <message>
         <source>Arbeitsblatt drucken…</source>
         <translation>Print worksheet…</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
-        <translation>The worksheet was not printed.</translation>
     </message>
     <message>
         <source>Präsentation oder Vollbild beenden</source>
@@ -647,6 +667,14 @@
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>&apos;%1&apos; exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Das Bild wird als „%1“ gespeichert …</source>
+        <translation>Saving the picture as &apos;%1&apos;…</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetText</name>
@@ -661,6 +689,34 @@
     <message>
         <source>Namen der Tageszeichen am Ring</source>
         <translation>Day sign names beside the ring</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner; wählen Sie einen Dateinamen</source>
+        <translation>&apos;%1&apos; is a folder; choose a file name</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Pipe, keine Datei; wählen Sie eine Datei</source>
+        <translation>&apos;%1&apos; is a pipe, not a file; choose a file</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Socket, keine Datei; wählen Sie eine Datei</source>
+        <translation>&apos;%1&apos; is a socket, not a file; choose a file</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Gerät, keine Datei; wählen Sie eine Datei</source>
+        <translation>&apos;%1&apos; is a device, not a file; choose a file</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>&apos;%1&apos; exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
+        <translation>The worksheet was not printed.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wird als „%1“ gespeichert …</source>
+        <translation>Saving the worksheet as &apos;%1&apos;…</translation>
     </message>
 </context>
 </TS>

@@ -201,10 +201,6 @@
         <translation>es una terminal</translation>
     </message>
     <message>
-        <source>das Bild ließ sich nicht als PNG kodieren</source>
-        <translation>la imagen no se pudo codificar como PNG</translation>
-    </message>
-    <message>
         <source>Das Bild wurde nicht als „%1“ gespeichert: %2</source>
         <translation>La imagen no se guardó como &apos;%1&apos;: %2</translation>
     </message>
@@ -215,6 +211,38 @@
     <message>
         <source>Die Bitmap ist ungültig</source>
         <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>die Datei wäre größer, als erlaubt ist</source>
+        <translation>el archivo sería más grande de lo permitido</translation>
+    </message>
+    <message>
+        <source>das ist eine Pipe, keine Datei</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>das ist ein Gerät, keine Datei</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>das Schreiben wurde abgebrochen</source>
+        <translation>la escritura se canceló</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht als „%1“ gespeichert: %2</source>
+        <translation>La hoja de trabajo no se guardó como &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
+        <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG kodieren</source>
+        <translation>La imagen no se pudo codificar como PNG</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -358,10 +386,6 @@
         <translation>Acerca de Quoravel</translation>
     </message>
     <message>
-        <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
-        <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Kalenderrunde der Maya als Räderwerk: wie der Tzolk&apos;in und der Haab&apos; ineinandergreifen, Tag für Tag.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Quoravel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;La Rueda Calendárica maya como un tren de engranajes: cómo engranan el Tzolk&apos;in y el Haab&apos;, día tras día.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
@@ -416,10 +440,6 @@
     <message>
         <source>Arbeitsblatt drucken…</source>
         <translation>Imprimir hoja de trabajo…</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
-        <translation>La hoja de trabajo no se imprimió.</translation>
     </message>
     <message>
         <source>Präsentation oder Vollbild beenden</source>
@@ -647,6 +667,14 @@
         <source>PNG-Bilder (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>&apos;%1&apos; ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Das Bild wird als „%1“ gespeichert …</source>
+        <translation>Guardando la imagen como &apos;%1&apos;…</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetText</name>
@@ -661,6 +689,34 @@
     <message>
         <source>Namen der Tageszeichen am Ring</source>
         <translation>Nombres de los signos de los días junto al anillo</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner; wählen Sie einen Dateinamen</source>
+        <translation>&apos;%1&apos; es una carpeta; elija un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Pipe, keine Datei; wählen Sie eine Datei</source>
+        <translation>&apos;%1&apos; es una tubería, no un archivo; elija un archivo</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Socket, keine Datei; wählen Sie eine Datei</source>
+        <translation>&apos;%1&apos; es un socket, no un archivo; elija un archivo</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Gerät, keine Datei; wählen Sie eine Datei</source>
+        <translation>&apos;%1&apos; es un dispositivo, no un archivo; elija un archivo</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>&apos;%1&apos; ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
+        <translation>La hoja de trabajo no se imprimió.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wird als „%1“ gespeichert …</source>
+        <translation>Guardando la hoja de trabajo como &apos;%1&apos;…</translation>
     </message>
 </context>
 </TS>

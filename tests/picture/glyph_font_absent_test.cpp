@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "picture/font_name_table.h"
+#include "picture/fontconfig_start.h"
 #include "picture/glyph_font.h"
 #include "tests/support/offscreen_environment.h"
 
@@ -76,6 +78,40 @@ TEST_F(ProvisioningWithoutInstalledFont, CloseRemovesNothingThisRunDidNotAdd) {
   RemoveGlyphFont();
   EXPECT_TRUE(Listed());
   QFontDatabase::removeApplicationFont(handle);
+}
+
+// The program's own copy under a name of its own, as it is added where an
+// installed font takes "Vexlo04d": found by that name, and still ours by its
+// outlines, which the name does not change.
+TEST_F(ProvisioningWithoutInstalledFont, TheOwnCopyUnderItsOwnNameIsStillOurs) {
+  QFile file(QStringLiteral(":/TFONT"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray renamed = FontCalled(file.readAll(), QString::fromLatin1(kOwnGlyphFontFamily));
+  ASSERT_FALSE(renamed.isEmpty());
+  EXPECT_TRUE(FontCalled(QByteArray("not a font"), QStringLiteral("x")).isEmpty());
+  const int handle = QFontDatabase::addApplicationFontFromData(renamed);
+  ASSERT_NE(handle, kNullFontHandle);
+  EXPECT_EQ(QFontDatabase::applicationFontFamilies(handle), QStringList{QString::fromLatin1(kOwnGlyphFontFamily)});
+  const QFont own(QString::fromLatin1(kOwnGlyphFontFamily));
+  EXPECT_EQ(QFontInfo(own).family(), QString::fromLatin1(kOwnGlyphFontFamily));
+  EXPECT_TRUE(IsOurGlyphFont(own));
+  EXPECT_FALSE(Listed()) << "the copy answers to the plain name too";
+  QFontDatabase::removeApplicationFont(handle);
+}
+
+// Fontconfig's messages, however many, are one line.
+TEST(Fontconfig, WhatItPrintsIsOneLine) {
+  const std::string cache = "Fontconfig error: No writable cache directories";
+  std::string nineteen;
+  for (int i = 0; i < 19; ++i) nineteen += cache + "\n";
+  EXPECT_EQ(FontconfigLine(""), "");
+  EXPECT_EQ(FontconfigLine(cache + "\n"), cache);
+  EXPECT_EQ(FontconfigLine(nineteen), cache + " (19 times)");
+  EXPECT_EQ(FontconfigLine(nineteen + "Fontconfig warning: \"x.conf\", line 3: unknown element \"y\"\n"),
+            cache + " (19 times) and 1 more from fontconfig");
+  const std::string line = FontconfigLine(std::string(1000, 'x') + "\n\x1b[2J\n");
+  EXPECT_LE(line.size(), 300u);
+  EXPECT_EQ(line.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include <cerrno>
 
 #include "calendar/entry_conversion.h"
-#include "file_output/png_file.h"
+#include "file_output/file_write.h"
+#include "picture/png_encoding.h"
 #include "picture/month_glyphs.h"
 
 namespace quoravel {
@@ -17,31 +18,41 @@ namespace {
 // the window words the kind.
 TEST(FailureMessages, ASaveFailureIsWordedByItsKind) {
   const struct {
-    PngWriteProblem problem;
+    FileWriteProblem problem;
     int systemError;
     const char* reason;
   } cases[] = {
-      {PngWriteProblem::System, ENOSPC, "auf dem Datenträger ist kein Platz mehr"},
-      {PngWriteProblem::System, EACCES, "dafür fehlt die Berechtigung"},
-      {PngWriteProblem::System, ENOENT, "den Ordner gibt es nicht"},
-      {PngWriteProblem::Stalled, 0, "kein Programm las die Daten 10 Sekunden lang"},
-      {PngWriteProblem::ReadOnly, 0, "die Datei ist schreibgeschützt"},
-      {PngWriteProblem::PipeNoReader, 0, "kein Programm liest aus dieser Pipe"},
-      {PngWriteProblem::Terminal, 0, "das ist ein Terminal"},
-      {PngWriteProblem::NotEncoded, 0, "das Bild ließ sich nicht als PNG kodieren"},
+      {FileWriteProblem::System, ENOSPC, "auf dem Datenträger ist kein Platz mehr"},
+      {FileWriteProblem::System, EACCES, "dafür fehlt die Berechtigung"},
+      {FileWriteProblem::System, ENOENT, "den Ordner gibt es nicht"},
+      {FileWriteProblem::Stalled, 0, "kein Programm las die Daten 10 Sekunden lang"},
+      {FileWriteProblem::ReadOnly, 0, "die Datei ist schreibgeschützt"},
+      {FileWriteProblem::PipeNoReader, 0, "kein Programm liest aus dieser Pipe"},
+      {FileWriteProblem::Terminal, 0, "das ist ein Terminal"},
+      {FileWriteProblem::Pipe, 0, "das ist eine Pipe, keine Datei"},
+      {FileWriteProblem::Device, 0, "das ist ein Gerät, keine Datei"},
+      {FileWriteProblem::Cancelled, 0, "das Schreiben wurde abgebrochen"},
   };
   for (const auto& c : cases) {
-    const PngWriteError error("cannot write 'x.png': whatever the system said", c.problem, c.systemError);
+    const FileWriteError error("cannot write 'x.png': whatever the system said", c.problem, c.systemError);
     EXPECT_EQ(FailureMessages::SaveFailed(error, "/tmp/x.png"),
               QString::fromUtf8("Das Bild wurde nicht als „/tmp/x.png“ gespeichert: ") + QString::fromUtf8(c.reason));
   }
+  // A name from outside is echoed as every message echoes it: escaped, cut.
+  const FileWriteError full("cannot write: whatever", FileWriteProblem::System, ENOSPC);
+  EXPECT_EQ(FailureMessages::SaveFailed(full, QString::fromUtf8("/tmp/\u202eevil\ngnp.exe")),
+            QString::fromUtf8("Das Bild wurde nicht als „/tmp/\\u202eevil\\ngnp.exe“ gespeichert: auf dem "
+                              "Datenträger ist kein Platz mehr"));
+  EXPECT_EQ(FailureMessages::PrintFailed(full, QString(300, QChar('a'))),
+            QString::fromUtf8("Das Arbeitsblatt wurde nicht als „") + QString(40, QChar('a')) +
+                QString::fromUtf8("…“ gespeichert: auf dem Datenträger ist kein Platz mehr"));
   // A reason no user can mend names the system's error.
-  const PngWriteError odd("cannot write 'x.png': Input/output error", PngWriteProblem::System, EIO);
+  const FileWriteError odd("cannot write 'x.png': Input/output error", FileWriteProblem::System, EIO);
   EXPECT_TRUE(FailureMessages::SaveFailed(odd, "x.png").contains(QStringLiteral("Systemfehler %1").arg(EIO)));
 }
 
 TEST(FailureMessages, SpeakTheWindowsLanguage) {
-  const PngWriteError full("cannot write 'x.png': No space left on device", PngWriteProblem::System, ENOSPC);
+  const FileWriteError full("cannot write 'x.png': No space left on device", FileWriteProblem::System, ENOSPC);
   const EntryError notANumber(EntryProblem::NotAWholeNumber, EntryField::Day, "zwei");
   const struct {
     const char* translation;
@@ -74,6 +85,7 @@ TEST(FailureMessages, SpeakTheWindowsLanguage) {
     EXPECT_TRUE(entry.contains("zwei")) << entry.toStdString();
   }
   EXPECT_EQ(FailureMessages::Of(std::runtime_error("its own words")), "its own words");
+  EXPECT_EQ(FailureMessages::Of(PngEncodingError()), QString::fromUtf8("Das Bild ließ sich nicht als PNG kodieren"));
 }
 
 }  // namespace

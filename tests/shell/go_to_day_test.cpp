@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <functional>
 
+#include "shell/error_box.h"
 #include "shell/go_to_day_dialog.h"
 #include "tests/shell/window_fixture.h"
 
@@ -248,7 +249,9 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
   form->action(Command::GoToDay)->trigger();
   ASSERT_TRUE(seen);
   EXPECT_TRUE(stillOpen);
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("„-3113-08-11“ liegt nicht zwischen 0001-01-01 und 9999-12-31")))
+  // Shown in the window's direction, whatever was typed (error_box.h).
+  EXPECT_TRUE(
+      shown.startsWith(ShownLine(QStringLiteral("„-3113-08-11“ liegt nicht zwischen 0001-01-01 und 9999-12-31"))))
       << shown.toStdString();
   EXPECT_FALSE(shown.contains('\n'));
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));

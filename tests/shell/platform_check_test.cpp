@@ -65,5 +65,46 @@ TEST(PlatformCheck, WhatFailedIsOneLine) {
   EXPECT_EQ(DisplayProblem(Environment({{"DISPLAY", "\x1b[31m:1"}})), "cannot use the display (DISPLAY=\\x1b[31m:1)");
 }
 
+// A scale factor a window cannot be drawn at is refused before Qt starts,
+// whatever the platform: Qt would otherwise run with no window, or make one
+// many times larger than the screen.
+TEST(PlatformCheck, TheScaleFactorIsANumberFromAQuarterToEight) {
+  const auto problem = [](const char* factor) {
+    return WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", factor}}));
+  };
+  for (const char* usable : {"", "1", "1.5", " 2 ", "0.25", "8"}) EXPECT_EQ(problem(usable), std::nullopt) << usable;
+  for (const char* refused : {"0", "nan", "inf", "-1", "50", "0.2", "8.01", "1,5", "abc", "1e999"}) {
+    EXPECT_EQ(problem(refused), "QT_SCALE_FACTOR=" + std::string(refused) +
+                                    " is no scale factor the window can use; it takes a number from 0.25 to 8")
+        << refused;
+  }
+  EXPECT_EQ(problem("\xe2\x80\xae" "3"), "QT_SCALE_FACTOR=\\u202e3 is no scale factor the window can use; it takes a "
+                                       "number from 0.25 to 8");
+}
+
+// A platform Qt has that shows no window (a frame buffer, a bare EGL or
+// Vulkan display, the minimal one) is refused where Qt would take it.
+TEST(PlatformCheck, APlatformThatShowsNoWindowIsRefused) {
+  for (const char* platform : {"linuxfb", "vkkhrdisplay", "minimal", "eglfs", "minimalegl"}) {
+    EXPECT_FALSE(ShowsTheWindow(platform)) << platform;
+  }
+  for (const char* platform : {"xcb", "wayland", "wayland-egl", "offscreen", "vnc"}) {
+    EXPECT_TRUE(ShowsTheWindow(platform)) << platform;
+  }
+  const std::optional<std::string> offscreen = WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", "nowhere"}}));
+  ASSERT_TRUE(offscreen);
+  for (const char* listed : {"linuxfb", "minimal", "vkkhrdisplay", "eglfs"}) {
+    EXPECT_EQ(offscreen->find(listed), std::string::npos) << "offered " << listed << ": " << *offscreen;
+  }
+  for (const std::string chosen : {"linuxfb", "linuxfb;xcb", "minimal:x", "vkkhrdisplay"}) {
+    const std::optional<std::string> refused = WhyNoWindowCanOpen(Environment({{"QT_QPA_PLATFORM", chosen}}));
+    ASSERT_TRUE(refused) << chosen;
+    const std::string name = chosen.substr(0, chosen.find_first_of(";:"));
+    EXPECT_TRUE(refused->starts_with("the windowing platform '" + name +
+                                     "' cannot show the window here; QT_QPA_PLATFORM takes one of "))
+        << *refused;
+  }
+}
+
 }  // namespace
 }  // namespace quoravel

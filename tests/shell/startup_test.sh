@@ -87,5 +87,25 @@ fi
 expect "a Wayland socket that is not there" 1 '' "$wayland" \
   "${clean[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-42 "$APP"
 
+# What cannot work is refused before Qt starts, in one line, at once: a
+# platform that shows no window, a scale factor no window can be drawn at.
+# (Where Qt lacks the plugin, it is refused as no platform at all.)
+for platform in linuxfb vkkhrdisplay minimal eglfs; do
+  expect "QT_QPA_PLATFORM=$platform" 1 '' \
+    "~quoravel: (the windowing platform '$platform' cannot show the window here|there is no windowing platform '$platform'); QT_QPA_PLATFORM takes one of $platforms; $tip_pattern" \
+    timeout 5 "${clean[@]}" QT_QPA_PLATFORM=$platform "$APP"
+done
+for factor in 0 nan inf 50 -2; do
+  expect "QT_SCALE_FACTOR=$factor" 1 '' \
+    "quoravel: QT_SCALE_FACTOR=$factor is no scale factor the window can use; it takes a number from 0.25 to 8; $tip" \
+    timeout 5 "${clean[@]}" QT_SCALE_FACTOR=$factor DISPLAY=:4711 "$APP"
+done
+
+# No font draws the read-outs, nor the window's message about it: that one
+# line on standard error, and exit code 1.
+expect "no fonts at all" 1 '' \
+  "quoravel: no installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans" \
+  timeout 5 "${clean[@]}" QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$(cd "$(dirname "$0")" && pwd)/no-fonts.conf" "$APP"
+
 [ "$failed" -eq 0 ] && echo "all start-up cases passed"
 exit "$failed"

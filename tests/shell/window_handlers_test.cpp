@@ -31,7 +31,9 @@
 #include "shell/legend_window.h"
 #include "shell/program_arguments.h"
 #include "shell/translation.h"
+#include "tests/shell/file_writes.h"
 #include "tests/shell/window_fixture.h"
+#include "tests/support/kernel_setting.h"
 
 namespace quoravel {
 namespace {
@@ -753,6 +755,7 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
     return folder.filePath(name);
   });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   EXPECT_EQ(suggested, "quoravel-2012-12-21.png");
   QImage saved(folder.filePath(suggested));
   ASSERT_FALSE(saved.isNull());
@@ -764,6 +767,7 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
   // A file that cannot be written: one message, nothing else changes.
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return folder.filePath("missing/x.png"); });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + folder.filePath("missing/x.png") +
                                 "“ gespeichert: den Ordner gibt es nicht");
@@ -782,34 +786,28 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return fifo; });
   form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + fifo + "“ gespeichert: kein Programm liest aus dieser Pipe");
 
   if (::geteuid() != 0) GTEST_SKIP() << "the planted link needs root and a second user";
-  QFile setting("/proc/sys/fs/protected_symlinks");
-  if (!setting.open(QIODevice::ReadWrite)) GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
-  const QByteArray before = setting.readAll().trimmed();
-  if (!setting.seek(0) || setting.write("1\n") < 0) {
-    GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
-  }
-  setting.close();
+  const testing::KernelSetting protection("/proc/sys/fs/protected_symlinks", "1");
+  if (!protection.changed()) GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
   QFile roots(folder.filePath("roots.txt"));
   ASSERT_TRUE(roots.open(QIODevice::WriteOnly));
   roots.write("root's own");
   roots.close();
-  char sticky[] = "/tmp/quoravel-sticky-XXXXXX";
-  ASSERT_NE(::mkdtemp(sticky), nullptr);
-  ::chmod(sticky, 01777);
+  QTemporaryDir sticky(QDir::tempPath() + "/quoravel-sticky-XXXXXX");
+  ASSERT_TRUE(sticky.isValid());
+  ::chmod(QFile::encodeName(sticky.path()).constData(), 01777);
   ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
-  const QString planted = QString::fromLocal8Bit(sticky) + "/planted";
-  const int linked = std::system(("su nobody -s /bin/sh -c 'ln -s " + roots.fileName().toStdString() +
-                                  " " + planted.toStdString() + "'").c_str());
-  form->setSaveTargetAsker([&](QWidget*, const QString&) { return planted; });
-  if (linked == 0) form->action(Command::SavePicture)->trigger();
-  if (setting.open(QIODevice::WriteOnly)) setting.write(before + "\n");
-  ::unlink(QFile::encodeName(planted).constData());
-  ::rmdir(sticky);
+  const QString planted = sticky.filePath("planted");
+  const int linked = std::system(("su nobody -s /bin/sh -c 'ln -s " + roots.fileName().toStdString() + " " +
+                                  planted.toStdString() + "'").c_str());
   if (linked != 0) GTEST_SKIP() << "su could not plant the link as the user nobody";
+  form->setSaveTargetAsker([&](QWidget*, const QString&) { return planted; });
+  form->action(Command::SavePicture)->trigger();
+  ASSERT_TRUE(WaitForFileWrites());
   ASSERT_EQ(Errors().size(), 2);
   EXPECT_EQ(errors.last(),
             "Das Bild wurde nicht als „" + planted + "“ gespeichert: dafür fehlt die Berechtigung");
@@ -1022,7 +1020,8 @@ TEST(ErrorBox, IsTitledQuoravelWithTheMessageAndAStop) {
   });
   ShowErrorBox(&parent, QStringLiteral("Invalid argument to date encode"));
   EXPECT_EQ(title, "Quoravel");
-  EXPECT_EQ(text, "Invalid argument to date encode.");
+  // After the mark of the window's direction (ShownLine).
+  EXPECT_EQ(text, ShownLine("Invalid argument to date encode."));
   EXPECT_EQ(icon, QMessageBox::Critical);
 }
 

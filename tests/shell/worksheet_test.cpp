@@ -23,24 +23,20 @@ CalendarState DayOf(int y, int m, int d) {
   return s;
 }
 
-// The whole PDF file `style` gives for 2012-12-21 on a landscape page.
-QByteArray WorksheetPdf(const QString& path, const PictureStyle& style) {
+// The whole PDF file `style` gives for 2012-12-21 on a landscape page, as
+// the window writes it.
+QByteArray PdfOf(const PictureStyle& style) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
   printer.setPageOrientation(QPageLayout::Landscape);
-  EXPECT_TRUE(DrawWorksheet(printer, DayOf(2012, 12, 21), style));
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return file.readAll();
+  return WorksheetPdf(WorksheetPageOf(printer), DayOf(2012, 12, 21), style);
 }
 
 // One page holding the picture as one exact image, in greys for the black
 // and white worksheet, drawn finely enough for paper but not at the
 // printer's full 1200 dots per inch.
 TEST(WorksheetPdf, OnePageWithThePictureAtPaperResolution) {
-  QTemporaryDir folder;
-  const QByteArray print = WorksheetPdf(folder.filePath("print.pdf"), {.print = true, .signNames = true});
+  const QByteArray print = PdfOf({.print = true, .signNames = true});
   ASSERT_TRUE(print.startsWith("%PDF-"));
   EXPECT_EQ(print.count("/Type /Page\n") + print.count("/Type /Page\r") + print.count("/Type /Page "), 1);
   EXPECT_EQ(print.count("/Subtype /Image"), 1);
@@ -53,7 +49,7 @@ TEST(WorksheetPdf, OnePageWithThePictureAtPaperResolution) {
   EXPECT_GT(pixels, 2400);
   EXPECT_LT(pixels, 3600);
 
-  const QByteArray colour = WorksheetPdf(folder.filePath("colour.pdf"), {});
+  const QByteArray colour = PdfOf({});
   EXPECT_FALSE(colour.contains("/ColorSpace /DeviceGray"));
   EXPECT_EQ(colour.count("/Subtype /Image"), 1);
   EXPECT_FALSE(colour.contains("/DCTDecode"));
