@@ -278,13 +278,14 @@ def men():
 
 
 def cib():
-    # The vulture's shell: a small open square, outlined and split by a
-    # bar, from which two lobes hang side by side, each curling outward.
-    square = union(inner_outline(box(6, 2, 13, 8), BAR), bar(9, 4, 10, 6))
-    neck = bar(8.5, 7.5, 10.5, 9.4)
-    left = stroke(path_points(((9.5, 8.9), (4.6, 8.8), (3.2, 11.8)),
-                              ((3.2, 11.8), (2.9, 15.2), (6.6, 14.9)),
-                              ((6.6, 15.0), (8.4, 13.6), (6.8, 11.9))), LINE)
+    # The vulture's shell: a small square hatched by a cross of whole-pixel
+    # lines into four open cells, from which two lobes hang side by side as
+    # one piece, each curling outward.
+    square = union(inner_outline(box(6, 2, 13, 9), 1.0), bar(9, 2, 10, 9), bar(6, 5, 13, 6))
+    neck = bar(8.5, 8.5, 10.5, 9.6)
+    left = stroke(path_points(((9.5, 9.4), (4.6, 9.2), (3.2, 12.0)),
+                              ((3.2, 12.0), (2.9, 15.2), (6.6, 14.9)),
+                              ((6.6, 15.0), (8.4, 13.8), (6.8, 12.2))), LINE)
     return union(square, neck, left, mirror_x(left, CX))
 
 
