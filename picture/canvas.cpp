@@ -185,7 +185,7 @@ void Canvas::Draw(int x, int y, const QImage& bitmap, const QString& name) {
     const QPointF device = QPointF(x, y) * ratio_;
     const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
     const QPoint at = whole - origin_;
-    const QSize reach = (QSizeF(bitmap.size()) * ratio_).toSize() + QSize(2, 2);
+    const QSize reach = (bitmap.deviceIndependentSize() * ratio_).toSize() + QSize(2, 2);
     if (QRect(at, reach).intersects(image_.rect())) {
       CopyDevicePixels(at, labels_.Bitmap(name, bitmap, ratio_, device - QPointF(whole)).ink);
     }

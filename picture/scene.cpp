@@ -193,7 +193,7 @@ void Scene::DrawHaabLabels(Canvas& canvas, const CalendarState& state, const Sce
   for (int i = 0; i < labels.count; ++i) {
     const HaabLabelSlot& slot = labels.labels[i];
     canvas.TextOut(slot.number.x, slot.number.y, numberTexts_[slot.date.day]);
-    const QImage& glyph = glyphs_.GlyphOf(slot.date.month);
+    const QImage& glyph = glyphs_.GlyphOf(slot.date.month, canvas.DevicePixelRatio());
     canvas.SetCopyModeAnd();
     // In print every tone of the glyph is a grey; AND on white keeps it one.
     if (style_.print) {
