@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QImage>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
 #include "shell/main_window.h"
+#include "shell/picture_view.h"
 
 namespace {
 
@@ -123,9 +125,11 @@ void BM_RefreshUnchanged(benchmark::State& state) {
   quoravel::MainWindow form(calendar, scene);
   form.show();
   QApplication::processEvents();
-  const int renders = form.Renders();
-  for (auto _ : state) form.refreshTick();
-  state.counters["renders"] = form.Renders() - renders;
+  const auto* view = form.findChild<quoravel::PictureView*>();
+  auto* refresh = form.findChild<QTimer*>(QStringLiteral("Timer2"));
+  const int renders = view->Renders();
+  for (auto _ : state) QMetaObject::invokeMethod(refresh, "timeout");
+  state.counters["renders"] = view->Renders() - renders;
 }
 BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,15 @@ bool DayStep(CalendarState& state, StepDirection direction,
   return true;
 }
 
+std::vector<CalendarState> StepPictures(CalendarState from, StepDirection direction, int days) {
+  std::vector<CalendarState> pictures;
+  for (int day = 0; day < days; ++day) {
+    if (!DayStep(from, direction, [&](int) { pictures.push_back(from); })) break;
+    pictures.push_back(from);
+  }
+  return pictures;
+}
+
 void AcceptTypedDate(CalendarState& state, std::string_view day, std::string_view month,
                      std::string_view year, const std::function<void(const CivilDate&)>& showClamped) {
   // Each entry keeps only its low 16 bits, as the date fields hold them.

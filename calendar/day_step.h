@@ -8,6 +8,7 @@
 #include <functional>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "calendar/calendar_round.h"
 #include "calendar/date_serial.h"
@@ -45,6 +46,11 @@ void TurnToSubStep(CalendarState& state, StepDirection direction, int subSteps);
 // day, recomputes it and keeps the turned angle as the new day's angle.
 bool DayStep(CalendarState& state, StepDirection direction,
              const std::function<void(int subStep)>& drawSubStep);
+
+// The pictures of `days` day steps from `from` in `direction`, in order:
+// each step's kSubSteps turned ones, then its new day. Fewer where the
+// steps reach the end of the range of dates.
+std::vector<CalendarState> StepPictures(CalendarState from, StepDirection direction, int days);
 
 // Accepts a typed date. The day, month and year texts are converted in that
 // order (the first that is no whole number raises EntryError NotAWholeNumber

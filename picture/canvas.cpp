@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "picture/ring_labels.h"
 #include "picture/scene_layout.h"
@@ -124,6 +125,47 @@ const QFontMetricsF& Canvas::Metrics() {
 
 qreal Canvas::TextWidth(const QString& text) { return Metrics().horizontalAdvance(text); }
 
+namespace {
+
+// Upright text is drawn from Qt's own glyph cache, which takes glyphs up
+// to 64 device pixels; larger ones Qt draws as outlines every time, so
+// they are kept like turned text.
+bool DrawnDirectly(const QFont& font, std::int32_t escapement, qreal ratio) {
+  constexpr int kLargestCachedGlyph = 64;
+  return escapement % 3600 == 0 && font.pixelSize() * ratio < kLargestCachedGlyph;
+}
+
+// Where a kept label's ink goes: its anchor's whole device pixel (of the
+// image drawn on) and what lies beyond it; nothing when the ink cannot
+// reach the image, so a zoomed picture renders only its visible labels.
+struct KeptLabelPlace {
+  QPoint at;
+  QPointF phase;
+};
+
+std::optional<KeptLabelPlace> KeptLabelPlaceOf(int x, int y, const QFontMetricsF& metrics, const QString& text,
+                                               qreal ratio, QPoint origin, QSize pixels) {
+  const QPointF device = QPointF(x, y) * ratio;
+  const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+  const QPoint at = whole - origin;
+  const qreal reach = (metrics.horizontalAdvance(text) + metrics.ascent() + metrics.descent()) * ratio + 4.0;
+  if (!QRectF(QPointF(0, 0), QSizeF(pixels)).adjusted(-reach, -reach, reach, reach).contains(QPointF(at))) {
+    return std::nullopt;
+  }
+  return KeptLabelPlace{at, device - QPointF(whole)};
+}
+
+}  // namespace
+
+void PrepareLabel(LabelCache& labels, const QFont& font, const QString& text, int x, int y,
+                  std::int32_t escapement, qreal ratio, QPoint origin, QSize pixels) {
+  if (DrawnDirectly(font, escapement, ratio)) return;
+  const QFontMetricsF metrics(font);
+  if (const auto place = KeptLabelPlaceOf(x, y, metrics, text, ratio, origin, pixels)) {
+    labels.Get(font, metrics.ascent(), text, escapement, ratio, place->phase);
+  }
+}
+
 void Canvas::TextOut(int x, int y, const QString& text) {
   const qreal ascent = Metrics().ascent();
   if (brushSolid_) {
@@ -133,25 +175,14 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     painter_.fillRect(QRectF(0, 0, TextWidth(text), ascent + Metrics().descent()), brushColor_);
     painter_.restore();
   }
-  // Upright text is drawn from Qt's own glyph cache, which takes glyphs up
-  // to 64 device pixels; larger ones Qt draws as outlines every time, so
-  // they are kept like turned text.
-  constexpr int kLargestCachedGlyph = 64;
-  const bool upright = escapement_ % 3600 == 0;
-  if (upright && font_.pixelSize() * ratio_ < kLargestCachedGlyph) {
+  if (DrawnDirectly(font_, escapement_, ratio_)) {
     DrawLabelDirectly(painter_, x, y, font_, ascent, text, escapement_);
     return;
   }
-  // The anchor in device pixels: a whole pixel and what lies beyond it.
-  const QPointF device = QPointF(x, y) * ratio_;
-  const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
-  const QPoint at = whole - origin_;
-  // A label whose ink cannot reach the image is neither rendered nor kept:
-  // a zoomed picture draws only its visible part.
-  const qreal reach = (TextWidth(text) + ascent + Metrics().descent()) * ratio_ + 4.0;
-  if (!QRectF(image_.rect()).adjusted(-reach, -reach, reach, reach).contains(QPointF(at))) return;
-  const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, ratio_, device - QPointF(whole));
-  CopyDevicePixels(at + label.offset, label.ink);
+  const auto place = KeptLabelPlaceOf(x, y, Metrics(), text, ratio_, origin_, image_.size());
+  if (!place) return;
+  const RenderedLabel& label = labels_.Get(font_, ascent, text, escapement_, ratio_, place->phase);
+  CopyDevicePixels(place->at + label.offset, label.ink);
 }
 
 void Canvas::CopyDevicePixels(QPoint at, const QImage& image) {

@@ -27,6 +27,14 @@ namespace quoravel {
 // 12 -> 16, 14 -> 19, 16 -> 21, 24 -> 32, 26 -> 35.
 int PixelSizeOfPoints(int points);
 
+// Renders into `labels` the kept label that Canvas::TextOut would copy for
+// `text` in the upright `font` at (x, y), turned by `escapement`, on an
+// image of `pixels` device pixels whose top-left is device pixel `origin`
+// of a drawing at `ratio`; nothing for text drawn directly or beyond the
+// image's reach. Prepares the labels of pictures yet to be drawn.
+void PrepareLabel(LabelCache& labels, const QFont& font, const QString& text, int x, int y,
+                  std::int32_t escapement, qreal ratio, QPoint origin, QSize pixels);
+
 class Canvas {
  public:
   // Draws on `image` until destroyed, in logical pixels scaled by the

@@ -4,6 +4,10 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "calendar/long_count.h"
 #include "picture/bar_dot_numerals.h"
@@ -12,6 +16,7 @@
 #include "picture/gear_outline.h"
 #include "picture/glyph_font.h"
 #include "picture/haab_labels.h"
+#include "picture/picture_map.h"
 #include "picture/read_outs.h"
 #include "picture/ring_labels.h"
 #include "picture/scene_colours.h"
@@ -22,10 +27,6 @@ namespace quoravel {
 Scene::Scene() : Scene(ResourceAssetBytes) {}
 
 Scene::Scene(AssetBytesSource glyphSource) : glyphs_(std::move(glyphSource)) {
-  for (int d = 0; d < 20; ++d) {
-    numberTexts_[d] = QString::number(d);
-    digitGlyphs_[d] = QString(QChar(MayaDigitChar(d)));
-  }
   for (int m = 0; m < static_cast<int>(monthNames_.size()); ++m) monthNames_[m] = QStringLiteral("month glyph %1").arg(m);
 }
 
@@ -111,31 +112,59 @@ QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, 
   {
     Canvas canvas(frame, labels_, part.topLeft());
     canvas.SetBrushClear();
-    SetTextStyle(canvas, kReadOutText);
-    DrawReadOuts(canvas, ReadOutsOf(state), SceneLayoutOf(width, height));
+    DrawItems(canvas, PictureItemsOf(state, width, height),
+              [](const PictureItem& item) { return IsReadOut(item.kind); });
   }
   return frame;
 }
 
+void Scene::PrepareLabels(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
+  std::optional<TextStyle> style;
+  QFont font;
+  for (const PictureItem& item : PictureItemsOf(state, width, height, {.signNames = style_.signNames})) {
+    if (item.text.isEmpty() || (item.kind == PictureItemKind::LongCountGlyph && style_.numerals == LongCountNumerals::BarDot)) {
+      continue;
+    }
+    if (style != item.style) {
+      style = item.style;
+      font = FontOf(item.style);
+    }
+    PrepareLabel(labels_, font, item.text, item.anchor.x, item.anchor.y, EscapementOf(item.degrees), dpr,
+                 visible.topLeft(), visible.size());
+  }
+}
+
 void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,
                  const QRegion& clip) {
-  const double g = state.GearAngle;
   Canvas canvas(frame_, labels_, origin);
   if (!clip.isEmpty()) canvas.ClipTo(clip);
-  DrawGears(canvas, layout, g);
-
+  DrawGears(canvas, layout, state.GearAngle);
   canvas.SetBrushClear();
-  SetTextStyle(canvas, kNumberRingText);
-  DrawNumberRing(canvas, layout, g);
-  DrawHaabLabels(canvas, state, layout);
+  const std::vector<PictureItem> items =
+      PictureItemsOf(state, texts, layout.width, layout.height, {.signNames = style_.signNames});
+  DrawItems(canvas, items, [](const PictureItem&) { return true; });
+}
 
-  SetTextStyle(canvas, kDaySignRingText);
-  DrawDaySignRing(canvas, layout, g);
-  if (style_.signNames) DrawSignNames(canvas, layout, g);
-
-  canvas.SetBrushClear();
-  SetTextStyle(canvas, kReadOutText);
-  DrawReadOuts(canvas, texts, layout);
+void Scene::DrawItems(Canvas& canvas, std::span<const PictureItem> items,
+                      const std::function<bool(const PictureItem&)>& wanted) {
+  std::optional<TextStyle> current;
+  for (const PictureItem& item : items) {
+    if (!wanted(item)) continue;
+    if (item.kind == PictureItemKind::MonthGlyph) {
+      DrawMonthGlyph(canvas, item);
+      continue;
+    }
+    if (item.kind == PictureItemKind::LongCountGlyph && style_.numerals == LongCountNumerals::BarDot) {
+      DrawBarDotNumeral(canvas, item);
+      continue;
+    }
+    if (current != item.style) {
+      SetTextStyle(canvas, item.style);
+      current = item.style;
+    }
+    canvas.SetFontAngle(item.degrees);
+    canvas.TextOut(item.anchor.x, item.anchor.y, item.text);
+  }
 }
 
 void Scene::DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const {
@@ -176,56 +205,15 @@ void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase
               GearOutlineOf(kHaabTeeth, c.x, c.y, kHaabInnerRadius, phase).View());
 }
 
-void Scene::DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g) {
-  for (int i = 0; i < kNumberLabels; ++i) {
-    const QString& text = numberTexts_[NumberLabelValue(i)];
-    const RingLabel label = NumberRingLabel(g, i);
-    canvas.SetFontAngle(label.degrees);
-    const PixelPoint at =
-        RingLabelAnchor(layout.gear, kNumberRingRadius, canvas.TextWidth(text), label.theta);
-    canvas.TextOut(at.x, at.y, text);
-  }
-}
-
-void Scene::DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout) {
-  canvas.SetFontAngle(0.0f);
-  const HaabLabelSet labels = HaabLabelsOf(state, layout.width, layout.height);
-  for (int i = 0; i < labels.count; ++i) {
-    const HaabLabelSlot& slot = labels.labels[i];
-    canvas.TextOut(slot.number.x, slot.number.y, numberTexts_[slot.date.day]);
-    const QImage& glyph = glyphs_.GlyphOf(slot.date.month, canvas.DevicePixelRatio());
-    canvas.SetCopyModeAnd();
-    // In print every tone of the glyph is a grey; AND on white keeps it one.
-    if (style_.print) {
-      canvas.Draw(slot.glyph.x, slot.glyph.y, glyph.convertToFormat(QImage::Format_Grayscale8),
-                  monthNames_[slot.date.month] + QStringLiteral(" in grey"));
-    } else {
-      canvas.Draw(slot.glyph.x, slot.glyph.y, glyph, monthNames_[slot.date.month]);
-    }
-  }
-}
-
-void Scene::DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g) {
-  for (int i = 0; i < kDaySignLabels; ++i) {
-    const RingLabel label = DaySignRingLabel(g, i);
-    canvas.SetFontAngle(label.degrees);
-    const QString& text = digitGlyphs_[i];
-    const PixelPoint at =
-        RingLabelAnchor(layout.ring, kDaySignRingRadius, canvas.TextWidth(text), label.theta);
-    canvas.TextOut(at.x, at.y, text);
-  }
-}
-
-void Scene::DrawSignNames(Canvas& canvas, const SceneLayout& layout, double g) {
-  SetTextStyle(canvas, kSignNameText);
-  const qreal cellHeight = QFontMetricsF(FontOf(kSignNameText)).height();
-  for (int i = 0; i < kDaySignLabels; ++i) {
-    const QString name = QString::fromLatin1(TzolkinNames[DaySignOfDigit(i)]);
-    const auto place = SignNamePlaceOf(layout, g, i, canvas.TextWidth(name), cellHeight);
-    if (!place) continue;
-    const float degrees = DaySignRingLabel(g, i).degrees;
-    canvas.SetFontAngle(place->halfTurned ? degrees + 180.0f : degrees);
-    canvas.TextOut(place->anchor.x, place->anchor.y, name);
+void Scene::DrawMonthGlyph(Canvas& canvas, const PictureItem& item) {
+  const QImage& glyph = glyphs_.GlyphOf(item.value, canvas.DevicePixelRatio());
+  canvas.SetCopyModeAnd();
+  // In print every tone of the glyph is a grey; AND on white keeps it one.
+  if (style_.print) {
+    canvas.Draw(item.anchor.x, item.anchor.y, glyph.convertToFormat(QImage::Format_Grayscale8),
+                monthNames_[item.value] + QStringLiteral(" in grey"));
+  } else {
+    canvas.Draw(item.anchor.x, item.anchor.y, glyph, monthNames_[item.value]);
   }
 }
 
@@ -248,40 +236,11 @@ void DrawNumeral(Canvas& canvas, const BarDotNumeral& numeral) {
 
 }  // namespace
 
-void Scene::DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout) {
-  QString glyphs[kLongCountGlyphs];
-  for (int k = 0; k < kLongCountGlyphs; ++k) glyphs[k] = digitGlyphs_[texts.glyphDigits[k]];
-
-  // The glyph line's advance (34.18 pixels, not whole) is measured in its own font.
-  const qreal haabWidth = canvas.TextWidth(texts.haab);
-  const qreal dateWidth = canvas.TextWidth(texts.date);
-  SetTextStyle(canvas, kGlyphLineText);
-  const qreal advance = canvas.TextWidth(glyphs[0]);
-  SetTextStyle(canvas, kReadOutText);
-  const ReadOutPlaces places =
-      ReadOutPlacesOf(layout.width, layout.height, haabWidth, dateWidth, advance);
-
-  canvas.TextOut(places.tzolkin.x, places.tzolkin.y, texts.tzolkin);
-  canvas.TextOut(places.haab.x, places.haab.y, texts.haab);
-  canvas.TextOut(places.date.x, places.date.y, texts.date);
-
-  SetTextStyle(canvas, kLongCountText);
-  canvas.TextOut(places.longCount.x, places.longCount.y, texts.longCount);
-
-  // Every glyph from a whole-pixel pen position, so equal digits render alike.
-  SetTextStyle(canvas, kGlyphLineText);
-  if (style_.numerals == LongCountNumerals::BarDot) {
-    const QFontMetricsF metrics(FontOf(kGlyphLineText));
-    for (int k = 0; k < kLongCountGlyphs; ++k) {
-      const QRectF box = NumeralBoxOf(QPointF(places.glyphs[k].x, places.glyphs[k].y), metrics.ascent(),
-                                      PixelSizeOfPoints(kGlyphLineText.points));
-      DrawNumeral(canvas, BarDotNumeralOf(texts.glyphDigits[k], box));
-    }
-    return;
-  }
-  for (int k = 0; k < kLongCountGlyphs; ++k) {
-    canvas.TextOut(places.glyphs[k].x, places.glyphs[k].y, glyphs[k]);
-  }
+void Scene::DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const {
+  const QFontMetricsF metrics(FontOf(kGlyphLineText));
+  const QRectF box =
+      NumeralBoxOf(QPointF(item.anchor.x, item.anchor.y), metrics.ascent(), PixelSizeOfPoints(kGlyphLineText.points));
+  DrawNumeral(canvas, BarDotNumeralOf(item.value, box));
 }
 
 }  // namespace quoravel

@@ -7,7 +7,9 @@
 #include <QRegion>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 
 #include "calendar/calendar_round.h"
 #include "picture/label_cache.h"
@@ -19,6 +21,7 @@
 namespace quoravel {
 
 class Canvas;
+struct PictureItem;
 
 class Scene {
  public:
@@ -44,6 +47,11 @@ class Scene {
   // picture's worth of white.
   QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part);
 
+  // Prepares the turned labels the picture of `state` would draw in the
+  // part `visible` (as for Render), without drawing it: a later Render of
+  // that state finds them kept.
+  void PrepareLabels(const CalendarState& state, int width, int height, qreal dpr, QRect visible);
+
   // How the pictures drawn from now on look; the default is the colour
   // picture with day-sign glyphs in the Long Count line.
   void SetStyle(const PictureStyle& style) { style_ = style; }
@@ -66,11 +74,11 @@ class Scene {
             const QRegion& clip);
   void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
   void DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const;
-  void DrawNumberRing(Canvas& canvas, const SceneLayout& layout, double g);
-  void DrawHaabLabels(Canvas& canvas, const CalendarState& state, const SceneLayout& layout);
-  void DrawDaySignRing(Canvas& canvas, const SceneLayout& layout, double g);
-  void DrawSignNames(Canvas& canvas, const SceneLayout& layout, double g);
-  void DrawReadOuts(Canvas& canvas, const ReadOuts& texts, const SceneLayout& layout);
+  // The items `wanted` picks, each as the list says it is drawn.
+  void DrawItems(Canvas& canvas, std::span<const PictureItem> items,
+                 const std::function<bool(const PictureItem&)>& wanted);
+  void DrawMonthGlyph(Canvas& canvas, const PictureItem& item);
+  void DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const;
 
   // A fresh white image of `pixels` at dpr in `frame`, reusing its pixels
   // when nobody else holds them; false when memory has no room for it.
@@ -91,9 +99,7 @@ class Scene {
   PictureStyle style_;
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
-  std::array<QString, 20> numberTexts_;  // "0" .. "19"
-  std::array<QString, 20> digitGlyphs_;  // MayaDigitChar(d) as text
-  std::array<QString, 19> monthNames_;   // names of the month glyphs' content
+  std::array<QString, 19> monthNames_;  // names of the month glyphs' content
 };
 
 }  // namespace quoravel

@@ -16,6 +16,7 @@ struct TextStyle {
   bool glyphFont;  // the glyph font, else kTextFontFamily
   int points;
   bool bold;
+  bool operator==(const TextStyle&) const = default;
 };
 
 inline constexpr TextStyle kNumberRingText{false, 12, true};  // also the Haab' day numbers

@@ -1,24 +1,22 @@
 #include "shell/legend_window.h"
 
 #include <QDialogButtonBox>
-#include <functional>
 #include <QFont>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "calendar/long_count.h"
 #include "picture/glyph_font.h"
 #include "picture/month_glyphs.h"
 #include "shell/picture_names.h"
 #include "shell/window_commands.h"
+#include "shell/window_placement.h"
 
 namespace quoravel {
 namespace {
@@ -137,30 +135,20 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
   layout->addWidget(buttons);
-  wanted_ = QSize(page->sizeHint().width() + 40, 600);
-  resize(wanted_);
-}
-
-void LegendWindow::PlaceWithin(const QRect& room) {
-  // The frame's size is known once the window manager has framed the
-  // window; before that a title bar is allowed for.
-  QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  if (frame.isNull()) frame = QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
   // The page scrolls, so the window may be as small as the room; the Close
   // button stays below the page.
-  const QSize size = wanted_.boundedTo(room.size().shrunkBy(frame));
-  resize(size);
-  QRect placed(QPoint(0, 0), size.grownBy(frame));
-  placed.moveCenter(room.center());
-  move(placed.topLeft());
+  const QSize wanted(page->sizeHint().width() + 40, 600);
+  resize(wanted);
+  placement_ = std::make_unique<WindowPlacement>(*this, [wanted](QSize room) { return wanted.boundedTo(room); });
 }
 
-void LegendWindow::showEvent(QShowEvent* event) {
-  if (!placed_ && screen() != nullptr) {
-    placed_ = true;
-    PlaceWithin(screen()->availableGeometry());
-  }
-  QDialog::showEvent(event);
+LegendWindow::~LegendWindow() = default;
+
+void LegendWindow::PlaceWithin(const QRect& room) { placement_->PlaceWithin(room); }
+
+void LegendWindow::setVisible(bool visible) {
+  if (visible) placement_->PlaceBeforeShowing();
+  QDialog::setVisible(visible);
 }
 
 }  // namespace quoravel

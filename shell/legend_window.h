@@ -4,25 +4,27 @@
 // to read the gears; and the window's keys.
 #include <QCoreApplication>
 #include <QDialog>
+#include <memory>
 
 namespace quoravel {
+
+class WindowPlacement;
 
 class LegendWindow : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(LegendWindow)
 
 public:
   explicit LegendWindow(QWidget* parent);
+  ~LegendWindow() override;
 
   // Sizes the window to fit its frame into room (a screen's free area) and
   // centres it there.
   void PlaceWithin(const QRect& room);
 
-protected:
-  void showEvent(QShowEvent* event) override;
+  void setVisible(bool visible) override;
 
 private:
-  QSize wanted_;
-  bool placed_ = false;
+  std::unique_ptr<WindowPlacement> placement_;
 };
 
 }  // namespace quoravel

@@ -1,17 +1,14 @@
-// The main window's worksheet and numerals: printing the picture and the
-// Long Count line's bar-and-dot numerals.
-#include <QAction>
+// The main window's worksheet: the picture printed in black on white.
 #include <QPrinter>
 #include <stdexcept>
 
 #include "picture/scene.h"
 #include "shell/main_window.h"
-#include "shell/paint_box.h"
 #include "shell/worksheet_print.h"
 
 namespace quoravel {
 
-void MainWindow::printWorksheet() {
+void MainWindow::PrintWorksheet() {
   QPrinter printer(QPrinter::HighResolution);
   // The picture is wider than high.
   printer.setPageOrientation(QPageLayout::Landscape);
@@ -28,18 +25,5 @@ void MainWindow::printWorksheet() {
     throw std::runtime_error(tr("Das Arbeitsblatt wurde nicht gedruckt.").toStdString());
   }
 }
-
-void MainWindow::setBarDotNumerals(bool on) {
-  if (QAction* toggle = action("barDotNumerals")) toggle->setChecked(on);
-  PictureStyle style = scene_.Style();
-  style.numerals = on ? LongCountNumerals::BarDot : LongCountNumerals::DaySigns;
-  if (style == scene_.Style()) return;
-  scene_.SetStyle(style);
-  pictureBox->update();
-}
-
-bool MainWindow::barDotNumerals() const { return scene_.Style().numerals == LongCountNumerals::BarDot; }
-
-void MainWindow::showBarDotNumerals() { setBarDotNumerals(action("barDotNumerals")->isChecked()); }
 
 }  // namespace quoravel

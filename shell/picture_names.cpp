@@ -35,6 +35,7 @@ QString PictureNames::Of(const PictureItem& item, LongCountNumerals numerals) {
   QString name;
   switch (item.kind) {
     case PictureItemKind::DaySign:
+    case PictureItemKind::SignName:
       name = tr("%1, Tageszeichen %2 von 20").arg(DaySignName(item.value)).arg(item.value + 1);
       break;
     case PictureItemKind::Number:

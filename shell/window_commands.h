@@ -1,14 +1,17 @@
 #pragma once
-// Every command of the main window, each defined once: its action's name,
-// its menu text, its keys and where they work, its place in the picture's
-// context menu, what `quoravel --help` and the manual page say of it, and the
-// window's handler that runs it. The window makes its actions and menu from
-// this table, the legend its list of keys, and --help and the manual page
-// theirs; a new command is one more row.
+// Every command of the main window, each defined once: its name, its menu
+// text, its keys and where they work, its place in the picture's context
+// menu, what `quoravel --help` and the manual page say of it, and for a
+// simulation speed its tick. The window makes its actions, its menu, the
+// strip's buttons and the presentation's hint from this table, the legend
+// its list of keys, and --help and the manual page theirs; a new command is
+// one more row and one more handler.
 #include <QKeyCombination>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <chrono>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -16,7 +19,36 @@
 
 namespace quoravel {
 
-class MainWindow;
+// The commands, in the context menu's order.
+enum class Command {
+  StepForward,
+  StepBack,
+  Simulate,
+  Today,
+  ApplyDate,
+  SimulateQuickly,
+  SimulateTwoDaysASecond,
+  SimulateOneDayASecond,
+  SimulateSlower,
+  SimulateFaster,
+  ZoomIn,
+  ZoomOut,
+  ZoomToFit,
+  PanLeft,
+  PanRight,
+  PanUp,
+  PanDown,
+  FullScreen,
+  Presentation,
+  Leave,
+  BarDotNumerals,
+  GoToDay,
+  CopyDate,
+  SavePicture,
+  PrintWorksheet,
+  Legend,
+  About,
+};
 
 // Where a command's keys work.
 enum class KeyScope {
@@ -33,6 +65,7 @@ enum class MenuPlace {
 };
 
 struct WindowCommand {
+  Command id;
   const char* name;  // the action's objectName
   // The menu's text in German, the window's language; translated in the
   // window's context. Marked with QT_TRANSLATE_NOOP("MainWindow", ...).
@@ -43,11 +76,22 @@ struct WindowCommand {
   MenuPlace menu = MenuPlace::Menu;
   bool separatorBefore = false;
   bool checkable = false;
-  void (MainWindow::*run)() = nullptr;
+  // A simulation speed: the tick it runs at. The speeds are checked one at
+  // a time, in the table's order from fastest to slowest.
+  std::optional<std::chrono::milliseconds> tick = std::nullopt;
+  // A date field keeps the command's keys for itself only while it holds a
+  // selection (the copy key copies the field's selection, else the date).
+  bool fieldsKeepKeysOnlyForSelection = false;
+  // Shown in the hint of the keys when a presentation begins.
+  bool inPresentationHint = false;
 };
 
 // The table, in the context menu's order.
 std::span<const WindowCommand> WindowCommands();
+const WindowCommand& CommandOf(Command id);
+
+// The speed rows of the table, fastest first.
+std::vector<const WindowCommand*> SimulationSpeeds();
 
 // The command's keys, its menu text in the window's language (without a
 // trailing ellipsis when `plain`), and its keys' names joined by ", ".

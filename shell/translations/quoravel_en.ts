@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ControlStrip</name>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>EntryMessages</name>
     <message>
         <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
@@ -276,10 +295,6 @@
         <translation>About Quoravel</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
         <translation>No installed font draws the digits and letters of the read-outs; install one, such as DejaVu Sans</translation>
     </message>
@@ -312,10 +327,6 @@
         <translation>Faster</translation>
     </message>
     <message>
-        <source>%1  Präsentation beenden</source>
-        <translation>%1  end the presentation</translation>
-    </message>
-    <message>
         <source>Heute</source>
         <translation>Today</translation>
     </message>
@@ -346,6 +357,10 @@
     <message>
         <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
         <translation>The worksheet was not printed.</translation>
+    </message>
+    <message>
+        <source>Präsentation oder Vollbild beenden</source>
+        <translation>Leave the presentation or full screen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>ControlStrip</name>
+    <message>
+        <source>Tag</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
     <name>EntryMessages</name>
     <message>
         <source>„%1“ im Feld %2 ist keine ganze Zahl: Tag, Monat und Jahr nehmen ganze Zahlen wie 21, 12 und 2012</source>
@@ -276,10 +295,6 @@
         <translation>Acerca de Quoravel</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
         <source>Keine installierte Schrift zeichnet die Ziffern und Buchstaben der Anzeigen; installieren Sie eine, etwa DejaVu Sans</source>
         <translation>Ninguna fuente instalada dibuja las cifras y letras de las indicaciones; instale una, por ejemplo DejaVu Sans</translation>
     </message>
@@ -312,10 +327,6 @@
         <translation>Más rápida</translation>
     </message>
     <message>
-        <source>%1  Präsentation beenden</source>
-        <translation>%1  terminar la presentación</translation>
-    </message>
-    <message>
         <source>Heute</source>
         <translation>Hoy</translation>
     </message>
@@ -346,6 +357,10 @@
     <message>
         <source>Das Arbeitsblatt wurde nicht gedruckt.</source>
         <translation>La hoja de trabajo no se imprimió.</translation>
+    </message>
+    <message>
+        <source>Präsentation oder Vollbild beenden</source>
+        <translation>Salir de la presentación o de la pantalla completa</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "shell/frame_clock.h"
 #include "shell/step_timing.h"
+#include "tests/shell/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,6 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
-
-// Time moves to each call the pacer asks for, `late` after it, and while a
-// picture is drawn; the call is made when the test says.
-class ManualClock final : public FrameClock {
- public:
-  TimePoint Now() override { return now; }
-  void CallAt(TimePoint when, std::function<void()> call) override {
-    due = when;
-    pending = std::move(call);
-  }
-  void Cancel() override { pending = nullptr; }
-  // Makes the waiting call at its time and `late` after it; false when
-  // none waits.
-  bool Advance(nanoseconds late = {}) {
-    if (!pending) return false;
-    now = std::max(now, due + late);
-    std::exchange(pending, nullptr)();
-    return true;
-  }
-  TimePoint now{};
-  TimePoint due{};
-  std::function<void()> pending;
-};
 
 // A picture's turn: how late the clock calls, how long the drawing takes.
 struct Turn {

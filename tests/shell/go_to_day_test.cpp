@@ -137,7 +137,7 @@ TEST_F(GoToDay, EachFormShowsThePictureOfItsDay) {
   CalendarState pakal;
   SetCalendarDate(pakal, kPakal.year, kPakal.month, kPakal.day);
   Scene reference;
-  const QImage expected = reference.Render(pakal, 984, 651, form->pictureBox->devicePixelRatioF())
+  const QImage expected = reference.Render(pakal, 984, 651, View()->devicePixelRatioF())
                               .convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(expected.isNull());
   const struct {
@@ -157,7 +157,7 @@ TEST_F(GoToDay, EachFormShowsThePictureOfItsDay) {
           QTest::keyClick(dialog.dayEdit, Qt::Key_Return);
         },
         seen);
-    QTest::keyClick(form->pictureBox, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(View(), Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(seen) << c.text;
     EXPECT_EQ(Current(), kPakal) << c.text;
     EXPECT_EQ(Fields(), (QStringList{"27", "7", "615"})) << c.text;
@@ -187,7 +187,7 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
         QTest::keyClick(dialog.dayEdit, Qt::Key_Escape);
       },
       seen);
-  form->action("goToDay")->trigger();
+  form->action(Command::GoToDay)->trigger();
   ASSERT_TRUE(seen);
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(shown.startsWith(QStringLiteral("„-3113-08-11“ liegt nicht zwischen 0001-01-01 und 9999-12-31")))
@@ -199,9 +199,9 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
 
 // The action sits in the picture's context menu beside the others.
 TEST_F(GoToDay, IsInThePicturesMenuOnCtrlG) {
-  EXPECT_TRUE(form->pictureBox->actions().contains(form->action("goToDay")));
-  EXPECT_EQ(form->action("goToDay")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-  EXPECT_EQ(form->action("goToDay")->text(), QStringLiteral("Gehe zu Tag…"));
+  EXPECT_TRUE(View()->actions().contains(form->action(Command::GoToDay)));
+  EXPECT_EQ(form->action(Command::GoToDay)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_EQ(form->action(Command::GoToDay)->text(), QStringLiteral("Gehe zu Tag…"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(Commands, TheMenusTheLegendAndTheHelpListTheSameKeys) {
     for (const QKeySequence& key : action->shortcuts()) bound << KeyName(key);
   }
   QSet<QString> legend;
-  form->action("legend")->trigger();
+  form->action(Command::Legend)->trigger();
   auto* legendWindow = form->findChild<LegendWindow*>();
   ASSERT_NE(legendWindow, nullptr);
   for (const QLabel* label : legendWindow->findChildren<QLabel*>(QStringLiteral("keyNames"))) {
@@ -56,7 +56,7 @@ TEST_F(Commands, TheMenusTheLegendAndTheHelpListTheSameKeys) {
 TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
   // The context menu, its speed submenu opened out.
   QList<QAction*> menu;
-  for (QAction* entry : form->pictureBox->actions()) {
+  for (QAction* entry : View()->actions()) {
     if (entry->menu() != nullptr) {
       menu += entry->menu()->actions();
     } else {
@@ -65,7 +65,7 @@ TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
   }
   QSet<QString> keys;
   for (const WindowCommand& command : WindowCommands()) {
-    QAction* action = form->action(command.name);
+    QAction* action = form->action(command.id);
     ASSERT_NE(action, nullptr) << command.name;
     EXPECT_EQ(action->text(), CommandText(command));
     EXPECT_EQ(action->shortcuts(), CommandKeys(command)) << command.name;
@@ -81,14 +81,14 @@ TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
 // field keeps Right, Left, Space and Home for its text.
 TEST_F(Commands, ThePicturesKeysLeaveTheEntryFieldsTheirOwn) {
   Accept(21, 12, 2012);
-  form->dayEdit->setFocus();
-  QTest::keyClick(form->dayEdit, Qt::Key_Home);
-  QTest::keyClick(form->dayEdit, Qt::Key_Right);
-  QTest::keyClick(form->dayEdit, Qt::Key_Space);
+  DayEdit()->setFocus();
+  QTest::keyClick(DayEdit(), Qt::Key_Home);
+  QTest::keyClick(DayEdit(), Qt::Key_Right);
+  QTest::keyClick(DayEdit(), Qt::Key_Space);
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
-  EXPECT_FALSE(form->simulationTimer->isActive());
-  EXPECT_EQ(form->dayEdit->text(), QStringLiteral("2 1"));
-  form->action("stepForward")->trigger();
+  EXPECT_FALSE(SimulationTimer()->isActive());
+  EXPECT_EQ(DayEdit()->text(), QStringLiteral("2 1"));
+  form->action(Command::StepForward)->trigger();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22})) << "the menu's entry steps wherever the focus is";
 }
 
@@ -101,57 +101,57 @@ TEST_F(Presentation, FillsTheScreenWithThePictureAndEscapeBringsTheStripBack) {
   ASSERT_TRUE(form->presenting());
   EXPECT_TRUE(form->isFullScreen());
   const QRect screen = form->screen()->geometry();
-  const QRect picture = GlobalRect(form->pictureBox).intersected(screen);
+  const QRect picture = GlobalRect(View()).intersected(screen);
   EXPECT_GE(double(picture.width()) * picture.height(), 0.95 * screen.width() * screen.height())
       << picture.width() << "x" << picture.height() << " of " << screen.width() << "x" << screen.height();
   for (const QLineEdit* field : form->findChildren<QLineEdit*>()) EXPECT_FALSE(field->isVisible());
-  EXPECT_FALSE(form->controlStrip->isVisible());
-  EXPECT_TRUE(form->presentationHint()->isVisible());
-  EXPECT_TRUE(form->action("presentation")->isChecked());
+  EXPECT_FALSE(ControlStrip()->isVisible());
+  EXPECT_TRUE(PresentationHint()->isVisible());
+  EXPECT_TRUE(form->action(Command::Presentation)->isChecked());
 
   // The picture's keys work at once.
-  EXPECT_TRUE(form->pictureBox->hasFocus());
-  QTest::keyClick(form->pictureBox, Qt::Key_Right);
+  EXPECT_TRUE(View()->hasFocus());
+  QTest::keyClick(View(), Qt::Key_Right);
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
-  QTest::keyClick(form->pictureBox, Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
-  const QPointF focus = form->Focus();
-  QTest::keyClick(form->pictureBox, Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_GT(form->Focus().y(), focus.y());
+  QTest::keyClick(View(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 1.25);
+  const QPointF focus = View()->Focus();
+  QTest::keyClick(View(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_GT(View()->Focus().y(), focus.y());
 
-  QTest::keyClick(form->pictureBox, Qt::Key_Escape);
+  QTest::keyClick(View(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(form->presenting());
   EXPECT_FALSE(form->isFullScreen());
-  EXPECT_TRUE(form->controlStrip->isVisible());
-  EXPECT_TRUE(form->dayEdit->isVisible());
-  EXPECT_FALSE(form->presentationHint()->isVisible());
-  EXPECT_LE(form->pictureBox->geometry().bottom(), form->controlStrip->geometry().top());
-  EXPECT_FALSE(form->action("presentation")->isChecked());
+  EXPECT_TRUE(ControlStrip()->isVisible());
+  EXPECT_TRUE(DayEdit()->isVisible());
+  EXPECT_FALSE(PresentationHint()->isVisible());
+  EXPECT_LE(View()->geometry().bottom(), ControlStrip()->geometry().top());
+  EXPECT_FALSE(form->action(Command::Presentation)->isChecked());
 }
 
 TEST_F(Presentation, FromFullScreenReturnsToFullScreenWithTheStrip) {
-  form->action("fullScreen")->trigger();
+  form->action(Command::FullScreen)->trigger();
   QApplication::processEvents();
-  form->action("presentation")->trigger();
+  form->action(Command::Presentation)->trigger();
   QApplication::processEvents();
-  EXPECT_FALSE(form->dayEdit->isVisible());
-  form->action("presentation")->trigger();
+  EXPECT_FALSE(DayEdit()->isVisible());
+  form->action(Command::Presentation)->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(form->isFullScreen());
-  EXPECT_TRUE(form->dayEdit->isVisible());
-  EXPECT_TRUE(form->action("fullScreen")->isChecked());
+  EXPECT_TRUE(DayEdit()->isVisible());
+  EXPECT_TRUE(form->action(Command::FullScreen)->isChecked());
 }
 
 TEST_F(Presentation, TheHintOfTheKeysFades) {
-  form->action("presentation")->trigger();
+  form->action(Command::Presentation)->trigger();
   QApplication::processEvents();
-  QLabel* hint = form->presentationHint();
+  QLabel* hint = PresentationHint();
   ASSERT_TRUE(hint->isVisible());
   for (const char* key : {"Right", "Space", "Home", "Esc"}) {
     EXPECT_TRUE(hint->text().contains(QString::fromLatin1(key))) << hint->text().toStdString();
   }
-  EXPECT_TRUE(form->pictureBox->rect().contains(hint->geometry()));
+  EXPECT_TRUE(View()->rect().contains(hint->geometry()));
   QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 8000);
   EXPECT_TRUE(form->presenting()) << "the view stays when its hint has gone";
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,7 +22,8 @@
 #include "picture/scene.h"
 #include "shell/frame_clock.h"
 #include "shell/main_window.h"
-#include "shell/paint_box.h"
+#include "shell/picture_view.h"
+#include "shell/window_commands.h"
 
 namespace quoravel {
 
@@ -29,7 +33,7 @@ namespace quoravel {
 // so a whole day step has been shown when its click returns.
 class ScriptedClock final : public FrameClock {
  public:
-  explicit ScriptedClock(const PaintBox* box) : box_(box) {}
+  explicit ScriptedClock(const PictureView* box) : box_(box) {}
 
   TimePoint Now() override {
     CountPaints();
@@ -59,33 +63,71 @@ class ScriptedClock final : public FrameClock {
     }
   }
 
-  const PaintBox* box_;
+  const PictureView* box_;
   std::function<void()> due_;
   TimePoint now_{};
   int paints_ = 0;
 };
+
+// A part of a window, found by its name; the test fails where there is none.
+template <class Part = QWidget>
+Part* PartOf(const QWidget& window, const char* name) {
+  auto* part = window.findChild<Part*>(QString::fromLatin1(name));
+  EXPECT_NE(part, nullptr) << "no " << name;
+  return part;
+}
+
+// The main window's parts under their names.
+inline PictureView* ViewOf(const QWidget& window) { return PartOf<PictureView>(window, "PaintBox1"); }
+inline QLineEdit* DayEditOf(const QWidget& window) { return PartOf<QLineEdit>(window, "Edit3"); }
+inline QLineEdit* MonthEditOf(const QWidget& window) { return PartOf<QLineEdit>(window, "Edit4"); }
+inline QLineEdit* YearEditOf(const QWidget& window) { return PartOf<QLineEdit>(window, "Edit10"); }
+inline QPushButton* ButtonOf(const QWidget& window, const char* name) { return PartOf<QPushButton>(window, name); }
+inline QTimer* TimerOf(const QWidget& window, const char* name) { return PartOf<QTimer>(window, name); }
 
 class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     form = std::make_unique<MainWindow>(state, scene);
     form->setErrorReporter([this](QWidget*, const QString& m) { errors << m; });
-    auto scripted = std::make_unique<ScriptedClock>(form->pictureBox);
+    auto scripted = std::make_unique<ScriptedClock>(ViewOf(*form));
     clock = scripted.get();
     form->setFrameClock(std::move(scripted));
     form->show();
     QApplication::processEvents();
   }
 
+  PictureView* View() const { return ViewOf(*form); }
+  QLineEdit* DayEdit() const { return DayEditOf(*form); }
+  QLineEdit* MonthEdit() const { return MonthEditOf(*form); }
+  QLineEdit* YearEdit() const { return YearEditOf(*form); }
+  QPushButton* StepForwardButton() const { return ButtonOf(*form, "btagplus"); }
+  QPushButton* StepBackButton() const { return ButtonOf(*form, "btagminus"); }
+  QPushButton* ApplyDateButton() const { return ButtonOf(*form, "bdatum"); }
+  QPushButton* SimulateButton() const { return ButtonOf(*form, "bsimula"); }
+  QTimer* SimulationTimer() const { return TimerOf(*form, "Timer1"); }
+  QTimer* RefreshTimer() const { return TimerOf(*form, "Timer2"); }
+  QFrame* ControlStrip() const { return PartOf<QFrame>(*form, "Panel1"); }
+  QLabel* PresentationHint() const { return PartOf<QLabel>(*form, "presentationHint"); }
+
+  // A tick of each timer, as the timer gives it; the simulation's is
+  // queued, and only queued calls are run after it, not the timers' own
+  // ticks meanwhile.
+  void Tick() {
+    QMetaObject::invokeMethod(SimulationTimer(), "timeout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
+  void Refresh() { QMetaObject::invokeMethod(RefreshTimer(), "timeout"); }
+
   void Type(const QString& day, const QString& month, const QString& year) {
-    form->dayEdit->setText(day);
-    form->monthEdit->setText(month);
-    form->yearEdit->setText(year);
+    DayEdit()->setText(day);
+    MonthEdit()->setText(month);
+    YearEdit()->setText(year);
   }
 
   void Accept(int day, int month, int year) {
     Type(QString::number(day), QString::number(month), QString::number(year));
-    form->applyDateButton->click();
+    ApplyDateButton()->click();
     ASSERT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
   }
 
@@ -96,19 +138,19 @@ protected:
   }
 
   QStringList Fields() const {
-    return {form->dayEdit->text(), form->monthEdit->text(), form->yearEdit->text()};
+    return {DayEdit()->text(), MonthEdit()->text(), YearEdit()->text()};
   }
 
   // What the screen shows of the picture's box.
   QImage OnScreen() const {
-    const QPoint at = form->pictureBox->mapTo(form.get(), QPoint(0, 0));
+    const QPoint at = View()->mapTo(form.get(), QPoint(0, 0));
     return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), form->pictureBox->width(), form->pictureBox->height())
+        ->grabWindow(form->winId(), at.x(), at.y(), View()->width(), View()->height())
         .toImage();
   }
 
   CivilDate Current() const { return {state.CurYear, state.CurMonth, state.CurDay}; }
-  int Paints() const { return form->pictureBox->paintCount(); }
+  int Paints() const { return View()->paintCount(); }
 
   CalendarState state;
   Scene scene;

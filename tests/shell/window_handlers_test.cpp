@@ -26,7 +26,6 @@
 #include "picture/picture_map.h"
 #include "shell/error_box.h"
 #include "shell/legend_window.h"
-#include "shell/paint_box.h"
 #include "shell/program_arguments.h"
 #include "shell/translation.h"
 #include "tests/shell/window_fixture.h"
@@ -44,24 +43,24 @@ using PictureMenu = WindowTest;
 TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
   const struct {
     CivilDate from;
-    QPushButton* MainWindow::*button;
+    const char* button;
     CivilDate to;
     double turn;
   } cases[] = {
-      {{2023, 12, 31}, &MainWindow::stepForwardButton, {2024, 1, 1}, -std::numbers::pi / 10},
-      {{2000, 3, 1}, &MainWindow::stepBackButton, {2000, 2, 29}, std::numbers::pi / 10},
+      {{2023, 12, 31}, "btagplus", {2024, 1, 1}, -std::numbers::pi / 10},
+      {{2000, 3, 1}, "btagminus", {2000, 2, 29}, std::numbers::pi / 10},
   };
   for (const auto& c : cases) {
     Accept(c.from.day, c.from.month, c.from.year);
     const double before = state.GearAngle;
     const int paints = Paints();
-    ((*form).*c.button)->click();
+    ButtonOf(*form, c.button)->click();
     EXPECT_EQ(Current(), c.to);
     EXPECT_EQ(Fields(), (QStringList{QString::number(c.to.day), QString::number(c.to.month),
                                      QString::number(c.to.year)}));
     EXPECT_NEAR(state.GearAngle - before, c.turn, 1e-12);
     EXPECT_EQ(Paints() - paints, 9);
-    EXPECT_TRUE(form->refreshTimer->isActive());
+    EXPECT_TRUE(RefreshTimer()->isActive());
   }
   EXPECT_TRUE(Errors().isEmpty());
 }
@@ -69,18 +68,18 @@ TEST_F(DayStep, ButtonsStepOneDayShowTheDateAndDrawNineTimes) {
 TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
   const struct {
     CivilDate date;
-    QPushButton* MainWindow::*button;
-  } ends[] = {{{1, 1, 1}, &MainWindow::stepBackButton}, {{9999, 12, 31}, &MainWindow::stepForwardButton}};
+    const char* button;
+  } ends[] = {{{1, 1, 1}, "btagminus"}, {{9999, 12, 31}, "btagplus"}};
   for (const auto& end : ends) {
     Accept(end.date.day, end.date.month, end.date.year);
     const double angle = state.GearAngle;
     const int paints = Paints();
-    ((*form).*end.button)->click();
+    ButtonOf(*form, end.button)->click();
     EXPECT_EQ(Current(), end.date);
     EXPECT_EQ(state.GearAngle, angle);
     EXPECT_EQ(Paints(), paints) << "a refused step drew";
     EXPECT_EQ(clock->sleeps, 0);
-    EXPECT_TRUE(form->refreshTimer->isActive());
+    EXPECT_TRUE(RefreshTimer()->isActive());
   }
   EXPECT_TRUE(Errors().isEmpty());
 }
@@ -92,7 +91,7 @@ TEST_F(DayStep, StepsPastEitherEndOfTheCalendarAreRefusedWithoutDrawing) {
 TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
   const auto refresh = SubStepHold(form->screen()->refreshRate());
   ASSERT_EQ(refresh, std::chrono::nanoseconds(16'666'666));  // the test screen's 60 Hz
-  for (QPushButton* button : {form->stepForwardButton, form->stepBackButton}) {
+  for (QPushButton* button : {StepForwardButton(), StepBackButton()}) {
     const auto pressed = clock->Now();
     const std::size_t before = clock->shown.size();
     button->click();
@@ -105,17 +104,45 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
   }
 }
 
+// While the window is idle it prepares the turned labels of the day after
+// and the day before, and while it simulates those of the next days: a
+// step then finds every label it draws kept, as on a large screen the
+// first steps would otherwise draw each label cold.
+TEST_F(DayStep, TheLabelsOfTheNextStepsArePreparedWhileTheWindowIsIdle) {
+  const auto idle = [this] {
+    for (qint64 rendered = -1; rendered != scene.Labels().rendered();) {
+      rendered = scene.Labels().rendered();
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    }
+  };
+  Accept(21, 12, 2012);
+  for (QPushButton* button : {StepForwardButton(), StepBackButton(), StepBackButton()}) {
+    idle();
+    const qint64 before = scene.Labels().rendered();
+    button->click();
+    EXPECT_EQ(scene.Labels().rendered(), before) << "a label of the step was drawn cold";
+  }
+  SimulateButton()->click();
+  for (int day = 0; day < 5; ++day) {
+    idle();
+    const qint64 before = scene.Labels().rendered();
+    Tick();
+    EXPECT_EQ(scene.Labels().rendered(), before) << "day " << day << " of the simulation drew a label cold";
+  }
+  SimulateButton()->click();
+}
+
 // Each picture of a step is drawn before its turn comes; a zoom while it
 // waits must not put a picture of the old size on the screen.
 TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
   Accept(21, 12, 2012);
   clock->whileWaiting = [this] {
-    if (clock->sleeps == kSubSteps) form->action("zoomIn")->trigger();  // before the last picture
+    if (clock->sleeps == kSubSteps) form->action(Command::ZoomIn)->trigger();  // before the last picture
   };
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
   clock->whileWaiting = nullptr;
   const QImage shown = OnScreen();
-  form->pictureBox->repaint();
+  View()->repaint();
   EXPECT_EQ(shown, OnScreen()) << "the last picture of the step kept the size it was drawn at";
 }
 
@@ -124,30 +151,30 @@ TEST_F(DayStep, AZoomWhileAPictureWaitsShowsItAtTheNewSize) {
 TEST_F(DayStep, WhatASubStepLeavesOnScreenIsTheWholePicture) {
   Accept(21, 12, 2012);
   for (const bool zoomed : {false, true}) {
-    if (zoomed) form->action("zoomIn")->trigger();
+    if (zoomed) form->action(Command::ZoomIn)->trigger();
     QImage midStep;
     clock->whileWaiting = [&] {
       if (clock->sleeps == 4) midStep = OnScreen();  // the third sub-step is shown
     };
     const int sleeps = clock->sleeps;
     clock->sleeps = 0;
-    form->stepForwardButton->click();
+    StepForwardButton()->click();
     clock->whileWaiting = nullptr;
     clock->sleeps += sleeps;
     const QImage shown = OnScreen();
-    form->pictureBox->repaint();
+    View()->repaint();
     EXPECT_EQ(shown, OnScreen()) << (zoomed ? "zoomed" : "unzoomed");
     EXPECT_FALSE(midStep.isNull());
     EXPECT_NE(midStep, shown);
   }
-  form->action("zoomToFit")->trigger();
+  form->action(Command::ZoomToFit)->trigger();
 }
 
 TEST_F(DayStep, TwoQuickClicksGiveTwoWholeSteps) {
   Accept(21, 12, 2012);
   const int paints = Paints();
-  form->stepForwardButton->click();
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
+  StepForwardButton()->click();
   QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 23}));
   EXPECT_EQ(Paints() - paints, 18);
@@ -166,7 +193,7 @@ TEST_F(DateEntry, TypedDatesAreClampedAndShownAsClamped) {
   for (const auto& c : cases) {
     Type(c.day, c.month, c.year);
     const int paints = Paints();
-    form->applyDateButton->click();
+    ApplyDateButton()->click();
     EXPECT_EQ(Current(), c.shown) << c.day << "/" << c.month << "/" << c.year;
     EXPECT_EQ(Fields(), (QStringList{QString::number(c.shown.day), QString::number(c.shown.month),
                                      QString::number(c.shown.year)}));
@@ -191,7 +218,7 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
     Accept(21, 12, 2012);
     Type(c.day, c.month, c.year);
     const int paints = Paints();
-    form->applyDateButton->click();
+    ApplyDateButton()->click();
     ASSERT_EQ(Errors().size(), 1);
     EXPECT_EQ(errors.takeFirst().toStdString(), c.message);
     EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
@@ -203,68 +230,68 @@ TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
 TEST_F(DateEntry, AYearBeyond9999ShowsTheClampedFieldsButKeepsTheLastValidDate) {
   Accept(21, 12, 2012);
   Type("31", "2", "10000");
-  form->applyDateButton->click();
+  ApplyDateButton()->click();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first().toStdString(), "Das Jahr 10000 liegt nicht zwischen 1 und 9999; das Datum bleibt, wie es war");
   EXPECT_EQ(Fields(), (QStringList{"29", "2", "10000"}));
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
   // The refresh and the next step still work from the last valid date.
-  form->refreshTick();
-  form->stepForwardButton->click();
+  Refresh();
+  StepForwardButton()->click();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
   EXPECT_EQ(Errors().size(), 1);
 }
 
 TEST_F(DateEntry, AcceptingWhileTheSimulationRunsContinuesFromTheTypedDate) {
-  form->simulateButton->click();
+  SimulateButton()->click();
   // The ticks come from the test alone, however slowly it runs.
-  form->simulationTimer->setInterval(std::chrono::hours(1));
+  SimulationTimer()->setInterval(std::chrono::hours(1));
   Accept(1, 6, 1500);
-  form->simulationTick();
-  form->simulateButton->click();
+  Tick();
+  SimulateButton()->click();
   EXPECT_EQ(Current(), (CivilDate{1500, 6, 2}));
 }
 
 TEST_F(Simulation, SwitchTogglesTheTimerAndShowsTheOppositeAction) {
-  form->simulateButton->click();
-  EXPECT_TRUE(form->simulationTimer->isActive());
-  EXPECT_EQ(form->simulateButton->text(), "Stop");
-  form->simulateButton->click();
-  EXPECT_FALSE(form->simulationTimer->isActive());
-  EXPECT_EQ(form->simulateButton->text(), "Simulation");
+  SimulateButton()->click();
+  EXPECT_TRUE(SimulationTimer()->isActive());
+  EXPECT_EQ(SimulateButton()->text(), "Stop");
+  SimulateButton()->click();
+  EXPECT_FALSE(SimulationTimer()->isActive());
+  EXPECT_EQ(SimulateButton()->text(), "Simulation");
 }
 
 TEST_F(Simulation, EachTickStepsOneDayForward) {
   Accept(30, 12, 2012);
-  form->simulateButton->setFocus();  // as a click gives it
-  form->simulateButton->click();
-  form->simulationTick();
-  form->simulationTick();
-  form->simulateButton->click();
+  SimulateButton()->setFocus();  // as a click gives it
+  SimulateButton()->click();
+  Tick();
+  Tick();
+  SimulateButton()->click();
   EXPECT_EQ(Current(), (CivilDate{2013, 1, 1}));
   EXPECT_EQ(Fields(), (QStringList{"1", "1", "2013"}));
 }
 
 TEST_F(Simulation, TheTimerReallyDrivesTheSteps) {
   Accept(1, 1, 2020);
-  form->simulateButton->click();
+  SimulateButton()->click();
   QElapsedTimer elapsed;
   elapsed.start();
   while (Current() == CivilDate{2020, 1, 1} && elapsed.elapsed() < 5000) QApplication::processEvents();
-  form->simulateButton->click();
+  SimulateButton()->click();
   EXPECT_NE(Current(), (CivilDate{2020, 1, 1}));
 }
 
 TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
   Accept(30, 12, 9999);
-  form->simulateButton->click();
-  form->simulationTick();
+  SimulateButton()->click();
+  Tick();
   EXPECT_EQ(Current(), (CivilDate{9999, 12, 31}));
-  EXPECT_TRUE(form->simulationTimer->isActive());
+  EXPECT_TRUE(SimulationTimer()->isActive());
   const int paints = Paints();
-  form->simulationTick();
-  EXPECT_FALSE(form->simulationTimer->isActive());
-  EXPECT_EQ(form->simulateButton->text(), "Simulation");
+  Tick();
+  EXPECT_FALSE(SimulationTimer()->isActive());
+  EXPECT_EQ(SimulateButton()->text(), "Simulation");
   EXPECT_EQ(Paints(), paints);
   EXPECT_EQ(Current(), (CivilDate{9999, 12, 31}));
   EXPECT_TRUE(Errors().isEmpty());
@@ -275,18 +302,18 @@ TEST_F(Simulation, ReachingTheLastDayEndsTheSimulation) {
 // simulation is stopped.
 TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
   Accept(21, 12, 2012);
-  form->simulateButton->click();
-  form->simulationTimer->setInterval(std::chrono::hours(1));  // no step of its own
+  SimulateButton()->click();
+  SimulationTimer()->setInterval(std::chrono::hours(1));  // no step of its own
   state.GearAngle += std::numbers::pi / 80;
   int paints = Paints();
-  form->refreshTick();
+  Refresh();
   EXPECT_EQ(Paints(), paints);
-  form->simulateButton->click();
+  SimulateButton()->click();
   paints = Paints();
-  const int renders = form->Renders();
-  form->refreshTick();
+  const int renders = View()->Renders();
+  Refresh();
   EXPECT_EQ(Paints(), paints + 1);
-  EXPECT_EQ(form->Renders(), renders + 1);
+  EXPECT_EQ(View()->Renders(), renders + 1);
 }
 
 // The refresh draws nothing anew and sends nothing to the screen, which
@@ -295,26 +322,26 @@ TEST_F(Simulation, RefreshRedrawsOnlyWhileTheSimulationIsStopped) {
 TEST_F(Simulation, ARefreshWithNothingChangedDrawsNothingAnew) {
   Accept(21, 12, 2012);
   const auto drawsAnew = [this](const char* what, int expected, const std::function<void()>& change) {
-    const int renders = form->Renders();
+    const int renders = View()->Renders();
     change();
     QApplication::processEvents();
-    EXPECT_EQ(form->Renders() - renders, expected) << what;
+    EXPECT_EQ(View()->Renders() - renders, expected) << what;
   };
   QApplication::processEvents();  // the paints the date asked for
   const int paints = Paints();
   drawsAnew("two refresh ticks", 0, [this] {
-    form->refreshTick();
-    form->refreshTick();
+    Refresh();
+    Refresh();
   });
   EXPECT_EQ(Paints(), paints) << "the refresh sent the same picture again";
-  drawsAnew("a day step", 9, [this] { form->stepForwardButton->click(); });
-  drawsAnew("a zoom", 1, [this] { form->action("zoomIn")->trigger(); });
+  drawsAnew("a day step", 9, [this] { StepForwardButton()->click(); });
+  drawsAnew("a zoom", 1, [this] { form->action(Command::ZoomIn)->trigger(); });
   drawsAnew("a resize", 1, [this] { form->resize(form->size() + QSize(40, 30)); });
   drawsAnew("a language change", 1, [this] {
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(form.get(), &change);
   });
-  drawsAnew("a refresh after them", 0, [this] { form->refreshTick(); });
+  drawsAnew("a refresh after them", 0, [this] { Refresh(); });
 }
 
 // A failure that comes again while its box is still open (a tick that fails
@@ -326,18 +353,18 @@ TEST_F(Failures, AtMostOneErrorBoxIsOpenAtATime) {
     most = std::max(most, ++open);
     // While the box is open, the event loop goes on and the failures repeat.
     for (int i = 0; i < 3; ++i) {
-      form->applyDateButton->click();
+      ApplyDateButton()->click();
       QApplication::processEvents();
     }
     --open;
   });
   Type("abc", "1", "2000");
-  form->applyDateButton->click();
+  ApplyDateButton()->click();
   QApplication::processEvents();
   EXPECT_EQ(most, 1);
   EXPECT_EQ(shown, 1);
   // Once it is closed, the next failure is shown again.
-  form->applyDateButton->click();
+  ApplyDateButton()->click();
   QApplication::processEvents();
   EXPECT_EQ(shown, 2);
 }
@@ -352,9 +379,9 @@ TEST_F(DayStep, FiftyClicksWhileAStepTurnsLeaveOneStepWaiting) {
   clock->whileWaiting = [&] {
     if (clicked) return;
     clicked = true;
-    for (int i = 0; i < 50; ++i) form->stepForwardButton->click();
+    for (int i = 0; i < 50; ++i) StepForwardButton()->click();
   };
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 23}));
   EXPECT_EQ(Paints() - paints, 18) << "two steps of nine pictures";
@@ -364,11 +391,11 @@ TEST_F(DayStep, FiftyClicksWhileAStepTurnsLeaveOneStepWaiting) {
   clock->whileWaiting = [&] {
     if (clicked) return;
     clicked = true;
-    form->stepForwardButton->click();
-    QTest::keyClick(form->pictureBox, Qt::Key_Left);
+    StepForwardButton()->click();
+    QTest::keyClick(View(), Qt::Key_Left);
   };
-  form->pictureBox->setFocus();
-  form->stepForwardButton->click();
+  View()->setFocus();
+  StepForwardButton()->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 23})) << "a day forward, then a day back";
   EXPECT_TRUE(Errors().isEmpty());
@@ -383,10 +410,10 @@ TEST_F(DayStep, ADateAcceptedWhileAStepTurnsIsAppliedAfterIt) {
     if (asked) return;
     asked = true;
     Type("15", "7", "1990");
-    form->applyDateButton->click();
-    form->simulationTick();  // a tick that comes meanwhile
+    ApplyDateButton()->click();
+    Tick();  // a tick that comes meanwhile
   };
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Current(), (CivilDate{1990, 7, 15}));
 }
@@ -396,12 +423,12 @@ TEST_F(DayStep, ClosingWhileAStepTurnsEndsItAtOnce) {
   int paintsAfterClose = -1;
   clock->whileWaiting = [&] {
     if (paintsAfterClose >= 0) return;
-    form->stepForwardButton->click();  // one more step asked for, never to run
+    StepForwardButton()->click();  // one more step asked for, never to run
     form->close();
     paintsAfterClose = Paints();
   };
   const int sleeps = clock->sleeps;
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(Paints(), paintsAfterClose) << "drawn after the close";
   EXPECT_EQ(clock->sleeps - sleeps, 1) << "waited after the close";
@@ -412,115 +439,115 @@ TEST_F(DayStep, ClosingWhileAStepTurnsEndsItAtOnce) {
 // is left alone; the others follow the date.
 TEST_F(Simulation, TypingIsKeptAndTheTypedDateApplied) {
   Accept(1, 1, 2000);
-  form->simulateButton->click();
-  form->simulationTimer->setInterval(std::chrono::hours(1));  // the ticks come from the test alone
-  form->dayEdit->setFocus();
-  form->dayEdit->selectAll();
-  QTest::keyClicks(form->dayEdit, "15");
-  form->monthEdit->setFocus();
-  form->monthEdit->selectAll();
-  QTest::keyClicks(form->monthEdit, "7");
-  form->simulationTick();
-  form->simulationTick();
+  SimulateButton()->click();
+  SimulationTimer()->setInterval(std::chrono::hours(1));  // the ticks come from the test alone
+  DayEdit()->setFocus();
+  DayEdit()->selectAll();
+  QTest::keyClicks(DayEdit(), "15");
+  MonthEdit()->setFocus();
+  MonthEdit()->selectAll();
+  QTest::keyClicks(MonthEdit(), "7");
+  Tick();
+  Tick();
   EXPECT_EQ(Current(), (CivilDate{2000, 1, 3}));
   EXPECT_EQ(Fields(), (QStringList{"15", "7", "2000"}));
-  form->yearEdit->setFocus();
-  form->yearEdit->selectAll();
-  QTest::keyClicks(form->yearEdit, "1990");
-  form->simulationTick();
+  YearEdit()->setFocus();
+  YearEdit()->selectAll();
+  QTest::keyClicks(YearEdit(), "1990");
+  Tick();
   EXPECT_EQ(Fields(), (QStringList{"15", "7", "1990"}));
-  form->applyDateButton->click();
+  ApplyDateButton()->click();
   EXPECT_EQ(Current(), (CivilDate{1990, 7, 15}));
   // Accepted, the fields follow the simulation again (all but the focused one).
-  form->stepForwardButton->setFocus();
-  form->simulationTick();
+  StepForwardButton()->setFocus();
+  Tick();
   EXPECT_EQ(Fields(), (QStringList{"16", "7", "1990"}));
-  form->simulateButton->click();
+  SimulateButton()->click();
 }
 
 TEST_F(Keyboard, ReturnInAnyFieldAcceptsTheTypedDate) {
-  for (QLineEdit* field : {form->dayEdit, form->monthEdit, form->yearEdit}) {
+  for (QLineEdit* field : {DayEdit(), MonthEdit(), YearEdit()}) {
     Type("21", "12", "2012");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(Current(), (CivilDate{2012, 12, 21})) << field->objectName().toStdString();
     Accept(1, 1, 2000);
   }
-  EXPECT_TRUE(form->applyDateButton->isDefault());
+  EXPECT_TRUE(ApplyDateButton()->isDefault());
 }
 
 TEST_F(Keyboard, ThePictureTakesTheFocusWhenClickedAndThenItsKeys) {
   Accept(21, 12, 2012);
-  QTest::mouseClick(form->pictureBox, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
-  EXPECT_TRUE(form->pictureBox->hasFocus());
-  QTest::keyClick(form->pictureBox, Qt::Key_Right);
+  QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+  EXPECT_TRUE(View()->hasFocus());
+  QTest::keyClick(View(), Qt::Key_Right);
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
-  QTest::keyClick(form->pictureBox, Qt::Key_Left);
-  QTest::keyClick(form->pictureBox, Qt::Key_Left);
+  QTest::keyClick(View(), Qt::Key_Left);
+  QTest::keyClick(View(), Qt::Key_Left);
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 20}));
   EXPECT_EQ(Fields(), (QStringList{"20", "12", "2012"})) << "the keys changed the fields' text";
-  QTest::keyClick(form->pictureBox, Qt::Key_Space);
-  EXPECT_TRUE(form->simulationTimer->isActive());
-  QTest::keyClick(form->pictureBox, Qt::Key_Space);
-  EXPECT_FALSE(form->simulationTimer->isActive());
+  QTest::keyClick(View(), Qt::Key_Space);
+  EXPECT_TRUE(SimulationTimer()->isActive());
+  QTest::keyClick(View(), Qt::Key_Space);
+  EXPECT_FALSE(SimulationTimer()->isActive());
   form->setToday([] { return EncodeDate(2024, 3, 30); });
-  QTest::keyClick(form->pictureBox, Qt::Key_Home);
+  QTest::keyClick(View(), Qt::Key_Home);
   EXPECT_EQ(Current(), (CivilDate{2024, 3, 30}));
   EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
 }
 
 TEST_F(Keyboard, TheWindowsShortcutsReachTheirActions) {
   const struct {
-    const char* action;
+    Command action;
     QKeySequence key;
   } shortcuts[] = {
-      {"legend", QKeySequence(Qt::Key_F1)},
-      {"fullScreen", QKeySequence(Qt::Key_F11)},
-      {"presentation", QKeySequence(Qt::Key_F5)},
-      {"zoomIn", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-      {"zoomOut", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-      {"zoomToFit", QKeySequence(Qt::CTRL | Qt::Key_0)},
-      {"savePicture", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {Command::Legend, QKeySequence(Qt::Key_F1)},
+      {Command::FullScreen, QKeySequence(Qt::Key_F11)},
+      {Command::Presentation, QKeySequence(Qt::Key_F5)},
+      {Command::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+      {Command::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      {Command::ZoomToFit, QKeySequence(Qt::CTRL | Qt::Key_0)},
+      {Command::SavePicture, QKeySequence(Qt::CTRL | Qt::Key_S)},
   };
   for (const auto& s : shortcuts) {
-    ASSERT_NE(form->action(s.action), nullptr) << s.action;
+    ASSERT_NE(form->action(s.action), nullptr) << static_cast<int>(s.action);
     EXPECT_TRUE(form->action(s.action)->shortcuts().contains(s.key)) << s.key.toString().toStdString();
   }
-  form->pictureBox->setFocus();
-  QTest::keyClick(form->pictureBox, Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
-  QTest::keyClick(form->dayEdit, Qt::Key_0, Qt::ControlModifier);
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 1.25);
+  QTest::keyClick(DayEdit(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 1.0);
 }
 
 // The simulation runs at the day step's tick until slowed; [ and ] step
 // through the speeds, a running simulation keeps running, the menu follows.
 TEST_F(Keyboard, BracketsSlowAndSpeedTheSimulation) {
   using std::chrono::milliseconds;
-  EXPECT_EQ(form->simulationTimer->intervalAsDuration(), kSimulationInterval);
-  EXPECT_TRUE(form->action("simulateQuickly")->isChecked());
-  form->pictureBox->setFocus();
-  form->simulateButton->click();
+  EXPECT_EQ(SimulationTimer()->intervalAsDuration(), kSimulationInterval);
+  EXPECT_TRUE(form->action(Command::SimulateQuickly)->isChecked());
+  View()->setFocus();
+  SimulateButton()->click();
   const struct {
     Qt::Key key;
     milliseconds tick;
-    const char* checked;
+    Command checked;
   } presses[] = {
-      {Qt::Key_BracketLeft, milliseconds(500), "simulateTwoDaysASecond"},
-      {Qt::Key_BracketLeft, milliseconds(1000), "simulateOneDayASecond"},
-      {Qt::Key_BracketLeft, milliseconds(1000), "simulateOneDayASecond"},  // the slowest stays
-      {Qt::Key_BracketRight, milliseconds(500), "simulateTwoDaysASecond"},
+      {Qt::Key_BracketLeft, milliseconds(500), Command::SimulateTwoDaysASecond},
+      {Qt::Key_BracketLeft, milliseconds(1000), Command::SimulateOneDayASecond},
+      {Qt::Key_BracketLeft, milliseconds(1000), Command::SimulateOneDayASecond},  // the slowest stays
+      {Qt::Key_BracketRight, milliseconds(500), Command::SimulateTwoDaysASecond},
   };
   for (const auto& press : presses) {
-    QTest::keyClick(form->pictureBox, press.key);
-    EXPECT_EQ(form->simulationTimer->intervalAsDuration(), press.tick);
+    QTest::keyClick(View(), press.key);
+    EXPECT_EQ(SimulationTimer()->intervalAsDuration(), press.tick);
     EXPECT_TRUE(form->action(press.checked)->isChecked());
-    EXPECT_TRUE(form->simulationTimer->isActive());
+    EXPECT_TRUE(SimulationTimer()->isActive());
   }
-  form->action("simulateQuickly")->trigger();
-  EXPECT_EQ(form->simulationTimer->intervalAsDuration(), kSimulationInterval);
-  form->simulateButton->click();
-  EXPECT_FALSE(form->simulationTimer->isActive());
+  form->action(Command::SimulateQuickly)->trigger();
+  EXPECT_EQ(SimulationTimer()->intervalAsDuration(), kSimulationInterval);
+  SimulateButton()->click();
+  EXPECT_FALSE(SimulationTimer()->isActive());
 }
 
 // The name of what the pointer rests on; the day sign at the mesh is the
@@ -535,15 +562,15 @@ TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
   for (const PictureItem& item : items) {
     if (item.kind == PictureItemKind::DaySign && item.current) mesh = item.area.boundingRect().center();
   }
-  EXPECT_EQ(form->pictureHint(mesh),
+  EXPECT_EQ(View()->HintAt(mesh),
             "Ahau (Ajaw), day sign 20 of 20\nThe day shown: read here, where the gears mesh.");
-  EXPECT_EQ(form->pictureHint(QPointF(57, 580)), "Baktun 13, drawn as the day sign Lamat");
-  EXPECT_EQ(form->pictureHint(QPointF(10, 300)), "");
+  EXPECT_EQ(View()->HintAt(QPointF(57, 580)), "Baktun 13, drawn as the day sign Lamat");
+  EXPECT_EQ(View()->HintAt(QPointF(10, 300)), "");
   // At twice the size the same glyph is twice as far from the corner.
   form->resize(1968, 1410);
   QApplication::processEvents();
   if (form->size() == QSize(1968, 1410)) {
-    EXPECT_EQ(form->pictureHint(QPointF(57, 580) * 2 + QPointF(0, 27)),
+    EXPECT_EQ(View()->HintAt(QPointF(57, 580) * 2 + QPointF(0, 27)),
               "Baktun 13, drawn as the day sign Lamat");
   }
   QCoreApplication::removeTranslator(&english);
@@ -551,19 +578,19 @@ TEST_F(PictureMenu, ThePointerNamesTheGlyphItRestsOn) {
 
 TEST_F(PictureMenu, CopyDatePutsTheReadOutsOnTheClipboard) {
   Accept(21, 12, 2012);
-  form->action("copyDate")->trigger();
+  form->action(Command::CopyDate)->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QStringLiteral("Tzolkin 4 Ahau\nHaab 3 Kankin\n") + ShortDateText(2012, 12, 21) +
                 QStringLiteral("\n13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin\nHerr der Nacht G9\n"
                                "13.0.0.0.0 4 Ahau 3 Kankin G9\n"));
-  EXPECT_TRUE(form->pictureBox->actions().contains(form->action("copyDate"))) << "not in the picture's menu";
+  EXPECT_TRUE(View()->actions().contains(form->action(Command::CopyDate))) << "not in the picture's menu";
 }
 
 // The copy key copies the date from the picture and from an entry field
 // with nothing selected; a field's selection stays the field's to copy.
 TEST_F(PictureMenu, TheCopyKeyCopiesTheDateUnlessAFieldHasASelection) {
   Accept(21, 12, 2012);
-  for (QWidget* focus : {static_cast<QWidget*>(form->pictureBox), static_cast<QWidget*>(form->dayEdit)}) {
+  for (QWidget* focus : {static_cast<QWidget*>(View()), static_cast<QWidget*>(DayEdit())}) {
     QGuiApplication::clipboard()->clear();
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
@@ -572,9 +599,9 @@ TEST_F(PictureMenu, TheCopyKeyCopiesTheDateUnlessAFieldHasASelection) {
       EXPECT_TRUE(copied.contains(QLatin1String(part))) << focus->objectName().toStdString() << ": " << part;
     }
   }
-  form->yearEdit->setFocus();
-  form->yearEdit->selectAll();
-  QTest::keyClick(form->yearEdit, Qt::Key_C, Qt::ControlModifier);
+  YearEdit()->setFocus();
+  YearEdit()->selectAll();
+  QTest::keyClick(YearEdit(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "2012");
 }
 
@@ -586,24 +613,24 @@ TEST_F(PictureMenu, SavePictureWritesThePictureShownThroughThePngWriter) {
     suggested = name;
     return folder.filePath(name);
   });
-  form->action("savePicture")->trigger();
+  form->action(Command::SavePicture)->trigger();
   EXPECT_EQ(suggested, "quoravel-2012-12-21.png");
   QImage saved(folder.filePath(suggested));
   ASSERT_FALSE(saved.isNull());
   Scene reference;
-  const QImage expected = reference.Render(state, 984, 651, form->pictureBox->devicePixelRatioF());
+  const QImage expected = reference.Render(state, 984, 651, View()->devicePixelRatioF());
   EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(Errors().isEmpty());
 
   // A file that cannot be written: one message, nothing else changes.
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return folder.filePath("missing/x.png"); });
-  form->action("savePicture")->trigger();
+  form->action(Command::SavePicture)->trigger();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + folder.filePath("missing/x.png") +
                                 "“ gespeichert: den Ordner gibt es nicht");
   // Cancelled: nothing is written and nothing said.
   form->setSaveTargetAsker([](QWidget*, const QString&) { return QString(); });
-  form->action("savePicture")->trigger();
+  form->action(Command::SavePicture)->trigger();
   EXPECT_EQ(Errors().size(), 1);
 }
 
@@ -615,7 +642,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   const QString fifo = folder.filePath("fifo");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return fifo; });
-  form->action("savePicture")->trigger();
+  form->action(Command::SavePicture)->trigger();
   ASSERT_EQ(Errors().size(), 1);
   EXPECT_EQ(errors.first(), "Das Bild wurde nicht als „" + fifo + "“ gespeichert: kein Programm liest aus dieser Pipe");
 
@@ -639,7 +666,7 @@ TEST_F(PictureMenu, SavePictureNeitherWaitsOnAPipeNorFollowsAPlantedLink) {
   const int linked = std::system(("su nobody -s /bin/sh -c 'ln -s " + roots.fileName().toStdString() +
                                   " " + planted.toStdString() + "'").c_str());
   form->setSaveTargetAsker([&](QWidget*, const QString&) { return planted; });
-  if (linked == 0) form->action("savePicture")->trigger();
+  if (linked == 0) form->action(Command::SavePicture)->trigger();
   if (setting.open(QIODevice::WriteOnly)) setting.write(before + "\n");
   ::unlink(QFile::encodeName(planted).constData());
   ::rmdir(sticky);
@@ -664,14 +691,14 @@ TEST_F(NoFonts, TheWindowSaysSoOnceAndGoesOn) {
                           "Anzeigen; installieren Sie eine, etwa DejaVu Sans")});
   const CivilDate before = Current();
   const int paints = Paints();
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
   EXPECT_EQ(Errors().size(), 1);
   EXPECT_NE(Current(), before);
   EXPECT_GT(Paints(), paints);
 }
 
 TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
-  form->action("legend")->trigger();
+  form->action(Command::Legend)->trigger();
   auto* legend = form->findChild<LegendWindow*>();
   ASSERT_NE(legend, nullptr);
   EXPECT_TRUE(legend->isVisible());
@@ -696,7 +723,7 @@ TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
 // On a small screen the legend's page scrolls and its Close button stays
 // on the screen.
 TEST_F(PictureMenu, TheLegendFitsSmallScreens) {
-  form->action("legend")->trigger();
+  form->action(Command::Legend)->trigger();
   auto* legend = form->findChild<LegendWindow*>();
   ASSERT_NE(legend, nullptr);
   QApplication::processEvents();
@@ -714,10 +741,10 @@ TEST_F(PictureMenu, TheLegendFitsSmallScreens) {
 }
 
 TEST_F(PictureMenu, FullScreenComesAndGoes) {
-  form->action("fullScreen")->trigger();
+  form->action(Command::FullScreen)->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(form->isFullScreen());
-  EXPECT_TRUE(form->action("fullScreen")->isChecked());
+  EXPECT_TRUE(form->action(Command::FullScreen)->isChecked());
   QTest::keyClick(form.get(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(form->isFullScreen());
@@ -733,7 +760,7 @@ TEST_F(PictureMenu, AboutNamesTheVersionAndTheLicence) {
       }
     }
   });
-  form->action("about")->trigger();
+  form->action(Command::About)->trigger();
   EXPECT_TRUE(text.contains(QStringLiteral(QUORAVEL_TEST_VERSION))) << text.toStdString();
   EXPECT_TRUE(text.contains("MIT")) << text.toStdString();
 }
@@ -764,10 +791,10 @@ TEST_F(Failures, MessagesSpeakTheWindowsLanguage) {
       QCoreApplication::installTranslator(&translator);
     }
     Type("1", "1", "zwei");
-    form->applyDateButton->click();
+    ApplyDateButton()->click();
     Errors();  // one box at a time: the first is shown before the next failure
     Type("1", "1", "12000");
-    form->applyDateButton->click();
+    ApplyDateButton()->click();
     const QStringList shown = Errors();
     errors.clear();
     QCoreApplication::removeTranslator(&translator);
@@ -878,7 +905,7 @@ TEST(FirstActivation, AClockOutsideTheCalendarGivesTheNearestEnd) {
     QApplication::processEvents();
     EXPECT_EQ((CivilDate{state.CurYear, state.CurMonth, state.CurDay}), c.date);
     EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
-    EXPECT_GE(form.pictureBox->paintCount(), 1);
+    EXPECT_GE(ViewOf(form)->paintCount(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   }
 }

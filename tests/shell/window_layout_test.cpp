@@ -18,7 +18,6 @@
 #include "calendar/date_serial.h"
 #include "picture/date_text.h"
 #include "picture/picture_fit.h"
-#include "shell/paint_box.h"
 #include "shell/window_layout.h"
 #include "tests/shell/window_fixture.h"
 
@@ -72,7 +71,7 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
   for (const auto& c : controls) {
     auto* widget = form->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr) << c.name;
-    if (qobject_cast<QLabel*>(widget) && widget != form->hiddenImage) {
+    if (qobject_cast<QLabel*>(widget) && widget != PartOf<QLabel>(*form, "i4")) {
       // Labels keep their place and grow to their text.
       EXPECT_EQ(widget->pos(), c.geometry.topLeft()) << c.name;
       EXPECT_GE(widget->width(), std::max(c.geometry.width(), widget->sizeHint().width())) << c.name;
@@ -87,48 +86,48 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
       EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
     }
   }
-  EXPECT_FALSE(form->hiddenImage->isVisible());
-  EXPECT_EQ(form->controlStrip->palette().color(QPalette::Window), QColor(240, 240, 240));
-  EXPECT_EQ(form->dayLabel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  EXPECT_TRUE(form->dayLabel->font().bold());
-  EXPECT_EQ(form->dayLabel->font().pixelSize(), 12);
-  EXPECT_EQ(form->dayEdit->font().pixelSize(), 13);
+  EXPECT_FALSE(PartOf<QLabel>(*form, "i4")->isVisible());
+  EXPECT_EQ(ControlStrip()->palette().color(QPalette::Window), QColor(240, 240, 240));
+  EXPECT_EQ(PartOf<QLabel>(*form, "L51")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_TRUE(PartOf<QLabel>(*form, "L51")->font().bold());
+  EXPECT_EQ(PartOf<QLabel>(*form, "L51")->font().pixelSize(), 12);
+  EXPECT_EQ(DayEdit()->font().pixelSize(), 13);
 }
 
 // What a screen reader says of the strip and of the picture.
 TEST_F(MainWindow, EachLabelNamesItsFieldAndThePictureReadsTheDateOut) {
-  EXPECT_EQ(form->dayLabel->buddy(), form->dayEdit);
-  EXPECT_EQ(form->monthLabel->buddy(), form->monthEdit);
-  EXPECT_EQ(form->yearLabel->buddy(), form->yearEdit);
-  EXPECT_EQ(form->pictureBox->accessibleName(), "Kalenderrunde");
+  EXPECT_EQ(PartOf<QLabel>(*form, "L51")->buddy(), DayEdit());
+  EXPECT_EQ(PartOf<QLabel>(*form, "L92")->buddy(), MonthEdit());
+  EXPECT_EQ(PartOf<QLabel>(*form, "L101")->buddy(), YearEdit());
+  EXPECT_EQ(View()->accessibleName(), "Kalenderrunde");
   Accept(21, 12, 2012);
-  EXPECT_EQ(form->pictureBox->accessibleDescription(),
+  EXPECT_EQ(View()->accessibleDescription(),
             QString::fromUtf8("Tzolk'in 4 Ahau (Ajaw), Haab' 3 Kankin (K'ank'in), gregorianisch ") +
                 ShortDateText(2012, 12, 21) +
                 QStringLiteral(", Lange Zählung 13.0.0.0.0, Herr der Nacht G9"));
-  form->stepForwardButton->click();
-  EXPECT_TRUE(form->pictureBox->accessibleDescription().startsWith("Tzolk'in 5 Imix, Haab' 4 Kankin"))
-      << form->pictureBox->accessibleDescription().toStdString();
+  StepForwardButton()->click();
+  EXPECT_TRUE(View()->accessibleDescription().startsWith("Tzolk'in 5 Imix, Haab' 4 Kankin"))
+      << View()->accessibleDescription().toStdString();
 }
 
 TEST_F(MainWindow, TimersStartAsTheSimulationStoppedAndTheRefreshRunning) {
-  EXPECT_EQ(form->simulationTimer->interval(), 100);
-  EXPECT_FALSE(form->simulationTimer->isActive());
-  EXPECT_EQ(form->refreshTimer->interval(), 500);
-  EXPECT_TRUE(form->refreshTimer->isActive());
+  EXPECT_EQ(SimulationTimer()->interval(), 100);
+  EXPECT_FALSE(SimulationTimer()->isActive());
+  EXPECT_EQ(RefreshTimer()->interval(), 500);
+  EXPECT_TRUE(RefreshTimer()->isActive());
 }
 
 TEST_F(MainWindow, TabGoesAlongTheStripFromLeftToRightThenToThePicture) {
-  const QWidget* expected[] = {form->dayEdit,    form->monthEdit,     form->yearEdit,  form->applyDateButton,
-                               form->stepForwardButton, form->stepBackButton, form->simulateButton, form->pictureBox};
-  const QWidget* w = form->dayEdit;
+  const QWidget* expected[] = {DayEdit(),    MonthEdit(),     YearEdit(),  ApplyDateButton(),
+                               StepForwardButton(), StepBackButton(), SimulateButton(), View()};
+  const QWidget* w = DayEdit();
   for (const QWidget* want : expected) {
     EXPECT_EQ(w, want) << want->objectName().toStdString();
     do {
       w = w->nextInFocusChain();
     } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
   }
-  EXPECT_EQ(w, form->dayEdit);
+  EXPECT_EQ(w, DayEdit());
 }
 
 TEST_F(MainWindow, FirstActivationShowsTodayAndFocusesTheDayField) {
@@ -139,7 +138,7 @@ TEST_F(MainWindow, FirstActivationShowsTodayAndFocusesTheDayField) {
   EXPECT_EQ(state.JulianOffset, 2415018.5);
   EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
   EXPECT_EQ(state.SavedGearAngle, state.GearAngle);
-  EXPECT_EQ(form->focusWidget(), form->dayEdit);
+  EXPECT_EQ(form->focusWidget(), DayEdit());
   EXPECT_GE(Paints(), 1);
 }
 
@@ -151,7 +150,7 @@ TEST(FirstActivation, StartsOnTheDayTheProgramWasGiven) {
   form.show();
   QApplication::processEvents();
   EXPECT_EQ((CivilDate{state.CurYear, state.CurMonth, state.CurDay}), (CivilDate{2012, 12, 21}));
-  EXPECT_EQ(form.yearEdit->text(), "2012");
+  EXPECT_EQ(YearEditOf(form)->text(), "2012");
   EXPECT_EQ(state.GearAngle, GearAngleOf(4, 19));
 }
 
@@ -170,7 +169,7 @@ TEST_F(MainWindow, ComingBackToTheWindowKeepsTheDateTheUserSet) {
 // at any other size the scene's picture drawn at the scale that fits, centred
 // on white, in the screen's device pixels.
 TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
-  const qreal dpr = form->pictureBox->devicePixelRatioF();
+  const qreal dpr = View()->devicePixelRatioF();
   if (const QByteArray expected = qgetenv("QUORAVEL_EXPECT_PIXEL_RATIO"); !expected.isEmpty()) {
     ASSERT_EQ(dpr, expected.toDouble());
   }
@@ -186,8 +185,8 @@ TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
     form->resize(s.client);
     QApplication::processEvents();
     if (form->size() != s.client) continue;  // a screen too small for it
-    const QImage shown = form->pictureBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PictureFit fit = FitPicture(kPictureSize, form->pictureBox->size(), dpr);
+    const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PictureFit fit = FitPicture(kPictureSize, View()->size(), dpr);
     if (s.scale > 0) {
       EXPECT_DOUBLE_EQ(fit.scale, s.scale * dpr);
       EXPECT_EQ(fit.placed.topLeft(), QPoint(qRound(s.offset.x() * dpr), qRound(s.offset.y() * dpr)));
@@ -212,33 +211,33 @@ TEST_F(MainWindow, ThePictureIsTheScenesDrawnAtTheScaleThatFits) {
 
 TEST_F(MainWindow, ZoomStepsTheScaleAboutTheMeshAndComesBack) {
   Accept(21, 12, 2012);
-  form->action("zoomIn")->trigger();
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
-  form->action("zoomIn")->trigger();
-  form->action("zoomOut")->trigger();
-  form->action("zoomOut")->trigger();
-  form->action("zoomOut")->trigger();
-  EXPECT_DOUBLE_EQ(form->Zoom(), 0.8);
-  for (int i = 0; i < 20; ++i) form->action("zoomIn")->trigger();
-  EXPECT_DOUBLE_EQ(form->Zoom(), 4.0) << "zoom stops at four times";
-  form->action("zoomToFit")->trigger();
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.0);
+  form->action(Command::ZoomIn)->trigger();
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 1.25);
+  form->action(Command::ZoomIn)->trigger();
+  form->action(Command::ZoomOut)->trigger();
+  form->action(Command::ZoomOut)->trigger();
+  form->action(Command::ZoomOut)->trigger();
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 0.8);
+  for (int i = 0; i < 20; ++i) form->action(Command::ZoomIn)->trigger();
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 4.0) << "zoom stops at four times";
+  form->action(Command::ZoomToFit)->trigger();
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 1.0);
   // Zoomed thrice, the mesh of the ring and the Haab' gear (240 pixels
   // right of the ring's centre) stands in the middle, and the hub of the
   // 13-tooth gear (172 pixels left of the mesh) that much times the zoom
   // left of it.
-  form->action("zoomIn")->trigger();
-  form->action("zoomIn")->trigger();
-  form->action("zoomIn")->trigger();
-  const double zoom = form->Zoom();
-  EXPECT_NEAR(form->Focus().x(), 582, 1.0);
-  EXPECT_NEAR(form->Focus().y(), 325, 1.0);
+  form->action(Command::ZoomIn)->trigger();
+  form->action(Command::ZoomIn)->trigger();
+  form->action(Command::ZoomIn)->trigger();
+  const double zoom = View()->Zoom();
+  EXPECT_NEAR(View()->Focus().x(), 582, 1.0);
+  EXPECT_NEAR(View()->Focus().y(), 325, 1.0);
   QApplication::processEvents();
-  const QImage shown = form->pictureBox->grab().toImage();
-  const qreal dpr = form->pictureBox->devicePixelRatioF();
+  const QImage shown = View()->grab().toImage();
+  const qreal dpr = View()->devicePixelRatioF();
   const QPoint hub(qRound((492 - 172 * zoom) * dpr), qRound(325.5 * dpr));
   EXPECT_EQ(shown.pixel(hub), qRgb(255, 255, 160));
-  form->action("zoomToFit")->trigger();
+  form->action(Command::ZoomToFit)->trigger();
 }
 
 // The wheel zooms about the pointer, and a zoomed picture moves with a
@@ -249,49 +248,49 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   QApplication::processEvents();
   const auto shown = [this] {
     QApplication::processEvents();
-    return form->pictureBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   };
   const QImage unzoomed = shown();
   // Logical pixels of the box per picture pixel.
-  const double fits = FitPicture(kPictureSize, form->pictureBox->size(), 1.0).scale;
-  const auto perPixel = [&] { return form->Zoom() * fits; };
+  const double fits = FitPicture(kPictureSize, View()->size(), 1.0).scale;
+  const auto perPixel = [&] { return View()->Zoom() * fits; };
   const QPointF pointer(300, 200);
   const auto turnWheel = [this](QPointF at, QPoint eighths, Qt::KeyboardModifiers modifiers) {
-    QWheelEvent wheel(at, form->pictureBox->mapToGlobal(at), QPoint(), eighths, Qt::NoButton, modifiers,
+    QWheelEvent wheel(at, View()->mapToGlobal(at), QPoint(), eighths, Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->pictureBox, &wheel);
+    QApplication::sendEvent(View(), &wheel);
   };
-  const QPointF middle = QPointF(form->pictureBox->width(), form->pictureBox->height()) / 2;
-  const QPointF under = form->Focus() + (pointer - middle) / perPixel();
+  const QPointF middle = QPointF(View()->width(), View()->height()) / 2;
+  const QPointF under = View()->Focus() + (pointer - middle) / perPixel();
   turnWheel(pointer, QPoint(0, 2 * 120), Qt::NoModifier);
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25 * 1.25);
+  EXPECT_DOUBLE_EQ(View()->Zoom(), 1.25 * 1.25);
   // The picture point under the pointer stayed under it.
-  const QPointF now = form->Focus() + (pointer - middle) / perPixel();
+  const QPointF now = View()->Focus() + (pointer - middle) / perPixel();
   EXPECT_NEAR(now.x(), under.x(), 1.0);
   EXPECT_NEAR(now.y(), under.y(), 1.0);
 
   const QImage zoomed = shown();
   EXPECT_NE(zoomed, unzoomed);
   // The Tzolk'in read-out, top left, reads as it does unzoomed.
-  const qreal dpr = form->pictureBox->devicePixelRatioF();
+  const qreal dpr = View()->devicePixelRatioF();
   const QRect tzolkin(QPointF(40 * dpr, 22 * dpr).toPoint(), QSize(qRound(100 * dpr), qRound(15 * dpr)));
   EXPECT_EQ(zoomed.copy(tzolkin), unzoomed.copy(tzolkin));
 
-  const QPointF focus = form->Focus();
-  QTest::mousePress(form->pictureBox, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
-  QTest::mouseMove(form->pictureBox, QPoint(440, 320));
-  QTest::mouseRelease(form->pictureBox, Qt::LeftButton, Qt::NoModifier, QPoint(440, 320));
-  EXPECT_NEAR(form->Focus().x(), focus.x() - 40 / perPixel(), 1.0) << "dragged right, the view goes left";
-  EXPECT_NEAR(form->Focus().y(), focus.y() - 20 / perPixel(), 1.0);
+  const QPointF focus = View()->Focus();
+  QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+  QTest::mouseMove(View(), QPoint(440, 320));
+  QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, QPoint(440, 320));
+  EXPECT_NEAR(View()->Focus().x(), focus.x() - 40 / perPixel(), 1.0) << "dragged right, the view goes left";
+  EXPECT_NEAR(View()->Focus().y(), focus.y() - 20 / perPixel(), 1.0);
 
-  const QPointF dragged = form->Focus();
+  const QPointF dragged = View()->Focus();
   turnWheel(pointer, QPoint(0, -120), Qt::ShiftModifier);
-  EXPECT_NEAR(form->Focus().y(), dragged.y() + 60 / perPixel(), 1.0);
+  EXPECT_NEAR(View()->Focus().y(), dragged.y() + 60 / perPixel(), 1.0);
 
-  for (int i = 0; i < 40; ++i) form->action("panRight")->trigger();
-  for (int i = 0; i < 40; ++i) form->action("panDown")->trigger();
+  for (int i = 0; i < 40; ++i) form->action(Command::PanRight)->trigger();
+  for (int i = 0; i < 40; ++i) form->action(Command::PanDown)->trigger();
   // At the picture's bottom-right corner, and no further.
-  const QPointF corner = form->Focus() + middle / perPixel();
+  const QPointF corner = View()->Focus() + middle / perPixel();
   EXPECT_NEAR(corner.x(), 984, 1.0);
   EXPECT_NEAR(corner.y(), 651, 1.0);
   const QImage atCorner = shown();
@@ -300,7 +299,7 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   for (int y = 0; y < atCorner.height(); y += 4)
     for (int x = 0; x < atCorner.width(); x += 4) inked += atCorner.pixel(x, y) != white;
   EXPECT_GT(inked, 100) << "a blank picture";
-  form->action("zoomToFit")->trigger();
+  form->action(Command::ZoomToFit)->trigger();
 }
 
 // Runs on every test screen: a screen too small for the window (a high
@@ -311,19 +310,19 @@ TEST_F(MainWindow, TitleBarAndControlsStayOnTheScreen) {
   EXPECT_TRUE(room.contains(form->frameGeometry())) << "frame "
       << form->frameGeometry().x() << "," << form->frameGeometry().y() << " in " << room.width()
       << "x" << room.height();
-  EXPECT_EQ(form->controlStrip->geometry().bottom(), form->height() - 1);
-  EXPECT_EQ(form->pictureBox->geometry().bottom() + 1, form->controlStrip->y());
-  for (QWidget* control : form->controlStrip->findChildren<QWidget*>()) {
-    if (control == form->hiddenImage) continue;
-    EXPECT_TRUE(form->controlStrip->rect().contains(control->geometry())) << control->objectName().toStdString();
+  EXPECT_EQ(ControlStrip()->geometry().bottom(), form->height() - 1);
+  EXPECT_EQ(View()->geometry().bottom() + 1, ControlStrip()->y());
+  for (QWidget* control : ControlStrip()->findChildren<QWidget*>()) {
+    if (control == PartOf<QLabel>(*form, "i4")) continue;
+    EXPECT_TRUE(ControlStrip()->rect().contains(control->geometry())) << control->objectName().toStdString();
   }
   if (room.width() >= 984 && room.height() >= 705 + 40) {
     EXPECT_EQ(form->size(), QSize(984, 705));
-    EXPECT_EQ(form->controlStrip->height(), 54);
+    EXPECT_EQ(ControlStrip()->height(), 54);
   }
   // The controls work where they stand.
   Accept(21, 12, 2012);
-  form->stepForwardButton->click();
+  StepForwardButton()->click();
   EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
 }
 
@@ -410,8 +409,9 @@ TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
     quoravel::MainWindow form(state, scene);
     form.show();
     QApplication::processEvents();
-    const QWidget* strip[] = {form.dayLabel,          form.monthLabel,     form.yearLabel,     form.applyDateButton,
-                              form.stepForwardButton, form.stepBackButton, form.simulateButton};
+    const QWidget* strip[] = {PartOf(form, "L51"),      PartOf(form, "L92"),       PartOf(form, "L101"),
+                              PartOf(form, "bdatum"),   PartOf(form, "btagplus"),  PartOf(form, "btagminus"),
+                              PartOf(form, "bsimula")};
     QStringList shown;
     for (const QWidget* w : strip) {
       shown << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text()
@@ -419,7 +419,7 @@ TEST(Languages, TheStripSpeaksTheLanguageAndHoldsItsCaptions) {
     }
     EXPECT_EQ(shown, l.captions);
     if (form.size() == QSize(984, 705)) {
-      EXPECT_EQ(form.controlStrip->height(), 54) << "the captions need a second row at 984 pixels";
+      EXPECT_EQ(PartOf(form, "Panel1")->height(), 54) << "the captions need a second row at 984 pixels";
       for (const QWidget* w : strip) EXPECT_GE(w->width(), w->sizeHint().width()) << "a caption is cut";
     }
     form.close();
@@ -450,7 +450,7 @@ TEST_F(MainWindow, EverySizeAndZoomDrawsThePictureWithoutWarnings) {
   QAction* zoomIn = actionOf(QKeySequence::keyBindings(QKeySequence::ZoomIn).value(0));
   QAction* zoomOut = actionOf(QKeySequence::keyBindings(QKeySequence::ZoomOut).value(0));
   ASSERT_TRUE(fit != nullptr && zoomIn != nullptr && zoomOut != nullptr);
-  PaintBox* box = form->pictureBox;
+  PictureView* box = View();
   const QSize boxBefore = box->size();
   const QSize middle(320, 240);
   constexpr QRgb kUnpainted = qRgb(255, 0, 255);  // a colour the picture never has
@@ -464,11 +464,7 @@ TEST_F(MainWindow, EverySizeAndZoomDrawsThePictureWithoutWarnings) {
       QImage shown(middle, QImage::Format_RGB32);
       shown.fill(kUnpainted);
       const QRect source(QPoint((size.width() - middle.width()) / 2, (size.height() - middle.height()) / 2), middle);
-      {
-        QPainter painter(&shown);
-        painter.translate(-source.topLeft());
-        form->paintPicture(painter);
-      }
+      box->render(&shown, QPoint(), QRegion(source));
       int unpainted = 0, white = 0, ink = 0;
       for (int y = 0; y < shown.height(); y += 2) {
         for (int x = 0; x < shown.width(); x += 2) {

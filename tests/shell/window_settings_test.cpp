@@ -13,6 +13,7 @@
 #include "picture/scene.h"
 #include "shell/main_window.h"
 #include "shell/window_layout.h"
+#include "tests/shell/window_fixture.h"
 #include "shell/window_settings.h"
 
 namespace quoravel {
@@ -45,17 +46,17 @@ TEST_F(Settings, TheWindowRemembersItsSizeZoomAndNumerals) {
     EXPECT_EQ(form->size(), kClientSize) << "nothing remembered yet";
     form->resize(1100, 760);
     QApplication::processEvents();
-    form->action("zoomIn")->trigger();
-    form->setBarDotNumerals(true);
+    form->action(Command::ZoomIn)->trigger();
+    form->action(Command::BarDotNumerals)->trigger();
     form->close();
   }
   ASSERT_TRUE(QFile::exists(file));
   auto form = Open(file);
   EXPECT_EQ(form->size(), QSize(1100, 760));
-  EXPECT_DOUBLE_EQ(form->Zoom(), 1.25);
-  EXPECT_TRUE(form->barDotNumerals());
+  EXPECT_DOUBLE_EQ(ViewOf(*form)->Zoom(), 1.25);
+  EXPECT_TRUE(form->action(Command::BarDotNumerals)->isChecked());
   // A presentation's full screen is not the size remembered.
-  form->action("presentation")->trigger();
+  form->action(Command::Presentation)->trigger();
   QApplication::processEvents();
   form->close();
   EXPECT_EQ(ReadWindowSettings(file).size, QSize(1100, 760));
@@ -96,9 +97,9 @@ TEST_F(Settings, ASettingsFileTheWindowCannotUseLeavesTheDefaults) {
     } else {
       EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
     }
-    EXPECT_DOUBLE_EQ(form->Zoom(), c.zoom);
-    EXPECT_FALSE(form->barDotNumerals());
-    form->stepForwardButton->click();
+    EXPECT_DOUBLE_EQ(ViewOf(*form)->Zoom(), c.zoom);
+    EXPECT_FALSE(form->action(Command::BarDotNumerals)->isChecked());
+    ButtonOf(*form, "btagplus")->click();
     form->close();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   }

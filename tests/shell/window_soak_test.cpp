@@ -38,15 +38,15 @@ TEST_F(Soak, ALongSimulationHoldsItsMemory) {
   Accept(1, 1, 2000);
   const long idleKb = ResidentKb();
   ASSERT_GT(idleKb, 0);
-  form->simulateButton->click();
-  for (int day = 0; day < kWarmUpDays; ++day) form->simulationTick();
+  SimulateButton()->click();
+  for (int day = 0; day < kWarmUpDays; ++day) Tick();
   const long warmKb = ResidentKb();
   const qint64 warmLabels = scene.Labels().rendered();
-  for (int day = 0; day < kSoakDays; ++day) form->simulationTick();
+  for (int day = 0; day < kSoakDays; ++day) Tick();
   const long soakedKb = ResidentKb();
   const qint64 soakedLabels = scene.Labels().rendered();
-  form->simulateButton->click();
-  const qreal ratio = form->pictureBox->devicePixelRatioF();
+  SimulateButton()->click();
+  const qreal ratio = View()->devicePixelRatioF();
 
   EXPECT_EQ(EncodeDate(state.CurYear, state.CurMonth, state.CurDay) - EncodeDate(2000, 1, 1),
             kWarmUpDays + kSoakDays);

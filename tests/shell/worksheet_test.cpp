@@ -70,14 +70,14 @@ TEST(WorksheetPdf, AFileThatCannotBeWrittenIsReported) {
 // Off at the start; on, the screen changes only in the glyph line's cells,
 // and off again it shows the day signs as before.
 TEST_F(Worksheet, BarDotNumeralsChangeOnlyTheGlyphLineOnScreen) {
-  EXPECT_FALSE(form->barDotNumerals());
-  EXPECT_FALSE(form->action("barDotNumerals")->isChecked());
+  EXPECT_FALSE(form->action(Command::BarDotNumerals)->isChecked());
+  EXPECT_FALSE(form->action(Command::BarDotNumerals)->isChecked());
   Accept(21, 12, 2012);
   const QImage before = OnScreen().convertToFormat(QImage::Format_RGB32);
 
-  form->action("barDotNumerals")->trigger();
+  form->action(Command::BarDotNumerals)->trigger();
   QApplication::processEvents();
-  EXPECT_TRUE(form->barDotNumerals());
+  EXPECT_TRUE(form->action(Command::BarDotNumerals)->isChecked());
   const QImage numerals = OnScreen().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(numerals.size(), before.size());
   QRect changed;
@@ -85,27 +85,27 @@ TEST_F(Worksheet, BarDotNumeralsChangeOnlyTheGlyphLineOnScreen) {
     for (int x = 0; x < before.width(); ++x)
       if (before.pixel(x, y) != numerals.pixel(x, y)) changed |= QRect(x, y, 1, 1);
   ASSERT_FALSE(changed.isEmpty());
-  const qreal ratio = form->pictureBox->devicePixelRatioF();
-  const PictureFit fit = FitPicture(kPictureSize, form->pictureBox->size(), ratio);
+  const qreal ratio = View()->devicePixelRatioF();
+  const PictureFit fit = FitPicture(kPictureSize, View()->size(), ratio);
   const QRectF line = GlyphLineBoxOf(kPictureSize.width(), kPictureSize.height());
   const QRectF device(QPointF(fit.placed.topLeft()) + line.topLeft() * fit.scale, line.size() * fit.scale);
   EXPECT_TRUE(device.toAlignedRect().adjusted(-1, -1, 1, 1).contains(changed))
       << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
 
   // The pointer names the numeral as what it is.
-  EXPECT_EQ(form->pictureHint(QPointF(57, 580)), "Baktun 13, geschrieben in Balken und Punkten");
+  EXPECT_EQ(View()->HintAt(QPointF(57, 580)), "Baktun 13, geschrieben in Balken und Punkten");
 
-  form->setBarDotNumerals(false);
+  form->action(Command::BarDotNumerals)->trigger();
   QApplication::processEvents();
-  EXPECT_FALSE(form->action("barDotNumerals")->isChecked());
+  EXPECT_FALSE(form->action(Command::BarDotNumerals)->isChecked());
   EXPECT_TRUE(OnScreen().convertToFormat(QImage::Format_RGB32) == before);
-  EXPECT_EQ(form->pictureHint(QPointF(57, 580)), "Baktun 13, gezeichnet als das Tageszeichen Lamat");
+  EXPECT_EQ(View()->HintAt(QPointF(57, 580)), "Baktun 13, gezeichnet als das Tageszeichen Lamat");
 }
 
 TEST_F(Worksheet, PrintIsOnTheSystemsPrintKey) {
-  EXPECT_TRUE(form->action("printWorksheet")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_P)));
-  EXPECT_TRUE(form->pictureBox->actions().contains(form->action("printWorksheet")));
-  EXPECT_TRUE(form->pictureBox->actions().contains(form->action("barDotNumerals")));
+  EXPECT_TRUE(form->action(Command::PrintWorksheet)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_P)));
+  EXPECT_TRUE(View()->actions().contains(form->action(Command::PrintWorksheet)));
+  EXPECT_TRUE(View()->actions().contains(form->action(Command::BarDotNumerals)));
 }
 
 }  // namespace
