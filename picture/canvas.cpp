@@ -207,18 +207,37 @@ void Canvas::Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal 
 
 void Canvas::SetCopyModeAnd() { copyAnd_ = true; }
 
+namespace {
+
+// Where a kept bitmap goes: its top-left's whole device pixel (of the image
+// drawn on) and what lies beyond it; nothing when it cannot reach the image.
+std::optional<KeptLabelPlace> KeptBitmapPlaceOf(int x, int y, QSize size, qreal ratio, QPoint origin, QSize pixels) {
+  const QPointF device = QPointF(x, y) * ratio;
+  const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+  const QPoint at = whole - origin;
+  const QSize reach = (QSizeF(size) * ratio).toSize() + QSize(2, 2);
+  if (!QRect(at, reach).intersects(QRect(QPoint(0, 0), pixels))) return std::nullopt;
+  return KeptLabelPlace{at, device - QPointF(whole)};
+}
+
+}  // namespace
+
+void PrepareBitmap(LabelCache& labels, const QImage& bitmap, const QString& name, int x, int y, qreal ratio,
+                   QPoint origin, QSize pixels) {
+  if (ratio == 1.0 || name.isEmpty()) return;
+  if (const auto place = KeptBitmapPlaceOf(x, y, bitmap.deviceIndependentSize().toSize(), ratio, origin, pixels)) {
+    labels.Bitmap(name, bitmap, ratio, place->phase);
+  }
+}
+
 void Canvas::Draw(int x, int y, const QImage& bitmap, const QString& name) {
   painter_.setCompositionMode(copyAnd_ ? QPainter::RasterOp_SourceAndDestination
                                        : QPainter::CompositionMode_SourceOver);
   if (copyAnd_ && ratio_ != 1.0 && !name.isEmpty()) {
     // Scaled through the painter, a bitmap is sampled anew at every draw,
     // slowly under a raster operation; the kept copy is scaled once.
-    const QPointF device = QPointF(x, y) * ratio_;
-    const QPoint whole(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
-    const QPoint at = whole - origin_;
-    const QSize reach = (bitmap.deviceIndependentSize() * ratio_).toSize() + QSize(2, 2);
-    if (QRect(at, reach).intersects(image_.rect())) {
-      CopyDevicePixels(at, labels_.Bitmap(name, bitmap, ratio_, device - QPointF(whole)).ink);
+    if (const auto place = KeptBitmapPlaceOf(x, y, bitmap.deviceIndependentSize().toSize(), ratio_, origin_, image_.size())) {
+      CopyDevicePixels(place->at, labels_.Bitmap(name, bitmap, ratio_, place->phase).ink);
     }
   } else {
     painter_.drawImage(QPoint(x, y), bitmap);

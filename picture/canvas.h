@@ -35,6 +35,11 @@ int PixelSizeOfPoints(int points);
 void PrepareLabel(LabelCache& labels, const QFont& font, const QString& text, int x, int y,
                   std::int32_t escapement, qreal ratio, QPoint origin, QSize pixels);
 
+// The same for the kept copy of `bitmap` (named `name`) that Canvas::Draw
+// ANDs in at (x, y) on a scaled canvas.
+void PrepareBitmap(LabelCache& labels, const QImage& bitmap, const QString& name, int x, int y, qreal ratio,
+                   QPoint origin, QSize pixels);
+
 class Canvas {
  public:
   // Draws on `image` until destroyed, in logical pixels scaled by the

@@ -122,6 +122,12 @@ void Scene::PrepareLabels(const CalendarState& state, int width, int height, qre
   std::optional<TextStyle> style;
   QFont font;
   for (const PictureItem& item : PictureItemsOf(state, width, height, {.signNames = style_.signNames})) {
+    if (item.kind == PictureItemKind::MonthGlyph) {
+      const MonthGlyphImage glyph = MonthGlyphOf(item, dpr);
+      PrepareBitmap(labels_, glyph.image, glyph.name, item.anchor.x, item.anchor.y, dpr, visible.topLeft(),
+                    visible.size());
+      continue;
+    }
     if (item.text.isEmpty() || (item.kind == PictureItemKind::LongCountGlyph && style_.numerals == LongCountNumerals::BarDot)) {
       continue;
     }
@@ -205,16 +211,19 @@ void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase
               GearOutlineOf(kHaabTeeth, c.x, c.y, kHaabInnerRadius, phase).View());
 }
 
-void Scene::DrawMonthGlyph(Canvas& canvas, const PictureItem& item) {
-  const QImage& glyph = glyphs_.GlyphOf(item.value, canvas.DevicePixelRatio());
-  canvas.SetCopyModeAnd();
+Scene::MonthGlyphImage Scene::MonthGlyphOf(const PictureItem& item, qreal dpr) {
+  const QImage& glyph = glyphs_.GlyphOf(item.value, dpr);
   // In print every tone of the glyph is a grey; AND on white keeps it one.
   if (style_.print) {
-    canvas.Draw(item.anchor.x, item.anchor.y, glyph.convertToFormat(QImage::Format_Grayscale8),
-                monthNames_[item.value] + QStringLiteral(" in grey"));
-  } else {
-    canvas.Draw(item.anchor.x, item.anchor.y, glyph, monthNames_[item.value]);
+    return {glyph.convertToFormat(QImage::Format_Grayscale8), monthNames_[item.value] + QStringLiteral(" in grey")};
   }
+  return {glyph, monthNames_[item.value]};
+}
+
+void Scene::DrawMonthGlyph(Canvas& canvas, const PictureItem& item) {
+  const MonthGlyphImage glyph = MonthGlyphOf(item, canvas.DevicePixelRatio());
+  canvas.SetCopyModeAnd();
+  canvas.Draw(item.anchor.x, item.anchor.y, glyph.image, glyph.name);
 }
 
 namespace {

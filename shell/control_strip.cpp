@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <functional>
 
 #include "picture/text_styles.h"
 #include "shell/window_commands.h"
@@ -80,8 +82,13 @@ ControlStrip::ControlStrip(QWidget* parent) : QFrame(parent) {
   setTabOrder(stepBack_, simulate_);
 
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    connect(fields_[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = true; });
+    connect(fields_[i], &QLineEdit::textEdited, this, [this, i] { typed_[i] = editing_[i] = true; });
     fields_[i]->installEventFilter(this);
+  }
+  // A click on a button leaves the keys where they were; Tab still reaches it.
+  for (QPushButton* button : {applyDate_, stepForward_, stepBack_, simulate_}) {
+    button->setFocusPolicy(Qt::TabFocus);
+    button->installEventFilter(this);
   }
 }
 
@@ -115,9 +122,9 @@ void ControlStrip::WriteDate(const CivilDate& date, bool keepTyping) {
   }
 }
 
-bool ControlStrip::FieldHasFocus() const {
-  for (const QLineEdit* field : fields_) {
-    if (field->hasFocus()) return true;
+bool ControlStrip::Editing() const {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (editing_[i] && fields_[i]->hasFocus()) return true;
   }
   return false;
 }
@@ -142,18 +149,52 @@ WindowLayout ControlStrip::LayoutFor(QSize client) {
 
 int ControlStrip::MinimumClientWidth() const { return quoravel::MinimumClientWidth(Widths()); }
 
-bool ControlStrip::eventFilter(QObject* watched, QEvent* event) {
-  // A field keeps a key only where it has a use for it: the copy key copies
-  // the field's selection, and with nothing selected the date.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* field = qobject_cast<QLineEdit*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    for (const WindowCommand& command : WindowCommands()) {
-      if (!command.fieldsKeepKeysOnlyForSelection || field == nullptr || field->hasSelectedText()) continue;
-      for (const QKeySequence& keys : CommandKeys(command)) {
-        if (key->keyCombination() == keys[0]) return true;
-      }
+namespace {
+
+// Whether `key` is one of the keys of the commands `which` picks.
+bool IsKeyOf(const QKeyEvent& key, const std::function<bool(const WindowCommand&)>& which) {
+  for (const WindowCommand& command : WindowCommands()) {
+    if (!which(command)) continue;
+    for (const QKeySequence& keys : CommandKeys(command)) {
+      if (key.keyCombination() == keys[0]) return true;
     }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ControlStrip::eventFilter(QObject* watched, QEvent* event) {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (watched != fields_[i]) continue;
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      editing_[i] = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                    reason == Qt::BacktabFocusReason;
+    } else if (event->type() == QEvent::FocusOut) {
+      editing_[i] = false;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+      editing_[i] = true;
+    }
+  }
+  if (event->type() != QEvent::ShortcutOverride) return QFrame::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  // A focused button keeps the keys that press it.
+  if (qobject_cast<QPushButton*>(watched) != nullptr) {
+    if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      key->accept();
+      return true;
+    }
+    return false;
+  }
+  const auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return QFrame::eventFilter(watched, event);
+  // A field the user does not type in leaves the picture's keys to it.
+  if (!Editing() && IsKeyOf(*key, [](const WindowCommand& c) { return c.scope == KeyScope::Picture; })) return true;
+  // The copy key copies the field's selection, and with nothing selected the date.
+  if (!field->hasSelectedText() &&
+      IsKeyOf(*key, [](const WindowCommand& c) { return c.fieldsKeepKeysOnlyForSelection; })) {
+    return true;
   }
   return QFrame::eventFilter(watched, event);
 }

@@ -44,7 +44,9 @@ class ControlStrip : public QFrame {
   int MinimumClientWidth() const;
 
   QLineEdit* FirstField() const { return fields_[0]; }
-  bool FieldHasFocus() const;
+  // Whether the user types in a field: one clicked, reached by Tab or typed
+  // into keeps the picture's plain keys for itself until it loses the focus.
+  bool Editing() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +60,8 @@ class ControlStrip : public QFrame {
   QPushButton* stepForward_;
   QPushButton* stepBack_;
   QPushButton* simulate_;
-  std::array<bool, 3> typed_{};  // typed into since last written
+  std::array<bool, 3> typed_{};    // typed into since last written
+  std::array<bool, 3> editing_{};  // chosen by the user since it took the focus
   bool holdTyped_ = false;
 };
 

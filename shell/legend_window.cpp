@@ -105,7 +105,6 @@ LegendWindow::LegendWindow(QWidget* parent) : QDialog(parent) {
     const QString names = CommandKeyNames(command);
     if (names.isEmpty()) continue;
     QString meaning = CommandText(command, true);
-    if (command.scope == KeyScope::Picture) meaning = tr("%1 (im Bild)").arg(meaning);
     if (command.scope == KeyScope::DateField) meaning = tr("%1 (in einem Datumsfeld)").arg(meaning);
     keys.push_back({names, meaning});
   }

@@ -119,15 +119,14 @@ void MainWindow::MakeActions() {
     action->setCheckable(command.checkable);
     connect(action, &QAction::triggered, this,
             [this, id = command.id] { failures_.Run([this, id] { RunCommand(id); }); });
-    // The keys' scope: a widget's shortcut works only while that widget has
-    // the focus, so an entry field keeps its plain keys.
+    // The keys' scope: a date field's shortcut works only while the field
+    // has the focus; the picture's plain keys work in the whole window, and
+    // the strip leaves them to a field only while the user types in it.
     switch (command.scope) {
       case KeyScope::Window:
+      case KeyScope::Picture:
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-        break;
-      case KeyScope::Picture:
-        action->setShortcutContext(Qt::WidgetShortcut);
         break;
       case KeyScope::DateField:
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -137,10 +136,7 @@ void MainWindow::MakeActions() {
     if (command.tick) speedGroup->addAction(action);
     // The context menu lists the picture's actions in the table's order.
     QWidget* menu = view_;
-    if (command.menu == MenuPlace::KeysOnly) {
-      if (command.scope == KeyScope::Picture) view_->addAction(action);
-      continue;
-    }
+    if (command.menu == MenuPlace::KeysOnly) continue;
     if (command.menu == MenuPlace::SpeedMenu) {
       if (speedMenu == nullptr) {
         speedMenu = new QMenu(tr("Simulationstempo"), this);
@@ -188,7 +184,14 @@ void MainWindow::RunCommand(Command command) {
     case Command::PanDown: view_->PanStep(0, 1); break;
     case Command::FullScreen: presentation_->ToggleFullScreen(); break;
     case Command::Presentation: presentation_->Toggle(); break;
-    case Command::Leave: presentation_->Leave(); break;
+    case Command::Leave:
+      // Escape gives the keys back to the picture, else leaves the view.
+      if (strip_->Editing()) {
+        view_->setFocus(Qt::OtherFocusReason);
+      } else {
+        presentation_->Leave();
+      }
+      break;
     case Command::BarDotNumerals: ShowBarDotNumerals(action(command)->isChecked()); break;
     case Command::GoToDay: GoToDay(); break;
     case Command::CopyDate: CopyDate(); break;

@@ -124,6 +124,8 @@ void MainWindow::ApplyDate() {
   }
   DateChanged();
   view_->ShowNow();
+  // The date is taken: the keys go back to the picture.
+  if (strip_->Editing()) view_->setFocus(Qt::OtherFocusReason);
   PrepareNextPictures();
 }
 

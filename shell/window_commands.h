@@ -53,7 +53,7 @@ enum class Command {
 // Where a command's keys work.
 enum class KeyScope {
   Window,     // anywhere in the window
-  Picture,    // while the picture has the focus: plain keys an entry field keeps for itself
+  Picture,    // anywhere but in a date field the user is editing: plain keys a field keeps then
   DateField,  // while a date field has the focus
 };
 

@@ -204,10 +204,6 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>%1 (im Bild)</source>
-        <translation>%1 (picture focused)</translation>
-    </message>
-    <message>
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (in a date field)</translation>
     </message>

@@ -204,10 +204,6 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>%1 (im Bild)</source>
-        <translation>%1 (en la imagen)</translation>
-    </message>
-    <message>
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (en un campo de fecha)</translation>
     </message>

@@ -46,15 +46,16 @@ xdotool key --clearmodifiers Return
 sleep 0.8
 check "Return in Jahr accepts the typed date" "21/12/2012" "$(german_fields)"
 
-# At the window's own size the picture is today's picture, pixel for pixel.
+# At the window's own size the picture is today's picture, pixel for pixel,
+# inside the frame that says the picture has the keys again after Return.
 xdotool mousemove $((X + 980)) $((Y + 640))  # keep the pointer off the picture
 sleep 0.3
 import -window root "$work/shot.png"
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$((X + $1)),$((Y + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.b)]" info:; }
 check "hub of the 13-tooth gear" "255,255,160" "$(pixel 410 325)"
 check "control strip" "240,240,240" "$(pixel 500 700)"
-convert "$work/shot.png" -crop "984x651+$X+$Y" +repage "$work/shown.png"
-LANG=de_DE.UTF-8 "$CLI" render 2012-12-21 --png "$work/rendered.png"
+convert "$work/shot.png" -crop "980x647+$((X + 2))+$((Y + 2))" +repage "$work/shown.png"
+LANG=de_DE.UTF-8 "$CLI" render 2012-12-21 --png - | convert - -crop "980x647+2+2" +repage "$work/rendered.png"
 check "the picture at 984 x 705 is render's, pixel for pixel" "0" \
   "$(compare -metric AE "$work/shown.png" "$work/rendered.png" null: 2>&1)"
 check "a screen reader reads the date out" \

@@ -77,19 +77,49 @@ TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
   }
 }
 
-// Plain keys step the day only while the picture has the focus: an entry
-// field keeps Right, Left, Space and Home for its text.
-TEST_F(Commands, ThePicturesKeysLeaveTheEntryFieldsTheirOwn) {
-  Accept(21, 12, 2012);
-  DayEdit()->setFocus();
-  QTest::keyClick(DayEdit(), Qt::Key_Home);
-  QTest::keyClick(DayEdit(), Qt::Key_Right);
-  QTest::keyClick(DayEdit(), Qt::Key_Space);
-  EXPECT_EQ(Current(), (CivilDate{2012, 12, 21}));
+// The picture's plain keys work from the first moment, in the field the
+// window gave the focus to; a field the user clicks or reaches by Tab keeps
+// them for its text until Escape or Return gives them back.
+TEST_F(Commands, ThePicturesKeysWorkUntilTheUserTypesInAField) {
+  // A window started on a day, as `quoravel 2012-12-21` starts, and no click.
+  form = std::make_unique<MainWindow>(state, scene);
+  form->setStartDate(CivilDate{2012, 12, 21});
+  form->setFrameClock(std::make_unique<ScriptedClock>(View()));
+  form->show();
+  QApplication::processEvents();
+  QLineEdit* day = DayEdit();
+  ASSERT_TRUE(day->hasFocus()) << "the window starts with the day field focused";
+  for (int i = 0; i < 3; ++i) QTest::keyClick(day, Qt::Key_Right);
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 24}));
+  QTest::keyClick(day, Qt::Key_Space);
+  EXPECT_TRUE(SimulationTimer()->isActive()) << "Space starts the simulation";
+  QTest::keyClick(day, Qt::Key_Space);
+  EXPECT_FALSE(SimulationTimer()->isActive()) << "and stops it";
+  EXPECT_EQ(day->text(), QString::number(state.CurDay)) << "the field holds the day, and no space";
+
+  // Clicked, the field keeps its keys; Escape gives them back.
+  const CivilDate before = Current();
+  QTest::mouseClick(day, Qt::LeftButton);
+  QTest::keyClick(day, Qt::Key_Home);
+  QTest::keyClick(day, Qt::Key_Right);
+  QTest::keyClick(day, Qt::Key_Space);
+  EXPECT_EQ(Current(), before);
   EXPECT_FALSE(SimulationTimer()->isActive());
-  EXPECT_EQ(DayEdit()->text(), QStringLiteral("2 1"));
-  form->action(Command::StepForward)->trigger();
-  EXPECT_EQ(Current(), (CivilDate{2012, 12, 22})) << "the menu's entry steps wherever the focus is";
+  EXPECT_EQ(day->text().size(), QString::number(before.day).size() + 1) << "the space went into the field";
+  QTest::keyClick(day, Qt::Key_Escape);
+  EXPECT_TRUE(View()->hasFocus());
+  QTest::keyClick(View(), Qt::Key_Right);
+  EXPECT_NE(Current(), before);
+
+  // Reached by Tab and typed into, Return takes the date and gives the keys back.
+  day->setFocus(Qt::TabFocusReason);
+  for (QLineEdit* field : {DayEdit(), MonthEdit(), YearEdit()}) field->clear();
+  QTest::keyClicks(DayEdit(), "29");
+  QTest::keyClicks(MonthEdit(), "8");
+  QTest::keyClicks(YearEdit(), "683");
+  QTest::keyClick(YearEdit(), Qt::Key_Return);
+  EXPECT_EQ(Current(), (CivilDate{683, 8, 29}));
+  EXPECT_TRUE(View()->hasFocus());
 }
 
 QRect GlobalRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
