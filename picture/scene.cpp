@@ -15,6 +15,7 @@
 #include "picture/gear_motion.h"
 #include "picture/gear_outline.h"
 #include "picture/glyph_font.h"
+#include "picture/halo.h"
 #include "picture/haab_labels.h"
 #include "picture/picture_map.h"
 #include "picture/read_outs.h"
@@ -71,10 +72,11 @@ QRegion TurningArea(const SceneLayout& layout) {
 
 }  // namespace
 
-QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
+QImage Scene::Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible,
+                     bool withReadOuts) {
   const ReadOuts texts = ReadOutsOf(state);
   const SceneLayout layout = SceneLayoutOf(width, height);
-  const Ground ground{texts, width, height, dpr, visible, style_};
+  const Ground ground{texts, width, height, dpr, visible, style_, withReadOuts};
   // Sign names turn beyond the area a sub-step draws again.
   const bool groundKept = ground_ == ground && frame_.isDetached() && !style_.signNames;
   ground_.reset();
@@ -101,21 +103,25 @@ QImage Scene::Render(const CalendarState& state, int width, int height, qreal dp
     // Too large for memory: nothing drawn, and no painter on a null image.
     if (!MakeWhiteFrame(frame_, visible.size(), dpr)) return {};
   }
-  Draw(state, texts, layout, visible.topLeft(), clip);
+  Draw(state, texts, layout, visible.topLeft(), clip, withReadOuts);
   ground_ = ground;
   return frame_;
 }
 
 QImage Scene::RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part) {
-  QImage frame;
-  if (part.isEmpty() || !MakeWhiteFrame(frame, part.size(), dpr)) return {};
+  if (part.isEmpty()) return {};
+  QImage ink(part.size(), QImage::Format_ARGB32_Premultiplied);
+  if (ink.isNull()) return {};
+  ink.fill(Qt::transparent);
+  ink.setDevicePixelRatio(dpr);
   {
-    Canvas canvas(frame, labels_, part.topLeft());
+    Canvas canvas(ink, labels_, part.topLeft());
     canvas.SetBrushClear();
     DrawItems(canvas, PictureItemsOf(state, width, height),
               [](const PictureItem& item) { return IsReadOut(item.kind); });
   }
-  return frame;
+  // A halo a logical pixel and a half wide: the ink reads over teeth and bands.
+  return WithHalo(ink, std::max(1, static_cast<int>(std::lround(1.5 * dpr))));
 }
 
 void Scene::PrepareLabels(const CalendarState& state, int width, int height, qreal dpr, QRect visible) {
@@ -141,14 +147,14 @@ void Scene::PrepareLabels(const CalendarState& state, int width, int height, qre
 }
 
 void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,
-                 const QRegion& clip) {
+                 const QRegion& clip, bool withReadOuts) {
   Canvas canvas(frame_, labels_, origin);
   if (!clip.isEmpty()) canvas.ClipTo(clip);
   DrawGears(canvas, layout, state.GearAngle);
   canvas.SetBrushClear();
   const std::vector<PictureItem> items =
       PictureItemsOf(state, texts, layout.width, layout.height, {.signNames = style_.signNames});
-  DrawItems(canvas, items, [](const PictureItem&) { return true; });
+  DrawItems(canvas, items, [withReadOuts](const PictureItem& item) { return withReadOuts || !IsReadOut(item.kind); });
 }
 
 void Scene::DrawItems(Canvas& canvas, std::span<const PictureItem> items,

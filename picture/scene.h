@@ -39,12 +39,15 @@ class Scene {
   // the whole picture at dpr, within it. The image is visible's size; its
   // pixels are those the whole picture has there, a zoomed view's worth of
   // memory instead of the whole zoomed picture's.
-  QImage Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible);
+  // Without its read-outs when `withReadOuts` is false: a zoomed view draws
+  // them over the picture where they stand unzoomed (RenderReadOuts).
+  QImage Render(const CalendarState& state, int width, int height, qreal dpr, QRect visible,
+                bool withReadOuts = true);
 
-  // Only the read-outs of the picture, on white, in the part `part` of it
-  // (device pixels of the whole picture at dpr): what a zoomed view shows
-  // at the window's edges, each read-out's own pixels and no whole
-  // picture's worth of white.
+  // Only the read-outs of the picture, in the part `part` of it (device
+  // pixels of the whole picture at dpr), on a transparent ground with a
+  // white halo around their ink, so they read over the gears of a zoomed
+  // view without hiding them behind a panel.
   QImage RenderReadOuts(const CalendarState& state, int width, int height, qreal dpr, QRect part);
 
   // Prepares the turned labels the picture of `state` would draw in the
@@ -71,7 +74,7 @@ class Scene {
  private:
   // Draws the whole picture on frame_, which holds the picture's pixels.
   void Draw(const CalendarState& state, const ReadOuts& texts, const SceneLayout& layout, QPoint origin,
-            const QRegion& clip);
+            const QRegion& clip, bool withReadOuts);
   void DrawGears(Canvas& canvas, const SceneLayout& layout, double g) const;
   void DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase) const;
   // The items `wanted` picks, each as the list says it is drawn.
@@ -99,6 +102,7 @@ class Scene {
     qreal dpr;
     QRect visible;
     PictureStyle style;
+    bool withReadOuts;
     bool operator==(const Ground&) const = default;
   };
   std::optional<Ground> ground_;

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -63,7 +64,7 @@ double PictureView::FittedScale() const {
 PictureView::FrameKey PictureView::CurrentFrameKey() const {
   const PictureFit fit = CurrentFit();
   return {state_.GearAngle, state_.SavedGearAngle, state_.CurYear, state_.CurMonth, state_.CurDay,
-          fit.scale, fit.placed, scene_.Style()};
+          fit.scale, fit.placed, scene_.Style(), zoom_ > 1.0};
 }
 
 void PictureView::KeepCurrentPicture() {
@@ -76,7 +77,8 @@ void PictureView::KeepCurrentPicture() {
     ++renders_;
     // Only what the view shows: a zoomed picture costs the view's pixels.
     const PictureFit fit = CurrentFit();
-    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale, fit.visible);
+    // Zoomed, the read-outs stand over the picture where they stand unzoomed.
+    kept_ = scene_.Render(state_, kPictureSize.width(), kPictureSize.height(), key.scale, fit.visible, !key.zoomed);
     const double ratio = DrawnRatio();
     const QPoint imageAt = fit.placed.topLeft() + fit.visible.topLeft();
     for (const QRect& changed : scene_.LastChanged()) {
@@ -130,17 +132,16 @@ void PictureView::PaintReadOutsOver(QPainter& painter) {
   const PictureFit unzoomed = FitPicture(kPictureSize, size(), DrawnRatio());
   if (!(unzoomed.scale > 0.0)) return;
   // Drawn anew when the date, the size, the style or the language changed;
-  // only the read-outs' own areas are kept, not a whole picture's worth of
-  // white.
+  // only the read-outs' own areas are kept.
   const FrameKey key{0.0, 0.0, state_.CurYear, state_.CurMonth, state_.CurDay, unzoomed.scale, unzoomed.placed,
-                     scene_.Style()};
+                     scene_.Style(), true};
   if (readOutsKey_ != key) {
     readOutsKey_.reset();
     readOuts_.clear();
     const QRect whole(QPoint(0, 0), unzoomed.placed.size());
     for (const PictureItem& item : PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height())) {
       if (!IsReadOut(item.kind)) continue;
-      // A margin of white around each, so it reads over the gears.
+      // Room around each for its halo.
       const QRectF area = item.area.boundingRect().adjusted(-6, -4, 6, 4);
       const QRect pixels =
           QRectF(area.topLeft() * unzoomed.scale, area.size() * unzoomed.scale).toAlignedRect().intersected(whole);
@@ -180,6 +181,52 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
+}
+
+QRect PictureView::ViewRectOf(const QRectF& pictureRect) const {
+  const PictureFit fit = FitPicture(kPictureSize, size(), DrawnRatio());
+  return QRectF(BoxPointOf(fit, pictureRect.topLeft(), DrawnRatio()),
+                BoxPointOf(fit, pictureRect.bottomRight(), DrawnRatio()))
+      .toAlignedRect()
+      .intersected(rect());
+}
+
+namespace {
+
+QRectF AreaOf(const std::vector<PictureItem>& items, PictureItemKind kind) {
+  QRectF area;
+  for (const PictureItem& item : items) {
+    if (item.kind == kind) area |= item.area.boundingRect();
+  }
+  return area;
+}
+
+// Kept free around a note, in the picture's own pixels.
+constexpr double kNoteMargin = 6.0;
+
+}  // namespace
+
+QRect PictureView::ClearAreaAtTop() const {
+  const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
+  const SceneLayout layout = SceneLayoutOf(kPictureSize.width(), kPictureSize.height());
+  const QRectF tzolkin = AreaOf(items, PictureItemKind::TzolkinReadOut);
+  const QRectF haab = AreaOf(items, PictureItemKind::HaabReadOut);
+  return ViewRectOf(QRectF(QPointF(tzolkin.right() + kNoteMargin, kNoteMargin),
+                           QPointF(haab.left() - kNoteMargin, layout.ring.y - kRingOuterRadius)));
+}
+
+QRect PictureView::ClearAreaAtFoot() const {
+  const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
+  const SceneLayout layout = SceneLayoutOf(kPictureSize.width(), kPictureSize.height());
+  const QRectF left = AreaOf(items, PictureItemKind::LongCountReadOut) | AreaOf(items, PictureItemKind::LongCountGlyph);
+  const QRectF date = AreaOf(items, PictureItemKind::DateReadOut);
+  return ViewRectOf(QRectF(QPointF(left.right() + kNoteMargin, layout.ring.y + kRingOuterRadius),
+                           QPointF(date.left() - kNoteMargin, kPictureSize.height() - kNoteMargin)));
+}
+
+int PictureView::RoomTextPixels() const {
+  const int screenHeight = screen() != nullptr ? screen()->geometry().height() : 0;
+  return std::max(fontInfo().pixelSize(), (screenHeight + 44) / 45);
 }
 
 QString PictureView::HintAt(QPointF at) const {

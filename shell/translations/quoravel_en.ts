@@ -358,6 +358,158 @@
         <source>Präsentation oder Vollbild beenden</source>
         <translation>Leave the presentation or full screen</translation>
     </message>
+    <message>
+        <source>Simulation: %1</source>
+        <translation>Simulation: %1</translation>
+    </message>
+    <message>
+        <source>Springen</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück</source>
+        <translation>%1 days back</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter</source>
+        <translation>%1 days forward</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ein Tag in drei Sekunden</source>
+        <translation>Slow motion: one day in three seconds</translation>
+    </message>
+    <message>
+        <source>13 Tage weiter</source>
+        <translation>13 days forward</translation>
+    </message>
+    <message>
+        <source>13 Tage zurück</source>
+        <translation>13 days back</translation>
+    </message>
+    <message>
+        <source>20 Tage weiter</source>
+        <translation>20 days forward</translation>
+    </message>
+    <message>
+        <source>20 Tage zurück</source>
+        <translation>20 days back</translation>
+    </message>
+    <message>
+        <source>260 Tage weiter</source>
+        <translation>260 days forward</translation>
+    </message>
+    <message>
+        <source>260 Tage zurück</source>
+        <translation>260 days back</translation>
+    </message>
+    <message>
+        <source>365 Tage weiter</source>
+        <translation>365 days forward</translation>
+    </message>
+    <message>
+        <source>365 Tage zurück</source>
+        <translation>365 days back</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) weiter</source>
+        <translation>One k&apos;atun (7,200 days) forward</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) zurück</source>
+        <translation>One k&apos;atun (7,200 days) back</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) weiter</source>
+        <translation>One Calendar Round (18,980 days) forward</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) zurück</source>
+        <translation>One Calendar Round (18,980 days) back</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.</source>
+        <translation>%1 days back would lie before the first day the picture shows, 1 January 1.</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
+        <translation>%1 days forward would lie after the last day the picture shows, 31 December 9999.</translation>
+    </message>
+    <message>
+        <source>Tikal, Stele 29: die früheste Lange Zählung aus Tikal</source>
+        <translation>Tikal, Stela 29: the earliest Long Count at Tikal</translation>
+    </message>
+    <message>
+        <source>Leidener Platte: ein Herrscher besteigt den Thron</source>
+        <translation>Leiden Plaque: a ruler takes the throne</translation>
+    </message>
+    <message>
+        <source>Siyaj K&apos;ahk&apos; kommt nach Tikal</source>
+        <translation>Siyaj K&apos;ahk&apos; arrives at Tikal</translation>
+    </message>
+    <message>
+        <source>Das Ende des neunten Baktun</source>
+        <translation>The end of the ninth baktun</translation>
+    </message>
+    <message>
+        <source>Pakal der Große besteigt in Palenque den Thron</source>
+        <translation>Pakal the Great takes the throne of Palenque</translation>
+    </message>
+    <message>
+        <source>Tod Pakals des Großen von Palenque</source>
+        <translation>The death of Pakal the Great of Palenque</translation>
+    </message>
+    <message>
+        <source>Yaxchilán, Türsturz 24: das Blutopfer der Fürstin K&apos;abal Xook</source>
+        <translation>Yaxchilan, Lintel 24: the bloodletting of Lady K&apos;abal Xook</translation>
+    </message>
+    <message>
+        <source>Quiriguá besiegt Copán: Tod des Herrschers Waxaklajuun Ubaah K&apos;awiil</source>
+        <translation>Quiriguá defeats Copán: the death of the ruler Waxaklajuun Ubaah K&apos;awiil</translation>
+    </message>
+    <message>
+        <source>Toniná, Monument 101: die letzte bekannte Lange Zählung</source>
+        <translation>Toniná, Monument 101: the last Long Count known</translation>
+    </message>
+    <message>
+        <source>Das Ende des dreizehnten Baktun</source>
+        <translation>The end of the thirteenth baktun</translation>
+    </message>
+    <message>
+        <source>Das erste Piktun, zwanzig Baktun nach der Schöpfung: bis kurz danach zählt der Tempel der Inschriften in Palenque</source>
+        <translation>The first piktun, twenty baktuns after the creation: the Temple of the Inscriptions at Palenque counts to just after it</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung: der Tag, an dem die Zählung begann</source>
+        <translation>The creation: the day the count began</translation>
+    </message>
+    <message>
+        <source>%1 (%2 v. Chr., %3)</source>
+        <translation>%1 (%2 BC, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung, %1, war am 11. August 3114 v. Chr.; das Bild zeigt die Tage vom 1. Januar 1 bis zum 31. Dezember 9999</source>
+        <translation>The creation, %1, was on 11 August 3114 BC; the picture shows the days from 1 January 1 to 31 December 9999</translation>
+    </message>
+    <message>
+        <source>Ein Jahr %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>There is no year %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Einen Monat %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>There is no month %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Einen %1. Tag hat dieser Monat nicht: gezeigt wird der %2.</source>
+        <translation>This month has no day %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Berühmte Tage</source>
+        <translation>Famous days</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -412,6 +564,10 @@
     <message>
         <source>%1 %2, geschrieben in Balken und Punkten</source>
         <translation>%1 %2, written in bars and dots</translation>
+    </message>
+    <message>
+        <source>julianisch %1</source>
+        <translation>Julian %1</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,158 @@
         <source>Präsentation oder Vollbild beenden</source>
         <translation>Salir de la presentación o de la pantalla completa</translation>
     </message>
+    <message>
+        <source>Simulation: %1</source>
+        <translation>Simulación: %1</translation>
+    </message>
+    <message>
+        <source>Springen</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück</source>
+        <translation>%1 días atrás</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter</source>
+        <translation>%1 días adelante</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ein Tag in drei Sekunden</source>
+        <translation>Cámara lenta: un día en tres segundos</translation>
+    </message>
+    <message>
+        <source>13 Tage weiter</source>
+        <translation>13 días adelante</translation>
+    </message>
+    <message>
+        <source>13 Tage zurück</source>
+        <translation>13 días atrás</translation>
+    </message>
+    <message>
+        <source>20 Tage weiter</source>
+        <translation>20 días adelante</translation>
+    </message>
+    <message>
+        <source>20 Tage zurück</source>
+        <translation>20 días atrás</translation>
+    </message>
+    <message>
+        <source>260 Tage weiter</source>
+        <translation>260 días adelante</translation>
+    </message>
+    <message>
+        <source>260 Tage zurück</source>
+        <translation>260 días atrás</translation>
+    </message>
+    <message>
+        <source>365 Tage weiter</source>
+        <translation>365 días adelante</translation>
+    </message>
+    <message>
+        <source>365 Tage zurück</source>
+        <translation>365 días atrás</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) weiter</source>
+        <translation>Un k&apos;atun (7200 días) adelante</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) zurück</source>
+        <translation>Un k&apos;atun (7200 días) atrás</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) weiter</source>
+        <translation>Una Rueda Calendárica (18 980 días) adelante</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) zurück</source>
+        <translation>Una Rueda Calendárica (18 980 días) atrás</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.</source>
+        <translation>%1 días atrás quedaría antes del primer día que muestra la imagen, el 1 de enero del año 1.</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
+        <translation>%1 días adelante quedaría después del último día que muestra la imagen, el 31 de diciembre de 9999.</translation>
+    </message>
+    <message>
+        <source>Tikal, Stele 29: die früheste Lange Zählung aus Tikal</source>
+        <translation>Tikal, Estela 29: la Cuenta Larga más antigua de Tikal</translation>
+    </message>
+    <message>
+        <source>Leidener Platte: ein Herrscher besteigt den Thron</source>
+        <translation>Placa de Leiden: un gobernante asciende al trono</translation>
+    </message>
+    <message>
+        <source>Siyaj K&apos;ahk&apos; kommt nach Tikal</source>
+        <translation>Siyaj K&apos;ahk&apos; llega a Tikal</translation>
+    </message>
+    <message>
+        <source>Das Ende des neunten Baktun</source>
+        <translation>El fin del noveno baktún</translation>
+    </message>
+    <message>
+        <source>Pakal der Große besteigt in Palenque den Thron</source>
+        <translation>Pakal el Grande asciende al trono de Palenque</translation>
+    </message>
+    <message>
+        <source>Tod Pakals des Großen von Palenque</source>
+        <translation>La muerte de Pakal el Grande de Palenque</translation>
+    </message>
+    <message>
+        <source>Yaxchilán, Türsturz 24: das Blutopfer der Fürstin K&apos;abal Xook</source>
+        <translation>Yaxchilán, Dintel 24: el autosacrificio de la Señora K&apos;abal Xook</translation>
+    </message>
+    <message>
+        <source>Quiriguá besiegt Copán: Tod des Herrschers Waxaklajuun Ubaah K&apos;awiil</source>
+        <translation>Quiriguá vence a Copán: la muerte del gobernante Waxaklajuun Ubaah K&apos;awiil</translation>
+    </message>
+    <message>
+        <source>Toniná, Monument 101: die letzte bekannte Lange Zählung</source>
+        <translation>Toniná, Monumento 101: la última Cuenta Larga conocida</translation>
+    </message>
+    <message>
+        <source>Das Ende des dreizehnten Baktun</source>
+        <translation>El fin del decimotercer baktún</translation>
+    </message>
+    <message>
+        <source>Das erste Piktun, zwanzig Baktun nach der Schöpfung: bis kurz danach zählt der Tempel der Inschriften in Palenque</source>
+        <translation>El primer piktún, veinte baktunes después de la creación: el Templo de las Inscripciones de Palenque cuenta hasta poco después</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung: der Tag, an dem die Zählung begann</source>
+        <translation>La creación: el día en que empezó la cuenta</translation>
+    </message>
+    <message>
+        <source>%1 (%2 v. Chr., %3)</source>
+        <translation>%1 (%2 a. C., %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung, %1, war am 11. August 3114 v. Chr.; das Bild zeigt die Tage vom 1. Januar 1 bis zum 31. Dezember 9999</source>
+        <translation>La creación, %1, fue el 11 de agosto de 3114 a. C.; la imagen muestra los días del 1 de enero del año 1 al 31 de diciembre de 9999</translation>
+    </message>
+    <message>
+        <source>Ein Jahr %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>No existe el año %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Einen Monat %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>No existe el mes %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Einen %1. Tag hat dieser Monat nicht: gezeigt wird der %2.</source>
+        <translation>Este mes no tiene día %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Berühmte Tage</source>
+        <translation>Días célebres</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
@@ -412,6 +564,10 @@
     <message>
         <source>%1 %2, geschrieben in Balken und Punkten</source>
         <translation>%1 %2, escrito con barras y puntos</translation>
+    </message>
+    <message>
+        <source>julianisch %1</source>
+        <translation>juliano %1</translation>
     </message>
 </context>
 <context>

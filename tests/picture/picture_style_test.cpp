@@ -2,7 +2,9 @@
 // names and the Long Count line's bar-and-dot numerals.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRegion>
+#include <cstdlib>
 
 #include "calendar/calendar_round.h"
 #include "calendar/day_step.h"
@@ -145,9 +147,17 @@ TEST_F(StyleFixture, ReadOutsAloneCarryTheNumerals) {
   const CalendarState s = StateOf(2012, 12, 21);
   scene.SetStyle(BarDotStyle());
   const QRect line = GlyphLineBoxOf(kW, kH).toAlignedRect();
-  const QImage readOuts = scene.RenderReadOuts(s, kW, kH, 1.0, line);
-  const QImage whole = Fresh(BarDotStyle(), s);
-  EXPECT_TRUE(readOuts == whole.copy(line));
+  // Over white, as over the white picture there: the ink as the whole
+  // picture has it, but for the rounding of its blend.
+  QImage readOuts(line.size(), QImage::Format_RGB32);
+  readOuts.fill(Qt::white);
+  QPainter(&readOuts).drawImage(0, 0, scene.RenderReadOuts(s, kW, kH, 1.0, line));
+  const QImage whole = Fresh(BarDotStyle(), s).copy(line);
+  int differ = 0;
+  for (int y = 0; y < line.height(); ++y) {
+    for (int x = 0; x < line.width(); ++x) differ += std::abs(qGray(readOuts.pixel(x, y)) - qGray(whole.pixel(x, y))) > 2;
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "picture/picture_map.h"
 #include "picture/scene.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,54 @@ TEST_F(SceneFixture, EqualLongCountDigitsRenderAlike) {
   ASSERT_GT(ink, 150) << "the glyph font did not draw";
   EXPECT_NE(glyphAt(0), imix) << "Lamat and Imix look alike";
   for (int k = 2; k < 5; ++k) EXPECT_EQ(glyphAt(k), imix) << "Imix " << k;
+}
+
+// A zoomed view draws the read-outs once, over the picture: the picture
+// drawn without them leaves their places as the ground is, and the
+// read-outs alone come on a clear ground with a white halo, no panel.
+TEST_F(SceneFixture, ReadOutsDrawnApartFromThePictureStandOnAHaloNotAPanel) {
+  const CalendarState s = StateOf(2012, 12, 21);
+  const QRect whole(0, 0, kW, kH);
+  const QImage with = scene.Render(s, kW, kH, 1.0, whole).copy();
+  const QImage without = scene.Render(s, kW, kH, 1.0, whole, false).copy();
+  for (const PictureItem& item : PictureItemsOf(s, kW, kH)) {
+    if (!IsReadOut(item.kind)) continue;
+    const QRect area = item.area.boundingRect().toAlignedRect().intersected(whole);
+    int inkWith = 0, inkWithout = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        inkWith += qGray(with.pixel(x, y)) < 128;
+        inkWithout += qGray(without.pixel(x, y)) < 128;
+      }
+    }
+    EXPECT_GT(inkWith, 10) << static_cast<int>(item.kind);
+    EXPECT_EQ(inkWithout, 0) << static_cast<int>(item.kind);
+  }
+  int inkAtRatio1 = 0;
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QRect tzolkin(QPoint(30, 10) * ratio, QSize(200, 40) * ratio);
+    const QImage readOuts = scene.RenderReadOuts(s, kW, kH, ratio, tzolkin);
+    ASSERT_EQ(readOuts.size(), tzolkin.size());
+    int ink = 0, halo = 0, clear = 0;
+    for (int y = 0; y < readOuts.height(); ++y) {
+      for (int x = 0; x < readOuts.width(); ++x) {
+        const QRgb pixel = readOuts.pixel(x, y);
+        if (qAlpha(pixel) < 8) {
+          ++clear;
+        } else if (qGray(pixel) < 100) {
+          ++ink;
+        } else if (qGray(pixel) > 200) {
+          ++halo;
+        }
+      }
+    }
+    if (ratio == 1.0) inkAtRatio1 = ink;
+    EXPECT_GT(ink, 50);
+    EXPECT_GT(ink, inkAtRatio1 * ratio * ratio * 0.8) << "the ink at the ratio's size";
+    EXPECT_GT(halo, ink / 2) << "no halo around the ink";
+    EXPECT_GT(clear, readOuts.width() * readOuts.height() / 3) << "a panel, not a halo";
+  }
 }
 
 }  // namespace

@@ -274,7 +274,18 @@ TEST_F(MainWindow, ZoomAtThePointerAndPan) {
   // The Tzolk'in read-out, top left, reads as it does unzoomed.
   const qreal dpr = View()->devicePixelRatioF();
   const QRect tzolkin(QPointF(40 * dpr, 22 * dpr).toPoint(), QSize(qRound(100 * dpr), qRound(15 * dpr)));
-  EXPECT_EQ(zoomed.copy(tzolkin), unzoomed.copy(tzolkin));
+  // Its ink where it was: dark where it was dark, on a light halo where it
+  // was light, whatever of the gears stands beneath it.
+  int ink = 0, differ = 0;
+  for (int y = tzolkin.top(); y <= tzolkin.bottom(); ++y) {
+    for (int x = tzolkin.left(); x <= tzolkin.right(); ++x) {
+      const int before = qGray(unzoomed.pixel(x, y)), after = qGray(zoomed.pixel(x, y));
+      if (before < 64) ++ink;
+      differ += (before < 64 && after > 128) || (before > 240 && after < 128);
+    }
+  }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(differ, 0);
 
   const QPointF focus = View()->Focus();
   QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
