@@ -225,7 +225,7 @@ std::optional<KeptLabelPlace> KeptBitmapPlaceOf(int x, int y, QSize size, qreal 
 void PrepareBitmap(LabelCache& labels, const QImage& bitmap, const QString& name, int x, int y, qreal ratio,
                    QPoint origin, QSize pixels) {
   if (ratio == 1.0 || name.isEmpty()) return;
-  if (const auto place = KeptBitmapPlaceOf(x, y, bitmap.size(), ratio, origin, pixels)) {
+  if (const auto place = KeptBitmapPlaceOf(x, y, bitmap.deviceIndependentSize().toSize(), ratio, origin, pixels)) {
     labels.Bitmap(name, bitmap, ratio, place->phase);
   }
 }
@@ -236,7 +236,7 @@ void Canvas::Draw(int x, int y, const QImage& bitmap, const QString& name) {
   if (copyAnd_ && ratio_ != 1.0 && !name.isEmpty()) {
     // Scaled through the painter, a bitmap is sampled anew at every draw,
     // slowly under a raster operation; the kept copy is scaled once.
-    if (const auto place = KeptBitmapPlaceOf(x, y, bitmap.size(), ratio_, origin_, image_.size())) {
+    if (const auto place = KeptBitmapPlaceOf(x, y, bitmap.deviceIndependentSize().toSize(), ratio_, origin_, image_.size())) {
       CopyDevicePixels(place->at, labels_.Bitmap(name, bitmap, ratio_, place->phase).ink);
     }
   } else {

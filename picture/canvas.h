@@ -50,6 +50,9 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  // Device pixels per logical pixel of the image drawn on.
+  qreal DevicePixelRatio() const { return ratio_; }
+
   // From now on only the image's pixels in `region` (device pixels of the
   // image) are drawn.
   void ClipTo(const QRegion& region);

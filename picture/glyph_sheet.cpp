@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QColor>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "calendar/calendar_round.h"
 #include "calendar/long_count.h"
@@ -27,10 +29,11 @@
 namespace quoravel {
 namespace {
 
-// The day signs as the ring draws them, and at twice and four times that
-// size, as a zoomed or full-screen window shows them.
+// The day signs as the ring draws them, at twice and four times that size,
+// as a zoomed or full-screen window shows them, and at half of it.
 constexpr TextStyle kLargeDaySignText{true, 2 * kDaySignRingText.points, false};
 constexpr TextStyle kHugeDaySignText{true, 4 * kDaySignRingText.points, false};
+constexpr TextStyle kSmallDaySignText{true, kDaySignRingText.points / 2, false};
 // The Haab' band: a day number, and the month glyph 35 pixels to the right of
 // the number's left edge and 9 pixels higher.
 constexpr int kGlyphRight = 35;
@@ -44,15 +47,23 @@ constexpr int kDayColumns = 4;
 constexpr int kHugeSlot = 140;  // holds the 128-pixel sign
 constexpr int kLargeSlot = 76;  // holds the 64-pixel sign
 constexpr int kTurnSlot = 46;   // holds a 32-pixel sign at any angle
+constexpr int kSmallSlot = 26;  // holds the 16-pixel sign
 constexpr int kDayCellWidth =
-    kHugeSlot + kLargeSlot + static_cast<int>(kSheetTurns.size()) * kTurnSlot + 8;
+    kHugeSlot + kLargeSlot + static_cast<int>(kSheetTurns.size()) * kTurnSlot + kSmallSlot + 8;
 constexpr int kDayCellHeight = kLabelHeight + kHugeSlot;
 
+// A month glyph at its own size on a band beside its number, and its
+// drawing at kMonthDrawingScale times that size on a band of its own.
+constexpr int kMonthDrawingScale = 4;
 constexpr int kMonthColumns = 7;
 constexpr int kBandWidth = 84;
 constexpr int kBandHeight = 52;
-constexpr int kMonthCellWidth = kBandWidth + 6 + 2 * 36 + 16;
-constexpr int kMonthCellHeight = kLabelHeight + 2 * 36 + 14;
+constexpr int kLargestMonth = 36;  // pixels, either way
+constexpr int kMonthCellWidth = kBandWidth + 6 + kMonthDrawingScale * kLargestMonth + 8 + 12;
+constexpr int kMonthCellHeight = kLabelHeight + kMonthDrawingScale * kLargestMonth + 8 + 12;
+
+constexpr int kIconGap = 24;
+constexpr int kIconStripPadding = 16;
 
 constexpr int kSheetWidth =
     2 * kMargin + std::max(kDayColumns * kDayCellWidth, kMonthColumns * kMonthCellWidth);
@@ -120,14 +131,20 @@ void DrawDaySigns(Canvas& canvas, int top) {
       const QPoint at = TurnedAnchor(centre, PixelSizeOfPoints(kDaySignRingText.points), code, escapement);
       canvas.TextOut(at.x(), at.y(), text);
     }
+
+    SetTextStyle(canvas, kSmallDaySignText);
+    const int turnsEnd = kHugeSlot + kLargeSlot + static_cast<int>(kSheetTurns.size()) * kTurnSlot;
+    const QPoint small = TurnedAnchor(QPointF(cell.x() + turnsEnd + kSmallSlot / 2.0, middle),
+                                      PixelSizeOfPoints(kSmallDaySignText.points), code, 0);
+    canvas.TextOut(small.x(), small.y(), text);
   }
 }
 
 QRect BandOf(QPoint cell) { return {cell.x(), cell.y() + kLabelHeight, kBandWidth, kBandHeight}; }
 
 QRect LargeBandOf(QPoint cell, const QImage& glyph) {
-  return {cell.x() + kBandWidth + 6, cell.y() + kLabelHeight, 2 * glyph.width() + 8,
-          2 * glyph.height() + 8};
+  return {cell.x() + kBandWidth + 6, cell.y() + kLabelHeight, kMonthDrawingScale * glyph.width() + 8,
+          kMonthDrawingScale * glyph.height() + 8};
 }
 
 void DrawMonths(Canvas& canvas, const std::array<QImage, kMonthGlyphs>& glyphs, int top) {
@@ -142,10 +159,61 @@ void DrawMonths(Canvas& canvas, const std::array<QImage, kMonthGlyphs>& glyphs, 
     canvas.TextOut(left, glyphTop + kNumberDown, QString::number(month));
     canvas.Draw(left + kGlyphRight, glyphTop, glyphs[month]);
 
+    // The drawing the glyph is enlarged from, pixel for pixel.
+    QImage drawing = EnlargedMonthGlyph(ResourceAssetBytes, month, glyphs[month], kMonthDrawingScale);
+    drawing.setDevicePixelRatio(1.0);
     const QRect large = LargeBandOf(cell, glyphs[month]);
-    canvas.Draw(large.left() + 4, large.top() + 4,
-                glyphs[month].scaled(glyphs[month].size() * 2, Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation));
+    canvas.Draw(large.left() + 4, large.top() + 4, drawing);
+  }
+}
+
+// The desktop icons the program carries, smallest first.
+std::vector<QImage> ProgramIcons() {
+  std::vector<QImage> icons;
+  const QDir folder(QStringLiteral(":/icons"));
+  for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    QImage icon(folder.filePath(name));
+    if (!icon.isNull()) icons.push_back(icon);
+  }
+  std::sort(icons.begin(), icons.end(), [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+  return icons;
+}
+
+int IconsWidth(const std::vector<QImage>& icons) {
+  int width = 0;
+  for (const QImage& icon : icons) width += icon.width() + kIconGap;
+  return width;
+}
+
+int IconsHeight(const std::vector<QImage>& icons) {
+  int height = 0;
+  for (const QImage& icon : icons) height = std::max(height, icon.height());
+  return height;
+}
+
+// Each icon on light ground and on dark, as panels and title bars show it,
+// bottoms aligned, with its size beneath.
+void DrawIcons(QPainter& p, const std::vector<QImage>& icons, int top) {
+  const int height = IconsHeight(icons);
+  const int stripHeight = height + 2 * kIconStripPadding;
+  const int width = IconsWidth(icons) + 2 * kIconStripPadding;
+  const QColor grounds[] = {QColor(240, 240, 240), QColor(48, 48, 48)};
+  for (int g = 0; g < 2; ++g) {
+    const int stripTop = top + g * (stripHeight + 8);
+    p.fillRect(QRect(kMargin, stripTop, width, stripHeight), grounds[g]);
+    int x = kMargin + kIconStripPadding;
+    for (const QImage& icon : icons) {
+      p.drawImage(QPoint(x, stripTop + kIconStripPadding + height - icon.height()), icon);
+      x += icon.width() + kIconGap;
+    }
+  }
+  p.setPen(QColor(100, 100, 100));
+  p.setFont(LabelFont(11, false));
+  int x = kMargin + kIconStripPadding;
+  const int labelTop = top + 2 * (stripHeight + 8) + 13;
+  for (const QImage& icon : icons) {
+    p.drawText(QPointF(x, labelTop), QStringLiteral("%1 px").arg(icon.width()));
+    x += icon.width() + kIconGap;
   }
 }
 
@@ -155,10 +223,13 @@ QImage DrawGlyphSheet() {
   std::array<QImage, kMonthGlyphs> glyphs;
   for (int month = 0; month < kMonthGlyphs; ++month)
     glyphs[month] = LoadMonthGlyph(ResourceAssetBytes, month);
+  const std::vector<QImage> icons = ProgramIcons();
 
   const int dayTop = kMargin + kHeading;
   const int monthTop = dayTop + Rows(20, kDayColumns) * kDayCellHeight + kHeading;
-  const int height = monthTop + Rows(kMonthGlyphs, kMonthColumns) * kMonthCellHeight + kMargin;
+  const int iconTop = monthTop + Rows(kMonthGlyphs, kMonthColumns) * kMonthCellHeight + kHeading;
+  const int iconsHeight = 2 * (IconsHeight(icons) + 2 * kIconStripPadding + 8) + kLabelHeight;
+  const int height = iconTop + iconsHeight + kMargin;
   QImage sheet(kSheetWidth, height, QImage::Format_RGB32);
   sheet.fill(Qt::white);
 
@@ -168,12 +239,13 @@ QImage DrawGlyphSheet() {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(LabelFont(15, true));
     p.drawText(QPointF(kMargin, dayTop - 10),
-               QStringLiteral("Day signs at 128 px and 64 px, and at the ring's 32 px turned "
-                              "0, 30, 45, 90 and 180 degrees"));
+               QStringLiteral("Day signs at 128 px and 64 px, at the ring's 32 px turned "
+                              "0, 30, 45, 90 and 180 degrees, and at 16 px"));
     p.setFont(LabelFont(15, true));
     p.drawText(QPointF(kMargin, monthTop - 10),
-               QStringLiteral("Month glyphs ANDed onto the Haab' band beside a day number, "
-                              "at 1x and 2x"));
+               QStringLiteral("Month glyphs ANDed onto the Haab' band beside a day number at 1x, "
+                              "and the drawing they are enlarged from at 4x"));
+    p.drawText(QPointF(kMargin, iconTop - 10), QStringLiteral("The program's icon at every size it carries"));
     for (int sign = 0; sign < 20; ++sign) {
       const char16_t code = DaySignChar(sign);
       DrawLabel(p, CellOrigin(sign, kDayColumns, kDayCellWidth, kDayCellHeight, dayTop),
@@ -187,6 +259,7 @@ QImage DrawGlyphSheet() {
       p.fillRect(BandOf(cell), QColor::fromRgb(kHaabColour));
       p.fillRect(LargeBandOf(cell, glyphs[month]), QColor::fromRgb(kHaabColour));
     }
+    DrawIcons(p, icons, iconTop);
   }
 
   LabelCache labels;

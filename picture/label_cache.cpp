@@ -99,7 +99,7 @@ const RenderedLabel& LabelCache::Bitmap(const QString& name, const QImage& bitma
   Key key{QString(), name, 0, dpr, phase.x(), phase.y()};
   if (const RenderedLabel* kept = cache_.object(key)) return *kept;
   ++rendered_;
-  const QSizeF scaled = QSizeF(bitmap.size()) * dpr;
+  const QSizeF scaled = bitmap.deviceIndependentSize() * dpr;
   QImage image(static_cast<int>(std::ceil(phase.x() + scaled.width())) + 1,
                static_cast<int>(std::ceil(phase.y() + scaled.height())) + 1, QImage::Format_RGB32);
   image.fill(Qt::white);

@@ -129,7 +129,7 @@ void Scene::PrepareLabels(const CalendarState& state, int width, int height, qre
   QFont font;
   for (const PictureItem& item : PictureItemsOf(state, width, height, {.signNames = style_.signNames})) {
     if (item.kind == PictureItemKind::MonthGlyph) {
-      const MonthGlyphImage glyph = MonthGlyphOf(item);
+      const MonthGlyphImage glyph = MonthGlyphOf(item, dpr);
       PrepareBitmap(labels_, glyph.image, glyph.name, item.anchor.x, item.anchor.y, dpr, visible.topLeft(),
                     visible.size());
       continue;
@@ -217,8 +217,8 @@ void Scene::DrawHaabGear(Canvas& canvas, const SceneLayout& layout, double phase
               GearOutlineOf(kHaabTeeth, c.x, c.y, kHaabInnerRadius, phase).View());
 }
 
-Scene::MonthGlyphImage Scene::MonthGlyphOf(const PictureItem& item) {
-  const QImage& glyph = glyphs_.GlyphOf(item.value);
+Scene::MonthGlyphImage Scene::MonthGlyphOf(const PictureItem& item, qreal dpr) {
+  const QImage& glyph = glyphs_.GlyphOf(item.value, dpr);
   // In print every tone of the glyph is a grey; AND on white keeps it one.
   if (style_.print) {
     return {glyph.convertToFormat(QImage::Format_Grayscale8), monthNames_[item.value] + QStringLiteral(" in grey")};
@@ -227,7 +227,7 @@ Scene::MonthGlyphImage Scene::MonthGlyphOf(const PictureItem& item) {
 }
 
 void Scene::DrawMonthGlyph(Canvas& canvas, const PictureItem& item) {
-  const MonthGlyphImage glyph = MonthGlyphOf(item);
+  const MonthGlyphImage glyph = MonthGlyphOf(item, canvas.DevicePixelRatio());
   canvas.SetCopyModeAnd();
   canvas.Draw(item.anchor.x, item.anchor.y, glyph.image, glyph.name);
 }

@@ -80,12 +80,13 @@ class Scene {
   // The items `wanted` picks, each as the list says it is drawn.
   void DrawItems(Canvas& canvas, std::span<const PictureItem> items,
                  const std::function<bool(const PictureItem&)>& wanted);
-  // A month glyph's bitmap as the style draws it, and the name it is kept under.
+  // A month glyph's bitmap as the style draws it at pixel ratio dpr, and the
+  // name it is kept under.
   struct MonthGlyphImage {
     QImage image;
     QString name;
   };
-  MonthGlyphImage MonthGlyphOf(const PictureItem& item);
+  MonthGlyphImage MonthGlyphOf(const PictureItem& item, qreal dpr);
   void DrawMonthGlyph(Canvas& canvas, const PictureItem& item);
   void DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const;
 

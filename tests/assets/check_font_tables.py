@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Reads the glyph font's tables back with fontTools and checks what no
-renderer test sees directly: quadratic outlines, hinting in every day sign,
-curves in the drawings, and contours that never cross."""
+renderer test sees directly: quadratic outlines, hinting in every day sign
+(in its own instructions or, for a sign made of parts, in every part), curves
+in the drawings, and contours that never cross."""
 import os
 import sys
 import unittest
 
-from fontTools.pens.recordingPen import RecordingPen
+from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.ttLib import TTFont
 
 FONT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "TFONT.ttf")
@@ -17,6 +18,13 @@ class GlyphFontTables(unittest.TestCase):
     def setUpClass(cls):
         cls.font = TTFont(FONT)
 
+    def outline(self, code):
+        """The drawing operations of the glyph at `code`, its parts drawn in."""
+        glyphs = self.font.getGlyphSet()
+        pen = DecomposingRecordingPen(glyphs)
+        glyphs[self.font.getBestCmap()[code]].draw(pen)
+        return pen.value
+
     def test_quadratic_hinted_outlines(self):
         self.assertIn("glyf", self.font)
         self.assertNotIn("CFF ", self.font)
@@ -26,21 +34,21 @@ class GlyphFontTables(unittest.TestCase):
         cmap = self.font.getBestCmap()
         for code in list(range(0x76, 0x7F)) + list(range(0xA0, 0xAB)):
             glyph = glyf[cmap[code]]
-            with self.subTest(code=hex(code)):
-                self.assertTrue(glyph.program.getBytecode(), "glyph has no instructions")
+            parts = [c.glyphName for c in glyph.components] if glyph.isComposite() else [cmap[code]]
+            for part in parts:
+                with self.subTest(code=hex(code), part=part):
+                    self.assertFalse(glyf[part].isComposite(), "parts nested deeper than one level")
+                    self.assertTrue(glyf[part].program.getBytecode(), "no instructions")
 
     def test_drawings_are_curved(self):
         # Enlarged, a drawing of straight pieces shows its corners; the signs'
         # drawings inside the frame (well away from the frame's own rounded
         # corners) carry quadratic curves.
-        glyf = self.font["glyf"]
         cmap = self.font.getBestCmap()
         curved = []
         for code in list(range(0x76, 0x7F)) + list(range(0xA0, 0xAB)):
-            pen = RecordingPen()
-            glyf[cmap[code]].draw(pen, glyf)
             if any(op == "qCurveTo" and all(330 < x < 1550 and 560 < y < 1660 for x, y in args)
-                   for op, args in pen.value):
+                   for op, args in self.outline(code)):
                 curved.append(cmap[code])
         self.assertGreaterEqual(len(curved), 15, f"only {curved} carry curves")
 
@@ -48,13 +56,9 @@ class GlyphFontTables(unittest.TestCase):
         # Merged outlines: no contour of a glyph crosses itself or another,
         # so the fill is the same under any winding rule and at any size.
         from shapely.geometry import Polygon
-        glyf = self.font["glyf"]
-        cmap = self.font.getBestCmap()
         for code in list(range(0x76, 0x7F)) + list(range(0xA0, 0xAB)):
-            pen = RecordingPen()
-            glyf[cmap[code]].draw(pen, glyf)
             rings, current = [], []
-            for op, args in pen.value:
+            for op, args in self.outline(code):
                 if op == "moveTo":
                     current = [args[0]]
                 elif op == "lineTo":
@@ -64,6 +68,7 @@ class GlyphFontTables(unittest.TestCase):
                 elif op in ("closePath", "endPath"):
                     rings.append(Polygon(current))
             with self.subTest(code=hex(code)):
+                self.assertGreater(len(rings), 4, "the frame's and the drawing's contours are missing")
                 for ring in rings:
                     self.assertTrue(ring.is_valid, "a contour runs back over itself")
                 for i, a in enumerate(rings):

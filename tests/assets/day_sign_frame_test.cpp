@@ -304,6 +304,98 @@ TEST_F(DaySignFrame, DrawingsKeepClearOfTheInnerLine) {
   }
 }
 
+// Kan's drawing stands in an inner frame of its own: a closed outline inside
+// the frame whose enclosed white holds the mark and the bars. Seen from the
+// frame's inner line, that white cannot be reached without crossing ink.
+TEST_F(DaySignFrame, KanHasAClosedInnerFrame) {
+  ASSERT_TRUE(frame_->found) << frame_->why;
+  const Sign& kan = (*signs_)[3];
+  ASSERT_EQ(kan.name, "Kan");
+  const std::vector<char>& inside = frame_->inside;
+  auto clear = [&](int at) { return inside[at] && !kan.samples.inked[at]; };
+  // The white along the inner line, and all white joined to it.
+  std::vector<char> reached(inside.size(), 0);
+  std::vector<int> todo;
+  for (int y = 1; y + 1 < Samples::kHeight; ++y)
+    for (int x = 1; x + 1 < Samples::kWidth; ++x) {
+      const int at = y * Samples::kWidth + x;
+      const bool edge = !inside[at - 1] || !inside[at + 1] || !inside[at - Samples::kWidth] ||
+                        !inside[at + Samples::kWidth];
+      if (clear(at) && edge) reached[at] = 1, todo.push_back(at);
+    }
+  while (!todo.empty()) {
+    const int at = todo.back();
+    todo.pop_back();
+    for (int next : {at - 1, at + 1, at - Samples::kWidth, at + Samples::kWidth})
+      if (clear(next) && !reached[next]) reached[next] = 1, todo.push_back(next);
+  }
+  QRect enclosed;
+  for (int y = 0; y < Samples::kHeight; ++y)
+    for (int x = 0; x < Samples::kWidth; ++x)
+      if (clear(y * Samples::kWidth + x) && !reached[y * Samples::kWidth + x]) enclosed |= QRect(x, y, 1, 1);
+  // The inside is 19 by 18 pixels; an inner frame takes a good part of it.
+  EXPECT_GE(enclosed.width() / double(kFine), 8.0) << "enclosed white, pixels wide";
+  EXPECT_GE(enclosed.height() / double(kFine), 7.0) << "enclosed white, pixels high";
+}
+
+// A sign drawn upright with the font's own hinting instructions, its baseline
+// origin on a whole pixel at (kHintedMargin, pixels + kHintedMargin).
+constexpr int kHintedMargin = 4;
+
+QImage HintedAtWholePixel(char16_t code, int pixels) {
+  QFont font(QString::fromLatin1(kGlyphFontFamily));
+  font.setPixelSize(pixels);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  QImage image(pixels + 2 * kHintedMargin, pixels + 2 * kHintedMargin, QImage::Format_Grayscale8);
+  image.fill(255);
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QPoint(kHintedMargin, pixels + kHintedMargin), QString(QChar(code)));
+  p.end();
+  return image;
+}
+
+// Hinting fits the frame's lines to the pixel grid at every size; it must fit
+// them alike in every sign, or the ring's frames jump by a pixel from sign to
+// sign. Each sign's pixels are Imix's, all but those a drawing can reach.
+TEST_F(DaySignFrame, HintedFrameIsTheSameInEverySignAtEverySize) {
+  ASSERT_TRUE(frame_->found) << frame_->why;
+  ASSERT_NE(FontHandle, kNullFontHandle);
+  // Where the drawings lie, in ring pixels from the baseline origin: the ink
+  // inside the inner line, of all signs together.
+  QRectF drawings;
+  for (const Sign& sign : *signs_)
+    for (int y = 0; y < Samples::kHeight; ++y)
+      for (int x = 0; x < Samples::kWidth; ++x)
+        if (frame_->inside[y * Samples::kWidth + x] && sign.samples.At(x, y))
+          drawings |= QRectF((x - kOriginX) / double(kFine), (y - kOriginY) / double(kFine), 1.0 / kFine, 1.0 / kFine);
+  ASSERT_FALSE(drawings.isEmpty());
+  // Hinting may move a drawing's edge by up to a pixel and its smoothed edge
+  // reaches into the next.
+  constexpr double kDrawingReach = 1.5;
+  for (int pixels : {16, 24, 32, 48, 64}) {
+    const double scale = pixels / double(kRingPixels);
+    const QRectF reach = QRectF(drawings.topLeft() * scale, drawings.size() * scale)
+                             .translated(kHintedMargin, pixels + kHintedMargin)
+                             .adjusted(-kDrawingReach, -kDrawingReach, kDrawingReach, kDrawingReach);
+    const QImage imix = HintedAtWholePixel(test::kDaySignCodes[0].codePoint, pixels);
+    int frameInk = 0;
+    for (int y = 0; y < imix.height(); ++y)
+      for (int x = 0; x < imix.width(); ++x)
+        frameInk += !reach.intersects(QRectF(x, y, 1, 1)) && imix.constScanLine(y)[x] < 192;
+    ASSERT_GT(frameInk, pixels * 3) << "too little of the frame left to compare at " << pixels << " px";
+    for (const Sign& sign : *signs_) {
+      const QImage image = HintedAtWholePixel(sign.code, pixels);
+      int differing = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          differing += !reach.intersects(QRectF(x, y, 1, 1)) && image.constScanLine(y)[x] != imix.constScanLine(y)[x];
+      EXPECT_EQ(differing, 0) << sign.name << " at " << pixels << " px: pixels of the frame differ from Imix's";
+    }
+  }
+}
+
 // Each sign drawn upright at 32 pixels from a whole-pixel pen position, as the
 // canvas draws text: the top-left of its cell at (4, 4), the baseline one
 // ascent lower.

@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace quoravel {
 namespace {
@@ -39,7 +41,7 @@ TEST(MainIcon, IsAnOrangeStarOnTransparency) {
 // As the icons of a desktop theme, the star fills its canvas: its points
 // reach to within a pixel or two of the edges, at every size.
 TEST(DesktopIcons, EverySizeIsThereAndFilledByTheStar) {
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QImage icon(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel-%1.png").arg(size));
     ASSERT_EQ(icon.size(), QSize(size, size)) << size;
     QRect drawn;
@@ -52,6 +54,34 @@ TEST(DesktopIcons, EverySizeIsThereAndFilledByTheStar) {
         << size << " px: the star is off centre";
   }
   EXPECT_TRUE(QFile::exists(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel.svg")));
+}
+
+// Too small for faces, the star at 16 and 24 pixels is its silhouette in one
+// colour, and its six points stay points: walking round a circle through
+// them meets six separate stretches of star.
+TEST(DesktopIcons, TheSmallestAreAFlatSixPointedStar) {
+  for (int size : {16, 24}) {
+    SCOPED_TRACE(size);
+    const QImage icon = QImage(QStringLiteral(QUORAVEL_ASSETS_DIR "/icons/quoravel-%1.png").arg(size))
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    std::set<QRgb> colours;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        if (qAlpha(icon.pixel(x, y)) > 0) colours.insert(icon.pixel(x, y) | 0xff000000u);
+    EXPECT_EQ(colours.size(), 1u) << "not one flat colour";
+    constexpr int kSteps = 720;
+    const double radius = 0.7 * size / 2;
+    auto opaque = [&](int step) {
+      const double a = 2 * M_PI * step / kSteps;
+      const QPoint at(static_cast<int>(size / 2.0 + radius * std::cos(a)),
+                      static_cast<int>(size / 2.0 + radius * std::sin(a)));
+      return qAlpha(icon.pixel(at)) >= 128;
+    };
+    int points = 0;
+    for (int step = 0; step < kSteps; ++step) points += opaque(step) && !opaque((step + kSteps - 1) % kSteps);
+    EXPECT_EQ(points, 6);
+  }
 }
 
 }  // namespace

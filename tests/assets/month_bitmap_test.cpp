@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +83,41 @@ TEST_P(MonthBitmap, MostOfTheDrawingIsSolidBlack) {
   }
   ASSERT_GT(drawn, 0) << Name();
   EXPECT_GE(double(black) / drawn, 0.4) << Name();
+}
+
+// The drawing a glyph is made from, kept at 2, 4 and 8 times the bitmap's
+// size for pictures that draw it enlarged: greys on white with a white
+// border as wide as a bitmap pixel, and, averaged back over each bitmap
+// pixel, the bitmap's own drawing.
+TEST_P(MonthBitmap, IsKeptAsTheSameDrawingAtTwoFourAndEightTimesItsSize) {
+  const QImage bitmap(Asset());
+  ASSERT_FALSE(bitmap.isNull()) << Name();
+  for (int scale : {2, 4, 8}) {
+    SCOPED_TRACE(Name() + " at " + std::to_string(scale) + "x");
+    const QImage drawing(QStringLiteral(":/M_%1@%2x").arg(GetParam() + 1).arg(scale));
+    ASSERT_FALSE(drawing.isNull());
+    ASSERT_EQ(drawing.size(), bitmap.size() * scale);
+    double difference = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+      for (int x = 0; x < bitmap.width(); ++x) {
+        const bool border = x == 0 || y == 0 || x == bitmap.width() - 1 || y == bitmap.height() - 1;
+        double sum = 0;
+        for (int dy = 0; dy < scale; ++dy) {
+          for (int dx = 0; dx < scale; ++dx) {
+            const QRgb c = drawing.pixel(x * scale + dx, y * scale + dy);
+            ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << "not grey at " << x << "," << y;
+            if (border) {
+              ASSERT_EQ(qGray(c), 255) << "border not white at " << x << "," << y;
+            }
+            sum += qGray(c);
+          }
+        }
+        difference += std::abs(sum / (scale * scale) - qGray(bitmap.pixel(x, y)));
+      }
+    }
+    // The bitmap's greys are snapped to a palette of 32, 8 levels apart.
+    EXPECT_LE(difference / (bitmap.width() * bitmap.height()), 3.0) << "mean grey difference per bitmap pixel";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMonths, MonthBitmap, testing::Range(0, 19),

@@ -11,7 +11,7 @@ frame is an outer line of 1 pixel, a gap of 2 and an inner line of 1 around
 an inside of 19 by 18 pixels for the sign's drawing; the pedestal takes the
 3 pixels below.
 """
-from geometry import arc, mirror_x, move, rounded_rect, union
+from geometry import mirror_x, move, rounded_rect, spiral_points, stroke, union
 
 PX = 64
 ADVANCE = 2000
@@ -31,15 +31,17 @@ DESIGN_HEIGHT = FRAME_TOP - FRAME_BOTTOM - 2 * BANDS
 DESIGN_LEFT = FRAME_LEFT + BANDS
 DESIGN_TOP = FRAME_TOP - BANDS
 
-# The pedestal's scrolls hang from the frame's bottom line in the three pixel
-# rows below it: each side scroll is an open loop rolled outward, the middle
-# one a pair of loops rolled both ways. Measures in pixels of the 32-pixel em,
-# centres measured from the frame's left edge and down from its top edge.
-SCROLL_RADIUS = 1.05
-SCROLL_LINE = 0.95
-SCROLL_CENTRE_Y = FRAME_TOP - FRAME_BOTTOM + 1.4
-SIDE_SCROLL_X = 3.0
-MIDDLE_SCROLL_SPREAD = 1.55
+# The pedestal: three scrolls hanging from the frame's bottom line in the
+# three pixel rows below it. Each leaves the frame's outer line, so frame and
+# pedestal are one piece, and rolls up into an open spiral: the side scrolls
+# roll outward, the middle one is a pair rolled both ways from one stem.
+# Measures in pixels of the 32-pixel em, x from the frame's left edge, y
+# down from its top edge.
+FRAME_HEIGHT = FRAME_TOP - FRAME_BOTTOM
+SCROLL_LINE = 1.0
+SCROLL_CENTRE_Y = FRAME_HEIGHT + 1.45
+SIDE_SCROLL = dict(stem_x=5.7, cx=3.0, rx=2.15, ry=1.0)
+MIDDLE_SCROLL = dict(half_width=1.75, rx=1.4, ry=1.0)
 
 
 def _pixels(shape):
@@ -64,19 +66,21 @@ def _frame():
     return union(outer_line, inner_line)
 
 
-def _scroll(cx, outward):
-    """An open loop hung from the frame's bottom line, its opening facing
-    inward (`outward` is -1 for a loop rolled to the left, 1 to the right)."""
-    opening = 0 if outward < 0 else 180  # the side toward the middle, degrees
-    start, end = opening + 40 * outward, opening + 40 * outward + 300 * -outward
-    return arc(cx, SCROLL_CENTRE_Y, SCROLL_RADIUS, start, end, SCROLL_LINE)
+def _left_scroll(stem_x, cx, rx, ry):
+    """A scroll rolled to the left: from the frame's outer line at stem_x it
+    runs down the spiral's inner side, round its foot and up into its eye."""
+    lead = [(stem_x, FRAME_HEIGHT - 0.6)]
+    curl = spiral_points(cx, SCROLL_CENTRE_Y, rx, ry, 35, -330, 0.4)
+    return stroke(lead + curl, SCROLL_LINE)
 
 
 def _pedestal():
     centre = (FRAME_RIGHT - FRAME_LEFT) / 2
-    left = _scroll(SIDE_SCROLL_X, -1)
-    middle = union(_scroll(centre - MIDDLE_SCROLL_SPREAD, -1), _scroll(centre + MIDDLE_SCROLL_SPREAD, 1))
-    return move(_pixels(union(left, mirror_x(left, centre), middle)), FRAME_LEFT * PX, 0)
+    side = _left_scroll(**SIDE_SCROLL)
+    m = MIDDLE_SCROLL
+    middle_half = _left_scroll(centre, centre - m["half_width"], m["rx"], m["ry"])
+    parts = union(side, mirror_x(side, centre), middle_half, mirror_x(middle_half, centre))
+    return move(_pixels(parts), FRAME_LEFT * PX, 0)
 
 
 _FRAME_CACHE = []

@@ -8,7 +8,7 @@ sign is drawn with one stroke, so that turned off the pixel grid they keep a
 dark core; straight bars that stand upright are BAR pixels wide with their
 edges on whole pixels, so that upright they are crisp; FINE lines only hatch.
 Hatching leaves its cells HATCH_CELL pixels open (1.6 in the smallest
-areas), so that it does not close up into a blot. day_glyph() puts a
+areas), so that it does not close up into a blot. placed_drawing() puts a
 drawing into the shared frame in font units, where the font builder turns
 its curved edges into quadratic curves.
 """
@@ -105,10 +105,13 @@ AXIS = 10.0
 
 
 def imix():
-    # The water lily: a hatched pad on top, a row of dots, water falling below.
-    pad = hatched(oval(CX, 5.0, 6.6, 3.0), rim=LINE)
-    drops = dots([(4.4, 9.9), (7.9, 9.9), (11.1, 9.9), (14.6, 9.9)], 1.1)
-    water = union([wave(12.9, 15.0, x, 0.7, 1.0, width=LINE, vertical=True) for x in (4.8, 9.5, 14.2)])
+    # The water lily: a cross-hatched pad on top, a row of three dots, and
+    # under each dot a wavy stroke of water, in three columns that keep a
+    # clear gap between them.
+    pad = hatched(oval(CX, 5.0, 7.2, 3.0), rim=1.5, width=1.0, cell=1.5)
+    columns = (5.0, CX, 14.0)
+    drops = dots([(x, 9.9) for x in columns], 1.3)
+    water = union([wave(12.0, 15.0, x, 0.5, 1.25, width=2.0, vertical=True) for x in columns])
     return union(pad, drops, water)
 
 
@@ -126,29 +129,31 @@ def akbal():
 
 
 def kan():
-    # Maize: a curved mark at the top, three bars of unequal length on a base.
-    mark = union(curve(MAIN, (4.2, 3.1), (AXIS, 11.4), (15.8, 3.1)),
-                 curve(LINE, (7.6, 3.0), (AXIS, 6.0), (12.4, 3.0)))
-    bars = union(bar(5, 10, 7, 14), bar(9, 12, 11, 14), bar(13, 11, 15, 14))
-    base = bar(3, 14, 17, 16)
-    return union(mark, bars, base)
+    # Maize: an inner frame holding a curved mark at the top and three
+    # vertical bars standing on its floor, its straight lines on whole
+    # pixels.
+    inner = inner_outline(rounded_rect(3, 3, 17, 15, 2.5), BAR)
+    mark = curve(1.8, (6.6, 6.0), (AXIS, 10.0), (13.4, 6.0))
+    bars = union([bar(x, 10.5, x + 2, 13) for x in (6, 9, 12)])
+    return union(inner, mark, bars)
 
 
 def chicchan():
-    # The serpent: its head rearing at the upper left, jaws open on a fang,
-    # the body curving down and round with a hatched band of skin.
-    head = polygon(path_points(((2.4, 7.6), (2.4, 2.0), (7.0, 2.0)),
-                               ((7.0, 2.0), (12.0, 2.0), (12.0, 6.5)),
-                               ((12.0, 6.5), (12.0, 8.4)),
-                               ((12.0, 8.4), (6.2, 8.6)),
-                               ((6.2, 8.6), (6.6, 6.8)),
-                               ((6.6, 6.8), (2.4, 7.6))))
-    body_path = bezier_points((11.8, 7.0), (17.8, 9.5), (14.5, 15.0), (4.6, 13.6), steps=28)
-    body = stroke(body_path, 3.8)
-    skin = hatched(body, rim=1.6, cell=2.0)
-    fang = polygon([(6.1, 8.0), (7.5, 8.0), (6.7, 10.6)])
-    return union(inner_outline(head, LINE), disc(8.6, 5.1, 1.2), skin, fang,
-                 stroke([(3.0, 10.2), (5.4, 10.2)], LINE))
+    # The serpent's head in profile, facing left and filling the frame, its
+    # jaws open wide: the upper jaw with the eye ring and a fang hanging at
+    # the front, the lower jaw, and at the back the skin of the neck, a solid
+    # band with white diamonds cut in.
+    upper = polygon(path_points(((17.0, 2.0), (5.0, 2.0)),
+                                ((5.0, 2.0), (2.0, 2.0), (2.0, 4.4)),
+                                ((2.0, 4.4), (2.0, 6.2), (4.0, 6.2)),
+                                ((4.0, 6.2), (13.4, 6.8)),
+                                ((13.4, 6.8), (17.0, 6.8))))
+    fang = polygon([(3.8, 5.8), (6.6, 6.0), (4.8, 9.8)])
+    lower = stroke(path_points(((4.6, 11.8), (6.0, 14.6), (10.0, 14.6)), ((10.0, 14.6), (14.0, 14.6))), 2.6)
+    neck = box(13.4, 2.0, 17.0, 16.0)
+    diamonds = union([polygon([(15.2, y - 1.6), (16.3, y), (15.2, y + 1.6), (14.1, y)]) for y in (9.2, 13.1)])
+    head = union(upper, fang, lower, neck)
+    return head.difference(union(diamonds, disc(9.4, 4.3, 1.55))).union(disc(9.4, 4.3, 0.85))
 
 
 def cimi():
@@ -158,16 +163,15 @@ def cimi():
 
 
 def manik():
-    # The deer's hand, grasping: the cuff above, the back of the hand, three
-    # curled fingers and the thumb lying across them.
-    cuff = bar(5, 2, 16, 4)
-    back = stroke(path_points(((6.0, 4.0), (3.2, 7.5), (4.0, 11.0))), 1.8)
-    side = bar(14, 4, 16, 11.5)
-    knuckles = stroke([(5.8, 10.6), (15.0, 10.6)], 1.6)
-    fingers = union([arc(x, 12.8, 1.6, 180, 360, 1.7) for x in (7.4, 10.7, 14.0)])
-    thumb = stroke(bezier_points((4.0, 11.0), (6.0, 7.0), (11.0, 8.0)), 1.8)
-    return union(cuff, back, side, knuckles, fingers, thumb,
-                 stroke([(5.8, 12.8), (5.8, 10.6)], 1.7))
+    # The deer's hand, open, standing in a notched cuff: the back of the hand
+    # one curve up the left side, three fingers as separate loops, and the
+    # thumb folded across the palm from the right.
+    cuff = bar(5, 14, 14, 16).difference(
+        union([polygon([(x - 0.9, 13.9), (x + 0.9, 13.9), (x, 15.0)]) for x in (8.0, 11.0)]))
+    back = stroke(path_points(((5.6, 14.2), (3.1, 12.0), (3.4, 9.6)), ((3.4, 9.6), (3.6, 8.6), (4.6, 8.4))), 2.0)
+    fingers = union([inner_outline(rounded_rect(x, 2, x + 3, 9.4, 1.5), 1.0) for x in (4, 8, 12)])
+    thumb = stroke(path_points(((13.4, 14.2), (16.4, 11.4), (15.4, 9.6)), ((15.4, 9.6), (13.0, 9.2), (8.4, 11.6))), 2.0)
+    return union(cuff, back, fingers, thumb)
 
 
 def lamat():
@@ -193,20 +197,22 @@ def muluc():
 
 
 def oc():
-    # The dog, facing left: pricked ear, short muzzle, bared teeth.
-    head = polygon(path_points(((15.0, 15.4), (16.6, 10.0), (15.2, 6.5)),
-                               ((15.2, 6.5), (14.6, 2.2)),
-                               ((14.6, 2.2), (11.0, 4.6)),
-                               ((11.0, 4.6), (6.5, 4.8), (2.4, 8.2)),
-                               ((2.4, 8.2), (2.4, 10.4)),
-                               ((2.4, 10.4), (9.0, 10.4)),
-                               ((9.0, 10.4), (9.0, 11.8)),
-                               ((9.0, 11.8), (3.8, 11.9)),
-                               ((3.8, 11.9), (3.2, 14.8), (9.5, 15.4)),
-                               ((9.5, 15.4), (15.0, 15.4))))
-    teeth = union([polygon([(x - 0.85, 10.2), (x + 0.85, 10.2), (x, 12.1)]) for x in (4.8, 7.3)])
-    return union(inner_outline(head, LINE), teeth, disc(10.4, 7.4, 1.3),
-                 curve(1.6, (12.6, 9.0), (12.0, 12.0), (13.6, 13.6)))
+    # The dog's head, facing left, as a dark silhouette: the ear pricked up
+    # at the back, the eye open, and the mouth open on two bared fangs
+    # above and one below.
+    head = polygon(path_points(((15.6, 15.2), (16.6, 10.0), (15.8, 7.2)),
+                               ((15.8, 7.2), (15.0, 2.0)),
+                               ((15.0, 2.0), (11.4, 5.0)),
+                               ((11.4, 5.0), (6.0, 5.0), (2.0, 8.0)),
+                               ((2.0, 8.0), (2.0, 12.6)),
+                               ((2.0, 12.6), (4.0, 14.6), (8.4, 14.2)),
+                               ((8.4, 14.2), (15.6, 15.2))))
+    mouth = polygon([(1.0, 9.6), (10.6, 10.4), (1.0, 12.8)])
+    fangs = union([polygon([(x - 1.1, 9.0), (x + 1.1, 9.0), (x, 12.0)]) for x in (3.6, 6.8)],
+                  polygon([(4.2, 13.4), (6.2, 13.4), (5.2, 11.0)]))
+    ear = stroke([(12.8, 5.8), (14.6, 3.6)], 0.9)
+    neck = curve(0.9, (11.0, 14.4), (12.6, 11.6), (11.6, 9.4))
+    return head.difference(union(mouth, disc(10.6, 7.6, 1.35), ear, neck)).union(fangs.intersection(head))
 
 
 def chuen():
@@ -220,15 +226,23 @@ def chuen():
 
 
 def eb():
-    # A face in profile, facing left, the jaw thrust forward and dotted.
-    head = polygon(path_points(((16.4, 12.8), (17.2, 2.0), (9.5, 2.0)),
-                               ((9.5, 2.0), (5.0, 2.2), (4.6, 6.4)),
-                               ((4.6, 6.4), (2.0, 8.0)),
-                               ((2.0, 8.0), (2.0, 15.9)),
-                               ((2.0, 15.9), (13.0, 16.0), (16.4, 12.8))))
-    lip = curve(LINE, (3.0, 8.6), (7.0, 7.9), (10.4, 8.6))
-    return union(inner_outline(head, 1.8), ring(11.0, 5.0, 1.6, 1.7), lip,
-                 dots([(5.2, 11.9), (8.8, 12.1), (12.4, 11.9)], 1.35))
+    # A skull in profile, facing left: the cranium rounded over the top and
+    # down the back, the nose jutting from the brow, the eye socket dark
+    # behind it, the face stepping down to the upper teeth; under it the
+    # jaw as a stroke of its own, hinged at the back, with three teeth
+    # hanging from it as dots.
+    skull = polygon(path_points(((13.6, 11.6), (17.4, 8.0), (16.4, 4.6)),
+                                ((16.4, 4.6), (14.8, 2.0), (10.0, 2.0)),
+                                ((10.0, 2.0), (5.4, 2.0), (4.4, 5.4)),
+                                ((4.4, 5.4), (2.2, 7.6), (2.6, 8.4)),
+                                ((2.6, 8.4), (4.2, 8.8)),
+                                ((4.2, 8.8), (4.2, 11.2)),
+                                ((4.2, 11.2), (9.6, 11.2)),
+                                ((9.6, 11.2), (10.6, 9.6), (13.6, 11.6))))
+    jaw = stroke(path_points(((4.4, 13.2), (13.6, 13.2)), ((13.6, 13.2), (15.8, 13.0), (15.2, 10.8))), 1.8)
+    teeth = union([union(stroke([(x, 13.6), (x, 14.9)], 1.2), disc(x, 14.9, 1.05)) for x in (5.8, 8.7, 11.6)])
+    return union(inner_outline(skull, LINE), disc(7.8, 6.0, 1.8), jaw, teeth)
+
 
 def ben():
     # The reed house: two short marks over its roof, four posts, the floor.
@@ -248,28 +262,31 @@ def ix():
 
 
 def men():
-    # The old one, facing left: a hatched headband, a deep wrinkle, the nose
-    # hanging over a sunken toothless mouth, the chin jutting up.
-    profile = stroke(path_points(((9.0, 5.4), (4.6, 5.5), (4.7, 7.6)),
-                                 ((4.7, 7.6), (2.6, 10.0), (4.7, 10.1)),
-                                 ((4.7, 10.1), (6.2, 11.4), (4.2, 12.6)),
-                                 ((4.2, 12.6), (3.4, 14.8), (9.0, 14.9)),
-                                 ((9.0, 14.9), (15.9, 14.8), (15.9, 10.0))), LINE)
-    band = hatched(rounded_rect(6.0, 2.0, 17.0, 6.0, 1.0), rim=1.5, angles=(90,), cell=2.0)
-    back = bar(15, 5, 17, 9)
-    eye = bar(7, 7, 10, 9)
-    wrinkle = curve(LINE, (8.0, 10.2), (10.8, 11.0), (10.2, 13.4))
-    return union(profile, band, back, eye, wrinkle)
+    # The old one, facing left: a headband slit like a weave, the brow, the
+    # great nose hanging over a sunken toothless mouth, the chin jutting
+    # forward, the eye and a deep wrinkle down the cheek.
+    band = bar(5, 2, 17, 5).difference(union([bar(x, 3, x + 1, 4) for x in (7, 10, 13)]))
+    profile = stroke(path_points(((6.0, 5.0), (4.6, 6.0), (4.6, 7.2)),
+                                 ((4.6, 7.2), (2.0, 10.0), (4.8, 10.4)),
+                                 ((4.8, 10.4), (6.0, 11.2), (4.8, 12.2)),
+                                 ((4.8, 12.2), (3.0, 13.6), (4.6, 15.0)),
+                                 ((4.6, 15.0), (11.0, 15.0), (16.0, 11.8)),
+                                 ((16.0, 11.8), (16.0, 5.0))), 1.8)
+    eye = bar(7, 7, 9, 9)
+    wrinkle = curve(1.7, (8.4, 10.6), (11.0, 11.4), (10.4, 13.6))
+    return union(band, profile, eye, wrinkle)
 
 
 def cib():
-    # The vulture's shell: a small square hatched on the diagonal, over a
-    # pair of volutes hanging side by side and curling inward.
-    square = hatched(box(6, 2, 13, 7.6), rim=1.6, angles=(45, -45), cell=1.6, width=1.05)
-    left = stroke(path_points(((8.4, 9.1), (3.3, 8.7), (3.2, 12.3)),
-                              ((3.2, 12.3), (3.3, 14.9), (6.3, 14.9)))
-                  + arc_points(6.3, 12.7, 2.2, 2.2, -90, 160)[1:], LINE)
-    return union(square, left, mirror_x(left, CX))
+    # The vulture's shell: a small square hatched by a cross of whole-pixel
+    # lines into four open cells, from which two lobes hang side by side as
+    # one piece, each curling outward.
+    square = union(inner_outline(box(6, 2, 13, 9), 1.0), bar(9, 2, 10, 9), bar(6, 5, 13, 6))
+    neck = bar(8.5, 8.5, 10.5, 9.6)
+    left = stroke(path_points(((9.5, 9.4), (4.6, 9.2), (3.2, 12.0)),
+                              ((3.2, 12.0), (2.9, 15.2), (6.6, 14.9)),
+                              ((6.6, 15.0), (8.4, 13.8), (6.8, 12.2))), LINE)
+    return union(square, neck, left, mirror_x(left, CX))
 
 
 def caban():
@@ -336,14 +353,13 @@ def code_point(sign_index):
     return 0x76 + sign_index if sign_index <= 8 else 0xA0 + sign_index - 9
 
 
-def day_glyph(draw):
-    """A sign in font units with y upward, as its parts: the shared frame and
-    the drawing placed inside it. They never touch, and keeping them apart
-    gives every glyph the very same outline of the frame."""
+def placed_drawing(draw):
+    """A sign's drawing in font units with y upward, placed inside the shared
+    frame, which it never touches."""
     drawing = draw()
     x0, y0, x1, y1 = drawing.bounds
     slack = 0.001
     if x0 < LEFT - slack or y0 < TOP - slack or x1 > RIGHT + slack or y1 > BOTTOM + slack:
         raise ValueError(f"{draw.__name__}: the drawing reaches {drawing.bounds}, beyond "
                          f"({LEFT}, {TOP}, {RIGHT}, {BOTTOM}); turned it would run into the frame")
-    return [day_frame.frame_and_pedestal(), day_frame.place(drawing)]
+    return day_frame.place(drawing)

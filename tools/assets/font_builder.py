@@ -7,6 +7,11 @@ the off-curve points of a quadratic spline, which passes smoothly between
 them (the on-curve points halfway are implied). Outer contours run clockwise
 and holes counter-clockwise, so any renderer fills them alike. ttfautohint
 adds the hinting instructions.
+
+Each day sign is a composite of two glyphs: the frame with its pedestal, one
+glyph that all twenty share, and the sign's own drawing. ttfautohint hints
+the parts of a composite each on its own, so the frame's lines land on the
+same pixels in every sign at every size, whatever the drawing inside.
 """
 import io
 import math
@@ -30,6 +35,11 @@ UNITS_PER_EM = 2048
 ASCENT, DESCENT = 2189, 555
 TYPO_ASCENT, TYPO_DESCENT, TYPO_LINE_GAP = 1491, 430, 270
 SPACE_ADVANCE = 640
+FRAME_GLYPH = "frame"
+# The frame's lines are a pixel wide at the ring's 32 pixels; as the width of
+# a plain stem ttfautohint keeps them a whole pixel there, not the 50 units
+# it takes when it has no letters to measure.
+STEM_WIDTH = day_frame.PX
 # A fixed stamp keeps the font byte-identical from one build to the next.
 STAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
 SIMPLIFY = 3.0  # font units (3/64 pixel at the ring's size) an outline may stray from the drawing
@@ -105,23 +115,42 @@ def _notdef():
     return pen.glyph()
 
 
+def drawing_glyph_name(sign_name):
+    return sign_name + ".drawing"
+
+
+def _composite(glyphs, parts):
+    pen = TTGlyphPen(glyphs)
+    for part in parts:
+        pen.addComponent(part, (1, 0, 0, 1, 0, 0))
+    return pen.glyph()
+
+
 def unhinted_font():
-    order = [".notdef", "space"] + [name for name, _ in day_signs.SIGNS]
-    glyphs = {".notdef": _notdef(), "space": TTGlyphPen(None).glyph()}
-    metrics = {".notdef": (1000, 100), "space": (SPACE_ADVANCE, 0)}
+    signs = [name for name, _ in day_signs.SIGNS]
+    order = [".notdef", "space"] + signs + [FRAME_GLYPH] + [drawing_glyph_name(n) for n in signs]
+    glyphs = {".notdef": _notdef(), "space": TTGlyphPen(None).glyph(),
+              FRAME_GLYPH: _glyph([day_frame.frame_and_pedestal()])}
+    _require_inside_box(FRAME_GLYPH, glyphs[FRAME_GLYPH])
     cmap = {0x20: "space"}
     for index, (name, draw) in enumerate(day_signs.SIGNS):
-        glyph = _glyph(day_signs.day_glyph(draw))
-        _require_inside_box(name, glyph)
-        glyphs[name] = glyph
-        metrics[name] = day_frame.ADVANCE, 0  # left side bearing recalculated below
+        drawing = drawing_glyph_name(name)
+        glyphs[drawing] = _glyph([day_signs.placed_drawing(draw)])
+        _require_inside_box(name, glyphs[drawing])
+        glyphs[name] = _composite(glyphs, [FRAME_GLYPH, drawing])
         cmap[day_signs.code_point(index)] = name
+    # Every glyph of the frame and the drawings has the signs' advance; the
+    # left side bearings are recalculated below.
+    metrics = {name: (day_frame.ADVANCE, 0) for name in order}
+    metrics.update({".notdef": (1000, 100), "space": (SPACE_ADVANCE, 0)})
 
     fb = FontBuilder(UNITS_PER_EM, isTTF=True)
     fb.setupGlyphOrder(order)
     fb.setupCharacterMap(cmap)
     fb.setupGlyf(glyphs)
     glyf = fb.font["glyf"]
+    for name in signs:
+        glyf[name].recalcBounds(glyf)
     fb.setupHorizontalMetrics({
         name: (adv, getattr(glyf[name], "xMin", 0) if name != "space" else 0)
         for name, (adv, _) in metrics.items()})
@@ -176,7 +205,9 @@ def build_font():
         unhinted_font().save(plain)
         # --symbol: there are no letters to take stem widths from.
         # --no-info: keep the version string as it is.
-        subprocess.run(["ttfautohint", "--symbol", "--no-info", plain, hinted],
+        # Composites are left as they are: their parts carry the hints.
+        subprocess.run(["ttfautohint", "--symbol", "--no-info",
+                        f"--fallback-stem-width={STEM_WIDTH}", plain, hinted],
                        capture_output=True, check=True)
         with open(hinted, "rb") as f:
             data = f.read()
@@ -187,11 +218,11 @@ def build_font():
 def _require_glyph_hints(data):
     """ttfautohint leaves a glyph without instructions when its analysis of
     the outline comes to nothing, which small changes of an outline can
-    cause; a day sign must not ship that way."""
+    cause; neither the frame nor a drawing must ship that way."""
     font = TTFont(io.BytesIO(data))
     glyf = font["glyf"]
-    bare = [name for name, _ in day_signs.SIGNS
-            if len(glyf[name].program.getBytecode()) < 16]
+    parts = [FRAME_GLYPH] + [drawing_glyph_name(name) for name, _ in day_signs.SIGNS]
+    bare = [name for name in parts if len(glyf[name].program.getBytecode()) < 16]
     if bare:
         raise SystemExit("ttfautohint left these day signs without hints: " + ", ".join(bare)
                          + "; change SIMPLIFY or the drawing slightly")

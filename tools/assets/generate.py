@@ -6,6 +6,8 @@
 OUTPUT_DIR defaults to the repository's assets/ folder. It writes:
     TFONT.ttf              the glyph font "Vexlo04d" with the twenty day signs
     months/M_1.bmp..M_19   the Haab' month glyphs (M_n is month index n - 1)
+    months/M_n@<k>x.png    each month glyph's drawing at k = 2, 4 and 8 times
+                           its size, for pictures that draw it enlarged
     MAINICON.png           the 64 x 64 application icon
     icons/quoravel.svg, icons/quoravel-<size>.png   desktop icons
 The output depends only on the sources, so a rerun gives identical bytes.
@@ -22,6 +24,7 @@ import month_signs  # noqa: E402
 
 WHITE_SHARE = (0.43, 0.68)
 DARKEST_BELOW = 99
+DRAWING_SCALES = (2, 4, 8)
 
 
 def month_bitmap(index):
@@ -47,8 +50,12 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
     write(os.path.join(out, "TFONT.ttf"), font_builder.build_font())
-    for index in range(len(month_signs.MONTHS)):
+    for index, (_, width, height, draw) in enumerate(month_signs.MONTHS):
         write(os.path.join(out, "months", f"M_{index + 1}.bmp"), month_bitmap(index))
+        drawing = draw(width, height)
+        for scale in DRAWING_SCALES:
+            write(os.path.join(out, "months", f"M_{index + 1}@{scale}x.png"),
+                  bitmaps.drawing_png_bytes(drawing, width, height, scale))
     write(os.path.join(out, "MAINICON.png"), icon.png_bytes(64))
     write(os.path.join(out, "icons", "quoravel.svg"), icon.svg_text())
     for size in icon.SIZES:

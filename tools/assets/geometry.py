@@ -96,6 +96,20 @@ def arc_points(cx, cy, rx, ry, a0, a1, steps=None):
             for i in range(steps + 1)]
 
 
+def spiral_points(cx, cy, rx, ry, start, turn, shrink):
+    """Points of an elliptic spiral from radii (rx, ry) at angle `start`
+    (degrees, counter-clockwise on screen), turning by `turn` degrees
+    (negative: clockwise) while its radii shrink to `shrink` times their size."""
+    steps = max(12, int(abs(turn) / 6))
+    pts = []
+    for i in range(steps + 1):
+        t = i / steps
+        a = math.radians(start + turn * t)
+        k = 1 - (1 - shrink) * t
+        pts.append((cx + rx * k * math.cos(a), cy - ry * k * math.sin(a)))
+    return pts
+
+
 def arc(cx, cy, r, a0, a1, width, ry=None):
     return stroke(arc_points(cx, cy, r, ry if ry is not None else r, a0, a1), width)
 

@@ -6,22 +6,29 @@ back to front, and scaled so that its points reach the edges of the canvas
 (less a small MARGIN), as the icons of a desktop theme fill theirs; the
 same faces give every PNG size and the SVG. At 32 pixels smoothed shading
 and edges would blur into a blot, so there each pixel takes the tone of its
-main face and the rim gets a one-pixel outline. At 16 pixels even that is
-too busy: the faces fall into two tones, lit and shaded, with no outline.
+main face and the rim gets a one-pixel outline. At 24 pixels and below
+faces cannot be told apart at all: the star is its silhouette in one flat
+colour, its notches cut deeper so that its six points stay points.
 """
 import io
 import math
 
 import numpy as np
 from PIL import Image, ImageDraw
+from shapely import affinity, vectorized
+from shapely.geometry import Polygon
+from shapely.ops import unary_union
 
 ORANGE = (247, 148, 29)
 BROWN = (96, 46, 12)
 EDGE = (64, 30, 8)
 LIGHT = (-0.45, 0.6, 0.66)  # toward the viewer's upper left (y up, z toward viewer)
-SIZES = (16, 32, 48, 64, 128, 256)
+SIZES = (16, 24, 32, 48, 64, 128, 256)
 SMALLEST_SHADED = 32  # at this size and below the faces are drawn flat, pixel by pixel
-SMALLEST_OUTLINED = 32  # below this size the flat faces take two tones and no outline
+LARGEST_SILHOUETTE = 24  # at this size and below the star is a flat silhouette
+NOTCH_DEPTH = 0.7  # the silhouette's inner corners moved to this share of their distance from the middle
+INKED = 0.4  # the share of a silhouette pixel the star must cover to be drawn
+SILHOUETTE_REACH = 1.06  # the silhouette's size against the shaded star's
 MARGIN = 0.02  # of the canvas, left clear on each side
 
 def _normalise(v):
@@ -74,6 +81,32 @@ def _faces():
             for _, screen, colour, lit in out]
 
 
+def _silhouette_png(size):
+    """The star as one flat shape: the outline of all its faces, the corners
+    between its points drawn in toward the middle, each pixel wholly in or
+    out, so the shape stays crisp and a toolkit's premultiplied copy of it is
+    the very same pixels."""
+    outline = unary_union([Polygon(screen) for screen, _, _ in _faces()]).simplify(0.01)
+    points = list(outline.exterior.coords)[:-1]
+    reach = max(math.hypot(x, y) for x, y in points)
+    star = Polygon([(x, y) if math.hypot(x, y) > 0.8 * reach else (x * NOTCH_DEPTH, y * NOTCH_DEPTH)
+                    for x, y in points])
+    # Points thin to less than a pixel at their tips; reaching a little past
+    # the margin, they still reach the canvas's edges.
+    half = size / 2 * SILHOUETTE_REACH
+    star = affinity.affine_transform(star, [half, 0, 0, half, size / 2, size / 2])
+    n = 8
+    offsets = (np.arange(n) + 0.5) / n
+    samples = (np.arange(size)[:, None] + offsets[None, :]).ravel()
+    gx, gy = np.meshgrid(samples, samples)
+    coverage = vectorized.contains(star, gx, gy).reshape(size, n, size, n).mean(axis=(1, 3))
+    out = np.zeros((size, size, 4), np.uint8)
+    out[coverage >= INKED] = ORANGE + (255,)
+    data = io.BytesIO()
+    Image.fromarray(out, "RGBA").save(data, format="PNG", optimize=False)
+    return data.getvalue()
+
+
 def _small_png(size):
     """The shaded star at a small size, simplified: each pixel takes the tone
     of the face that covers most of it (so faces stay flat and crisp), a
@@ -83,10 +116,7 @@ def _small_png(size):
     big = size * ss
     tones = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     draw = ImageDraw.Draw(tones)
-    two_tone = size < SMALLEST_OUTLINED
-    for screen, colour, lit in _faces():
-        if two_tone:
-            colour = ORANGE if lit > 0.5 else tuple(round(BROWN[i] + (ORANGE[i] - BROWN[i]) * 0.3) for i in range(3))
+    for screen, colour, _ in _faces():
         draw.polygon([((x + 1) / 2 * big, (y + 1) / 2 * big) for x, y in screen], fill=colour + (255,))
     cells = np.asarray(tones).reshape(size, ss, size, ss, 4).transpose(0, 2, 1, 3, 4).reshape(size, size, ss * ss, 4)
     out = np.zeros((size, size, 4), np.uint8)
@@ -94,15 +124,14 @@ def _small_png(size):
         for x in range(size):
             cell = cells[y, x]
             opaque = cell[cell[:, 3] > 0]
-            if len(opaque) * (2 if two_tone else 3) < len(cell):
+            if len(opaque) * 3 < len(cell):
                 continue
             colours, counts = np.unique(opaque[:, :3], axis=0, return_counts=True)
             out[y, x] = tuple(colours[counts.argmax()]) + (255,)
-    if not two_tone:
-        drawn = out[:, :, 3] > 0
-        padded = np.pad(drawn, 1)
-        rim = drawn & ~(padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:])
-        out[rim] = EDGE + (255,)
+    drawn = out[:, :, 3] > 0
+    padded = np.pad(drawn, 1)
+    rim = drawn & ~(padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:])
+    out[rim] = EDGE + (255,)
     img = Image.fromarray(out, "RGBA")
     data = io.BytesIO()
     img.save(data, format="PNG", optimize=False)
@@ -110,6 +139,8 @@ def _small_png(size):
 
 
 def png_bytes(size):
+    if size <= LARGEST_SILHOUETTE:
+        return _silhouette_png(size)
     if size <= SMALLEST_SHADED:
         return _small_png(size)
     ss = 8 if size <= 64 else 4

@@ -12,7 +12,7 @@ leaves white dots or lines at least a pixel wide.
 """
 import math
 
-from geometry import (arc, curve, disc, dots, inner_outline, mirror_x, oval, path_points,
+from geometry import (arc, arc_points, curve, disc, dots, inner_outline, mirror_x, oval, path_points,
                       polygon, ring, rounded_rect, stroke, union)
 from shapely.geometry import box
 
@@ -79,27 +79,25 @@ def zip_(w, h):
 
 
 def zotz(w, h):
-    # A leaf-nosed bat's head facing left: the great ear at the back with its
-    # fold, the eye, the open mouth with a fang, and on the tip of the snout
-    # the small leaf leaning forward with its rib.
+    # A bat's head facing left: two great pointed ears at the back, the
+    # larger ribbed; a round head with a snub snout; the eye; the mouth open
+    # wide on two fangs.
     head = polygon(path_points(
-        ((w - 3, h - 2), (w - 1.5, 24), (w - 4, 15)),
-        ((w - 4, 15), (20, 12), (12, 14)),
-        ((12, 14), (6, 15), (3, 18.5)),
-        ((3, 18.5), (3, 21)),
-        ((3, 21), (12.5, 21.5)),
-        ((12.5, 21.5), (6, 24)),
-        ((6, 24), (7, 29), (17, h - 2)),
-        ((17, h - 2), (w - 3, h - 2)),
+        ((w - 4, h - 2), (w - 1.5, 23), (w - 5, 15)),
+        ((w - 5, 15), (20, 11.5), (12, 14.5)),
+        ((12, 14.5), (7, 16), (3, 18.5)),
+        ((3, 18.5), (3, 20.5)),
+        ((3, 20.5), (14, 22)),
+        ((14, 22), (5, 25.5)),
+        ((5, 25.5), (6.5, 30), (17, h - 2)),
+        ((17, h - 2), (w - 4, h - 2)),
     ))
-    ear = polygon(path_points(((15, 14), (16, 5), (23, 1.5)), ((23, 1.5), (w - 1.5, 4), (w - 2, 16))))
-    fold = curve(L, (19.5, 12.5), (20, 6), (24, 4))
-    leaf = polygon(path_points(((4, 17.5), (1.5, 12), (3.5, 7.5)), ((3.5, 7.5), (8.5, 10), (9.5, 15))))
-    rib = stroke([(4.2, 10), (6.5, 15.5)], F)
-    fang = polygon([(8.5, 21), (11.5, 21), (10, 25)])
-    return union(inner_outline(head, L + 0.6), inner_outline(ear, L + 0.4), fold, leaf.difference(rib),
-                 ring(13.5, 18.2, 1.9, L - 0.4), disc(13.5, 18.2, 1.0), fang,
-                 curve(F + 0.4, (18, h - 7), (23, h - 8), (25, h - 13)))
+    ear = polygon(path_points(((17, 13.5), (18, 6), (26, 1.5)), ((26, 1.5), (w - 1.5, 6), (w - 3, 17))))
+    ribs = union(curve(F + 0.4, (21, 12.5), (22, 7), (25.5, 4.5)), curve(F + 0.4, (25, 13.5), (26.5, 9), (27.5, 5.5)))
+    small_ear = polygon(path_points(((12.5, 14.8), (12, 9), (14.5, 5.5)), ((14.5, 5.5), (17, 9), (17.5, 13.5))))
+    fangs = union([polygon([(x - 1.3, 21.0), (x + 1.3, 21.2), (x, 24.4)]) for x in (6.2, 10.0)])
+    return union(inner_outline(head, L + 0.6), inner_outline(ear, L), ribs, inner_outline(small_ear, L),
+                 ring(14.6, 17.6, 2.2, L - 0.2), disc(14.6, 17.6, 1.0), disc(4.6, 18.6, 0.9), fangs)
 
 
 def tzec(w, h):
@@ -115,14 +113,23 @@ def tzec(w, h):
 
 
 def xul(w, h):
-    # A tall block holding a dog's head facing left: pricked ear, round eye,
-    # short muzzle and open mouth, under a beaded band.
-    head = union(disc(15, 23, 7.0), rounded_rect(4, 21, 15, 29, 3.5),
-                 polygon([(14, 17), (19.5, 11), (21, 19)]))
-    return union(frame(1, 1, w - 1, h - 1, 5), inner_outline(head, L), hline(8, 2, w - 2, F),
-                 dots([(7, 4.8), (13, 4.8), (19, 4.8)], 1.5), ring(14, 21.5, 1.9, F + 0.3), disc(14, 21.5, 0.9),
-                 curve(F + 0.4, (5, 25.5), (9, 26.5), (13, 25)), curve(F + 0.3, (18, 26), (20.5, 29), (19, 32)))
-
+    # A tall block holding a dog's head facing left under a beaded band: the
+    # ear pricked up at the back, the round skull with its eye, the long
+    # square muzzle ending in a dark nose, the mouth open beneath it.
+    head = polygon(path_points(
+        ((21.5, 32.5), (23.5, 26), (21.5, 21)),
+        ((21.5, 21), (21.5, 11)),
+        ((21.5, 11), (16.5, 16.5)),
+        ((16.5, 16.5), (12, 16.5), (10, 19.5)),
+        ((10, 19.5), (3.5, 19.5)),
+        ((3.5, 19.5), (3.5, 24.5)),
+        ((3.5, 24.5), (11, 24.5)),
+        ((11, 24.5), (5.5, 28)),
+        ((5.5, 28), (10, 32.5), (21.5, 32.5)),
+    ))
+    return union(frame(1, 1, w - 1, h - 1, 5), hline(8, 2, w - 2, F),
+                 dots([(7, 4.8), (13, 4.8), (19, 4.8)], 1.5), inner_outline(head, L),
+                 disc(14.2, 20.2, 1.5), rounded_rect(3.5, 19.5, 6.5, 22.5, 1.2))
 
 def yaxkin(w, h):
     # The k'in flower: four rounded petals about a dot, in a square frame.
@@ -145,14 +152,17 @@ def _oval_points(cx, cy, rx, ry, n):
 
 
 def chen(w, h):
-    # One sign: the hatched panel at the left, hung with a small ring, leans on
-    # the dark speckled lobe at the right.
-    stripes = union([vline(x, 5, 15, F) for x in (6, 9)])
-    lobe = oval(w - 9.5, h / 2, 6.8, h / 2 - 2.5)
-    speckled = white_dots(lobe, [(w - 11.2, h / 2 - 6.7), (w - 7.3, h / 2 - 2.2), (w - 11.6, h / 2 + 3.3),
-                                 (w - 7.6, h / 2 + 7.8)], 1.6)
-    return union(frame(3, 3, 15, 17, 2.5), stripes, curve(L, (9, 17), (9.6, 19), (9.2, 21)),
-                 ring(9.2, h - 7.3, 3.4, L), speckled)
+    # One sign: the dark speckled lobe at the right curves round as a
+    # crescent and holds, in its hollow, the panel hatched by upright strokes
+    # at the left and the small ring hanging below it.
+    lobe = oval(w / 2 + 1, h / 2, w / 2 - 1.5, h / 2 - 1).difference(oval(8.5, h / 2, 12.0, h / 2 - 2.0))
+    lobe = lobe.intersection(box(12, 0, w, h))
+    speckled = white_dots(lobe, [(22.6, 5.8), (25.8, 11.0), (23.8, 16.0), (25.8, 21.0), (22.6, 26.2)], 1.5)
+    panel = frame(3, 4, 15, 16, 2.5)
+    stripes = union([vline(x, 6, 14, F) for x in (6, 9, 12)])
+    ring_ = ring(9, 23.6, 3.6, L)
+    stem = vline(8, 15, 20)
+    return union(speckled, panel, stripes, ring_, stem)
 
 
 def yax(w, h):
@@ -162,12 +172,15 @@ def yax(w, h):
 
 
 def zac(w, h):
-    # One cartouche: the ringed dot at the upper left beside three short
-    # marks, over the rounded lobe with its wave.
-    wave = [(5 + i * (w - 10) / 16, 22 + 1.6 * math.sin(i * math.pi / 4)) for i in range(17)]
-    return union(frame(1, 1, w - 1, h - 1, 7), ring(9, 8.5, 3.6, L + 0.6), disc(9, 8.5, 1.6),
-                 [vline(15 + 3 * i, 4, 11, F) for i in range(2)],
-                 curve(L, (4, 15), (w / 2, 13), (w - 4, 15)), stroke(wave, L + 0.2))
+    # No box round it: the ringed dot at the upper left, three short marks
+    # beside it, and below them the rounded lobe, a cloud-like swelling with
+    # a curl rolled up inside.
+    marks = union([vline(x, 3, 10) for x in (14, 17, 20)])
+    lobe = union(oval(w / 2, 22.0, w / 2 - 1.0, 7.8), oval(w / 2 + 3.0, 17.5, 7.0, 4.5))
+    curl = union(stroke(arc_points(w / 2 - 1.5, 22.2, 3.2, 3.0, 180, -150) + [(w - 5.0, 23.5)], L + 0.6),
+                 disc(w / 2 - 1.5, 22.2, 1.3))
+    return union(ring(7.6, 7.6, 4.4, L + 0.6), disc(7.6, 7.6, 1.9), marks,
+                 inner_outline(lobe, L + 0.4), curl)
 
 
 def ceh(w, h):
@@ -187,12 +200,16 @@ def mac(w, h):
 
 
 def kankin(w, h):
-    # Two rounded lobes side by side, a ring set into the left one's edge.
-    lobes = union(oval(16, h / 2, 5.6, h / 2 - 1.5), oval(w - 6.6, h / 2, 5.6, h / 2 - 1.5))
-    left_ring = ring(6.5, h / 2, 4.0, L + 0.8)
-    return union(inner_outline(lobes, L + 0.4).difference(disc(6.5, h / 2, 4.0)), left_ring, disc(6.5, h / 2, 1.8),
-                 arc(16, h / 2, 2.6, -60, 60, L, ry=8), arc(w - 6.6, h / 2, 2.6, 120, 240, L, ry=8),
-                 stroke([(w - 6.6, 7), (w - 6.6, h - 7)], F + 0.5))
+    # Two rounded lobes standing side by side, the left one taller and the
+    # right one lower and smaller, each with a stroke following its curve
+    # inside, and a ring set into the left lobe's edge.
+    tall = oval(15.0, h / 2, 6.6, h / 2 - 1.5)
+    low = oval(24.2, h / 2 + 3.5, 5.4, h / 2 - 5.5)
+    lobes = union(tall, low)
+    left_ring = ring(6.2, 11.5, 3.8, L + 0.6)
+    inside = union(arc(16.2, h / 2, 3.0, 115, 245, L + 0.4, ry=9.5), arc(23.6, h / 2 + 3.5, 2.0, -65, 65, L + 0.4, ry=5.5))
+    return union(inner_outline(lobes, L + 1.0).difference(disc(6.2, 11.5, 3.8)), left_ring,
+                 disc(6.2, 11.5, 1.8), inside)
 
 
 def muan(w, h):
@@ -210,23 +227,26 @@ def muan(w, h):
 
 
 def pax(w, h):
-    arches = union(inner_outline(rounded_rect(2, 1, w / 2, 26, 6), L).intersection(box(1, 0, w / 2, 20)),
-                   inner_outline(rounded_rect(w / 2, 1, w - 2, 26, 6), L).intersection(box(w / 2, 0, w, 20)))
-    strokes = union([curve(F + 0.3, (x, 6.5), (x + 0.8, 11), (x, 15.5)) for x in (7.3, 10.3, w - 10.3, w - 7.3)])
-    return union(arches, strokes, hline(18, 2, w - 2),
-                 frame(w / 2 - 7, 22, w / 2 + 7, h - 1, 3), ring(w / 2, (22 + h - 1) / 2, 2.4, F + 0.5))
-
+    # The drum: one body whose top swells into two arches that meet in a
+    # notch, laced with upright strokes and closed by a band; below the band
+    # the small box of its foot, one piece with the body.
+    arches = union(rounded_rect(2, 2, w / 2 + 1, 30, 7), rounded_rect(w / 2 - 1, 2, w - 2, 30, 7),
+                   box(2, 9, w - 2, 30))
+    body = inner_outline(arches, L + 0.6).intersection(box(0, 0, w, 20))
+    strokes = union([curve(F + 0.4, (x, 9.0), (x + 0.8, 13.0), (x, 17.0)) for x in (6.5, 9.8, 13.0, 17.0, 20.2, 23.5)])
+    foot = frame(w / 2 - 7, 18, w / 2 + 7, h - 1, 2.5)
+    return union(body, strokes, hline(18, 2, w - 2), foot,
+                 ring(w / 2, (20 + h - 1) / 2, 2.8, L))
 
 def kayab(w, h):
-    # A turtle's head in profile, blunt and long-mouthed, looking left on a
-    # thick neck over its banded shell.
-    head = union(rounded_rect(2, 3, 19, 15, 5.5),
-                 polygon([(12, 6), (w - 3, 9), (w - 2, 22), (12, 22)]))
-    head = head.intersection(box(0, 0, w, 22))
-    return union(inner_outline(head, L), disc(7.5, 7.5, 1.7), curve(1.4, (2.5, 11), (7, 11.5), (12, 11)),
-                 [arc(w + 1, 19, r, 125, 190, F) for r in (6, 10)],
+    # A turtle's head, round and blunt-snouted, looking left with a large
+    # eye and a long mouth line, rising on its thick neck from the banded
+    # base of its shell.
+    head = union(oval(12.5, 10.5, 10.0, 8.5), box(12, 14, 23, 23))
+    return union(inner_outline(head, L), ring(9.0, 8.2, 2.5, L - 0.2), disc(9.0, 8.2, 1.1),
+                 curve(L - 0.4, (3.2, 12.6), (9.0, 15.6), (14.5, 14.0)),
+                 curve(F + 0.3, (16.0, 17.0), (18.5, 18.0), (21.5, 16.8)),
                  frame(2, 22, w - 2, h - 1, 3), hline(26, 2, w - 2), hline(30, 2, w - 2))
-
 
 def cumku(w, h):
     # A rounded cap on a large rounded body, a small ring of dots at the
