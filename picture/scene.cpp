@@ -18,6 +18,7 @@
 #include "picture/haab_labels.h"
 #include "picture/picture_map.h"
 #include "picture/read_outs.h"
+#include "picture/reading_guide.h"
 #include "picture/ring_labels.h"
 #include "picture/scene_colours.h"
 #include "picture/text_styles.h"
@@ -149,6 +150,14 @@ void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneL
   const std::vector<PictureItem> items =
       PictureItemsOf(state, texts, layout.width, layout.height, {.signNames = style_.signNames});
   DrawItems(canvas, items, [](const PictureItem&) { return true; });
+  if (style_.readingGuide) DrawReadingGuide(canvas, ReadingGuideOf(items, layout, guideNames_));
+}
+
+void Scene::SetGuideNames(const GuideNames& names) {
+  if (names == guideNames_) return;
+  guideNames_ = names;
+  // The names stand where a sub-step does not draw again.
+  ground_.reset();
 }
 
 void Scene::DrawItems(Canvas& canvas, std::span<const PictureItem> items,
@@ -250,6 +259,24 @@ void Scene::DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const {
   const QRectF box =
       NumeralBoxOf(QPointF(item.anchor.x, item.anchor.y), metrics.ascent(), PixelSizeOfPoints(kGlyphLineText.points));
   DrawNumeral(canvas, BarDotNumeralOf(item.value, box));
+}
+
+void Scene::DrawReadingGuide(Canvas& canvas, const ReadingGuide& guide) const {
+  const QRgb ink = GuideColourOf(style_);
+  QPainterPath lines, heads;
+  for (const GuideRing& ring : guide.rings) {
+    lines.addPolygon(ring.outline);
+    lines.closeSubpath();
+  }
+  for (const GuideArrow& arrow : guide.arrows) {
+    lines.moveTo(arrow.line.p1());
+    lines.lineTo(arrow.line.p2());
+    heads.addPolygon(arrow.head);
+  }
+  for (const QPolygonF& bracket : guide.brackets) lines.addPolygon(bracket);
+  canvas.Ink(heads, lines, kGuideStroke, ink);
+  SetTextStyle(canvas, kGuideText);
+  for (const GuideLabel& label : guide.labels) canvas.InkText(label.anchor.x, label.anchor.y, label.text, ink);
 }
 
 }  // namespace quoravel
