@@ -1,7 +1,7 @@
 // quoravel-cli render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K]
 // [--back] [--scale F | --fit WxH] [--style colour|print] [--sign-names]
-// [--numerals day-signs|bar-dot]: writes the picture exactly as the window
-// paints it, or as the window prints it.
+// [--numerals day-signs|bar-dot] [--guides]: writes the picture exactly as
+// the window paints it, or as the window prints it.
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -56,6 +56,8 @@ const OptionDescription kOptions[] = {
     {"numerals", "day-signs|bar-dot",
      "the Long Count glyph line's digits: day-signs, each digit as the day\n"
      "sign the window shows (the default), or bar-dot, as Maya numerals"},
+    {"guides", nullptr, "the reading guide: rings around what is read where the gears mesh,\n"
+                        "and the names of the Tzolk'in, the Haab' and the Long Count"},
 };
 
 struct RenderOptions {
@@ -130,6 +132,8 @@ RenderOptions ParseOptions(const CommandLine& line) {
     }
   }
 
+  options.style.readingGuide = line.Has("guides");
+
   if (options.back && options.substep == 0) {
     throw UsageError("--back needs --substep K from 1 to " + kLastSubStep);
   }
@@ -194,13 +198,14 @@ int RunRender(const CommandLine& line, Output& out) {
 const CommandDescription kRenderCommand = {
     "render",
     "render [YYYY-MM-DD] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH] "
-    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot]",
+    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot] [--guides]",
     "write the gear-train picture of a day as PNG",
     "Draws the picture of a day exactly as the window paints it, off screen,\n"
     "and writes it as PNG: at a size of the window's pixels and a scale, or\n"
     "with --fit the whole picture scaled to fill a desktop or a web page.\n"
     "--style print draws it as a worksheet, black line art on white, and\n"
-    "--numerals bar-dot writes the Long Count line's digits as bars and dots.\n"
+    "--numerals bar-dot writes the Long Count line's digits as bars and dots,\n"
+    "and --guides marks where the day is read, as the window's reading guide.\n"
     "A file that exists keeps its owner and mode, and a link is written\n"
     "through to the file it names.\n",
     kArguments,
