@@ -235,30 +235,12 @@ void Scene::DrawMonthGlyph(Canvas& canvas, const PictureItem& item) {
   canvas.Draw(item.anchor.x, item.anchor.y, glyph.image, glyph.name);
 }
 
-namespace {
-
-// The numeral's dots and bars filled, the shell's outline and lines drawn.
-void DrawNumeral(Canvas& canvas, const BarDotNumeral& numeral) {
-  QPainterPath filled, stroked;
-  for (const QRectF& dot : numeral.dots) filled.addEllipse(dot);
-  for (const QRectF& bar : numeral.bars) {
-    filled.addRoundedRect(bar, bar.height() / 3.0, bar.height() / 3.0);
-  }
-  if (numeral.shell) stroked.addEllipse(*numeral.shell);
-  for (const QLineF& line : numeral.shellLines) {
-    stroked.moveTo(line.p1());
-    stroked.lineTo(line.p2());
-  }
-  canvas.Ink(filled, stroked, numeral.strokeWidth);
-}
-
-}  // namespace
-
 void Scene::DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const {
   const QFontMetricsF metrics(FontOf(kGlyphLineText));
   const QRectF box =
       NumeralBoxOf(QPointF(item.anchor.x, item.anchor.y), metrics.ascent(), PixelSizeOfPoints(kGlyphLineText.points));
-  DrawNumeral(canvas, BarDotNumeralOf(item.value, box));
+  const BarDotInk ink = InkOf(BarDotNumeralOf(item.value, box));
+  canvas.Ink(ink.filled, ink.stroked, ink.strokeWidth);
 }
 
 void Scene::DrawReadingGuide(Canvas& canvas, const ReadingGuide& guide) const {
