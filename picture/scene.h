@@ -59,6 +59,7 @@ class Scene {
   const PictureStyle& Style() const { return style_; }
   // The names the reading guide writes (English unless told).
   void SetGuideNames(const GuideNames& names);
+  const GuideNames& GuideNamesInUse() const { return guideNames_; }
 
   // The device pixels of the last picture that may differ from the one
   // before it: all of it, unless only the gears turned (a sub-step), when

@@ -29,6 +29,7 @@ class QTimer;
 namespace quoravel {
 
 class ControlStrip;
+class ExplanationWindow;
 class FrameClock;
 class LegendWindow;
 class PictureView;
@@ -102,7 +103,14 @@ class MainWindow : public QWidget {
   void CopyDate();
   void SavePicture();
   void ShowLegend();
+  void ShowExplanation();
   void ShowBarDotNumerals(bool on);
+  void ShowReadingGuide(bool on);
+  // The reading guide's names in the window's language.
+  void NameReadingGuide();
+  // The legend and the explanation write for a room while the window
+  // fills its screen.
+  void ScalePagesForRoom();
   // The worksheet through the print dialog, PDF included
   // (main_window_worksheet.cpp).
   void PrintWorksheet();
@@ -119,6 +127,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<WindowPlacement> placement_;
   std::unique_ptr<PresentationMode> presentation_;
   std::unique_ptr<LegendWindow> legend_;
+  std::unique_ptr<ExplanationWindow> explanation_;
   std::array<QAction*, static_cast<std::size_t>(Command::About) + 1> actions_{};
   SaveTargetAsker askSaveTarget_;
   std::function<double()> today_;

@@ -20,6 +20,7 @@ QString BothSpellings(std::string_view colonial, std::string_view modern) {
 }
 
 constexpr const char* kLongCountUnits[] = {"Baktun", "Katun", "Tun", "Uinal", "Kin"};
+constexpr const char* kLongCountModernUnits[] = {"B'ak'tun", "K'atun", "Tun", "Winal", "K'in"};
 
 }  // namespace
 
@@ -29,6 +30,12 @@ QString PictureNames::DaySignName(int sign) {
 
 QString PictureNames::MonthName(int month) {
   return BothSpellings(HaabName(month, Spelling::Colonial), HaabName(month, Spelling::Modern));
+}
+
+QString PictureNames::LongCountUnit(int place) { return QString::fromLatin1(kLongCountUnits[place]); }
+
+QString PictureNames::LongCountUnitName(int place) {
+  return BothSpellings(kLongCountUnits[place], kLongCountModernUnits[place]);
 }
 
 QString PictureNames::Of(const PictureItem& item, LongCountNumerals numerals) {

@@ -42,11 +42,13 @@ enum class Command {
   Presentation,
   Leave,
   BarDotNumerals,
+  ReadingGuide,
   GoToDay,
   CopyDate,
   SavePicture,
   PrintWorksheet,
   Legend,
+  Explanation,
   About,
 };
 

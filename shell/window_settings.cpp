@@ -12,6 +12,7 @@ namespace {
 constexpr char kSize[] = "window/size";
 constexpr char kZoom[] = "view/zoom";
 constexpr char kBarDotNumerals[] = "view/barDotNumerals";
+constexpr char kReadingGuide[] = "view/readingGuide";
 
 void SayFailed(const char* what, const QSettings& settings) {
   const char* why = settings.status() == QSettings::FormatError ? "holds no settings in the form the window reads"
@@ -43,6 +44,7 @@ WindowSettings ReadWindowSettings(const QString& file) {
   }
   // Only what the window writes turns the numerals on.
   read.barDotNumerals = numerals.toString() == QLatin1String("true");
+  read.readingGuide = settings.value(kReadingGuide).toString() == QLatin1String("true");
   return read;
 }
 
@@ -51,6 +53,7 @@ void WriteWindowSettings(const QString& file, const WindowSettings& settings) {
   if (settings.size) written.setValue(kSize, *settings.size);
   written.setValue(kZoom, settings.zoom);
   written.setValue(kBarDotNumerals, settings.barDotNumerals);
+  written.setValue(kReadingGuide, settings.readingGuide);
   written.sync();
   if (written.status() != QSettings::NoError) SayFailed("written", written);
 }
