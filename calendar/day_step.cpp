@@ -1,5 +1,7 @@
 #include "calendar/day_step.h"
 
+#include <algorithm>
+
 #include "calendar/date_clamp.h"
 #include "calendar/entry_conversion.h"
 
@@ -57,6 +59,24 @@ std::vector<CalendarState> StepPictures(CalendarState from, StepDirection direct
   for (int day = 0; day < days; ++day) {
     if (!DayStep(from, direction, [&](int) { pictures.push_back(from); })) break;
     pictures.push_back(from);
+  }
+  return pictures;
+}
+
+std::vector<CalendarState> JumpPictures(const CalendarState& from, std::int64_t days, int frames) {
+  const double start = EncodeDate(from.CurYear, from.CurMonth, from.CurDay);
+  const double target = start + static_cast<double>(days);
+  if (!(target >= kFirstSerial && target <= kLastSerial) || days == 0 || frames < 1) return {};
+  const std::int64_t count = std::min<std::int64_t>(frames, days < 0 ? -days : days);
+  std::vector<CalendarState> pictures;
+  pictures.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t i = 1; i <= count; ++i) {
+    // Whole days, the last exactly the target: days * i / count, truncated.
+    const CivilDate day = DecodeDate(start + static_cast<double>(days * i / count));
+    CalendarState picture = from;
+    SetCalendarDate(picture, static_cast<std::uint16_t>(day.year), static_cast<std::uint16_t>(day.month),
+                    static_cast<std::uint16_t>(day.day));
+    pictures.push_back(picture);
   }
   return pictures;
 }

@@ -52,6 +52,12 @@ bool DayStep(CalendarState& state, StepDirection direction,
 // steps reach the end of the range of dates.
 std::vector<CalendarState> StepPictures(CalendarState from, StepDirection direction, int days);
 
+// A jump of `days` days (either sign) from `from`'s day shown along its way:
+// at most `frames` pictures of days spread evenly over the way, the last the
+// day landed on, each with the gears set as for an accepted date. Empty when
+// the day landed on lies outside 0001-01-01..9999-12-31.
+std::vector<CalendarState> JumpPictures(const CalendarState& from, std::int64_t days, int frames);
+
 // Accepts a typed date. The day, month and year texts are converted in that
 // order (the first that is no whole number raises EntryError NotAWholeNumber
 // for its field and nothing changes), reduced to 16 bits and clamped;

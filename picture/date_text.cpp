@@ -34,4 +34,9 @@ QString ShortDateText(int year, int month, int day, const QLocale& locale) {
                          WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
 }
 
+QString ShortDateText(int year, int month, int day, const QLocale& locale, QCalendar calendar) {
+  return locale.toString(QDate(year, month, day, calendar),
+                         WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)), calendar);
+}
+
 }  // namespace quoravel

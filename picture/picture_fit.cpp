@@ -86,4 +86,8 @@ QPointF PicturePointOf(const PictureFit& fit, QPointF boxPoint, double ratio) {
   return (boxPoint * ratio - QPointF(fit.placed.topLeft())) / fit.scale;
 }
 
+QPointF BoxPointOf(const PictureFit& fit, QPointF picturePoint, double ratio) {
+  return (picturePoint * fit.scale + QPointF(fit.placed.topLeft())) / ratio;
+}
+
 }  // namespace quoravel

@@ -51,7 +51,9 @@ void PaintFitted(QPainter& painter, const QImage& picture, const PictureFit& fit
 // would take the image's ratio as 1.
 void DrawDevicePixels(QPainter& painter, QPointF at, const QImage& pixels, double ratio);
 
-// From a point of the box, in logical pixels, to the picture's own pixels.
+// From a point of the box, in logical pixels, to the picture's own pixels,
+// and back.
 QPointF PicturePointOf(const PictureFit& fit, QPointF boxPoint, double ratio);
+QPointF BoxPointOf(const PictureFit& fit, QPointF picturePoint, double ratio);
 
 }  // namespace quoravel

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "picture/text_styles.h"
@@ -67,6 +68,13 @@ ControlStrip::ControlStrip(QWidget* parent) : QFrame(parent) {
   applyDate_->setDefault(true);
   simulate_ = MakeButton(this, "bsimula", caption(Command::Simulate));
 
+  otherDate_ = new QLabel(this);
+  otherDate_->setObjectName(QStringLiteral("otherDate"));
+  QFont small(QString::fromLatin1(kTextFontFamily));
+  small.setPixelSize(11);
+  otherDate_->setFont(small);
+  otherDate_->hide();
+
   // Holds no picture and is never shown; it lies below the strip's lower edge.
   auto* hiddenImage = new QLabel(this);
   hiddenImage->setObjectName(QStringLiteral("i4"));
@@ -102,6 +110,11 @@ void ControlStrip::Bind(QAction* applyDate, QAction* stepForward, QAction* stepB
   connect(simulate, &QAction::toggled, simulate_, [this, simulate](bool running) {
     simulate_->setText(running ? tr("Stop") : simulate->text());
   });
+}
+
+void ControlStrip::ShowOtherDate(const QString& text) {
+  otherDate_->setText(text);
+  otherDate_->setVisible(!text.isEmpty() && otherDate_->height() >= otherDate_->sizeHint().height());
 }
 
 void ControlStrip::AddFieldAction(QAction* action) {
@@ -144,6 +157,18 @@ WindowLayout ControlStrip::LayoutFor(QSize client) {
   QWidget* controls[kStripControls] = {labels_[0], fields_[0], labels_[1], fields_[1], labels_[2],
                                        fields_[2], applyDate_, stepForward_, stepBack_, simulate_};
   for (int i = 0; i < kStripControls; ++i) controls[i]->setGeometry(layout.controls[i]);
+  // Under the fields, in the room their row leaves below them; none when
+  // the fields stand on rows of their own.
+  const QRect first = layout.controls[kDayLabel], last = layout.controls[kYearEdit];
+  int bottom = layout.strip.height();
+  for (const QRect& control : layout.controls) {
+    if (control.top() > last.bottom()) bottom = std::min(bottom, control.top());
+  }
+  const bool oneRow = layout.controls[kDayEdit].top() == last.top();
+  otherDate_->setGeometry(oneRow ? QRect(first.left(), last.bottom() + 1, last.right() - first.left() + 1,
+                                         bottom - last.bottom() - 1)
+                                 : QRect());
+  ShowOtherDate(otherDate_->text());
   return layout;
 }
 

@@ -35,6 +35,9 @@ class ControlStrip : public QFrame {
   // Writes the date into the fields. With `keepTyping` a field that has
   // the focus or was typed into since it was written keeps its text.
   void WriteDate(const CivilDate& date, bool keepTyping = false);
+  // A line under the fields for what the date is in another calendar (the
+  // Julian date of a day before the Gregorian reform); empty: none.
+  void ShowOtherDate(const QString& text);
   // A typed date that waits to be accepted is kept whole meanwhile.
   void HoldTypedDate(bool hold) { holdTyped_ = hold; }
 
@@ -56,6 +59,7 @@ class ControlStrip : public QFrame {
 
   std::array<QLineEdit*, 3> fields_{};
   std::array<QLabel*, 3> labels_{};
+  QLabel* otherDate_;
   QPushButton* applyDate_;
   QPushButton* stepForward_;
   QPushButton* stepBack_;

@@ -1,6 +1,7 @@
 #include "shell/day_step_animation.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <utility>
 
 #include "shell/step_timing.h"
@@ -10,14 +11,17 @@ namespace quoravel {
 DayStepAnimation::DayStepAnimation(CalendarState& state, Hooks hooks, std::unique_ptr<FrameClock> clock)
     : state_(state), hooks_(std::move(hooks)), pacer_(std::move(clock)) {}
 
-bool DayStepAnimation::Start(StepDirection direction) {
+bool DayStepAnimation::Start(StepDirection direction, std::chrono::nanoseconds hold) {
   if (phase_ != Phase::Idle) return false;
-  CalendarState turned = state_;
-  if (!DayStep(turned, direction, [&](int k) { pictures_[k - 1] = turned; })) return false;
-  pictures_[kSubSteps] = turned;
+  return Play(StepPictures(state_, direction, 1), hold);
+}
+
+bool DayStepAnimation::Play(std::vector<CalendarState> pictures, std::chrono::nanoseconds hold) {
+  if (phase_ != Phase::Idle || pictures.empty()) return false;
+  pictures_ = std::move(pictures);
   phase_ = Phase::Turning;
   hooks_.started();
-  pacer_.BeginStep(SubStepHold(hooks_.refreshRate()));
+  pacer_.BeginStep(std::max(hold, SubStepHold(hooks_.refreshRate())));
   Show(1);
   return true;
 }
@@ -42,7 +46,7 @@ void DayStepAnimation::Close() {
 void DayStepAnimation::Show(int picture) {
   picture_ = picture;
   state_ = pictures_[picture - 1];
-  const bool newDay = picture > kSubSteps;
+  const bool newDay = picture == static_cast<int>(pictures_.size());
   hooks_.run(hooks_.prepare);
   pacer_.Present([this, newDay] { hooks_.run([this, newDay] { hooks_.show(newDay); }); },
                  [this, newDay] {

@@ -1,21 +1,24 @@
 #pragma once
-// A day step as the window shows it. The whole step is worked out at once
-// (calendar/day_step.h); then its eight turned pictures and the new day's
-// are shown one after another, each held on the screen for one refresh of
-// the display by the sub-step pacer, while the window goes on taking
-// input. The animation is a small state machine:
+// A day step, or a jump of many days, as the window shows it. The whole
+// move is worked out at once (calendar/day_step.h); then its pictures are
+// shown one after another, each held on the screen for at least one
+// refresh of the display by the sub-step pacer, while the window goes on
+// taking input: a step's eight turned pictures and its new day, or a
+// jump's days along the way and the day it lands on. The animation is a
+// small state machine:
 //
-//   Idle --Start--> Turning(1) --shown--> Turning(2) ... Turning(9 = the
-//   new day) --shown--> Idle,   and from any state --Close--> Closed.
+//   Idle --Start/Jump--> Turning(1) --shown--> Turning(2) ... Turning(last,
+//   the new day) --shown--> Idle,   and from any state --Close--> Closed.
 //
 // While it turns it keeps at most one request for afterwards: the last a
 // user made, or else a simulation tick. Closed draws nothing more and runs
 // nothing that waited.
 #include <QObject>
-#include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/calendar_round.h"
 #include "calendar/day_step.h"
@@ -50,9 +53,13 @@ class DayStepAnimation {
   // The clock that paces the pictures (tests hand in a scripted one).
   void SetClock(std::unique_ptr<FrameClock> clock) { pacer_ = SubStepPacer(std::move(clock)); }
 
-  // Starts a step from the state's day in `direction`; false, and nothing
-  // changes, when the step would leave the range of dates.
-  bool Start(StepDirection direction);
+  // Starts a step from the state's day in `direction`, each picture held at
+  // least `hold`; false, and nothing changes, when the step would leave the
+  // range of dates.
+  bool Start(StepDirection direction, std::chrono::nanoseconds hold = {});
+  // Shows `pictures` one after another, the last the day landed on, each
+  // held at least `hold`; false when busy or there are none.
+  bool Play(std::vector<CalendarState> pictures, std::chrono::nanoseconds hold);
 
   // While a step turns: keeps `request` for when it has ended and returns
   // true. Otherwise returns false and keeps nothing.
@@ -66,8 +73,7 @@ class DayStepAnimation {
 
   Phase phase() const { return phase_; }
   bool Turning() const { return phase_ == Phase::Turning; }
-  // The picture on its way: 1..kSubSteps the turned ones, kSubSteps + 1 the
-  // new day; 0 while idle.
+  // The picture on its way, from 1; the last is the new day; 0 while idle.
   int Picture() const { return picture_; }
 
  private:
@@ -80,7 +86,7 @@ class DayStepAnimation {
   QObject context_;  // runs what waited after the step's own call returns
   Phase phase_ = Phase::Idle;
   int picture_ = 0;
-  std::array<CalendarState, kSubSteps + 1> pictures_{};
+  std::vector<CalendarState> pictures_;
   std::function<void()> pending_;
   Requester pendingFrom_ = Requester::User;
 };

@@ -5,10 +5,9 @@
 #include "shell/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QMenu>
+#include <QEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -18,11 +17,14 @@
 #include "picture/glyph_font.h"
 #include "picture/scene.h"
 #include "picture/text_styles.h"
+#include "shell/command_actions.h"
 #include "shell/control_strip.h"
 #include "shell/display_sync.h"
 #include "shell/explanation_window.h"
+#include "shell/famous_days.h"
 #include "shell/frame_clock.h"
 #include "shell/legend_window.h"
+#include "shell/picture_note.h"
 #include "shell/picture_view.h"
 #include "shell/about_box.h"
 #include "shell/presentation_mode.h"
@@ -41,7 +43,9 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
       failures_(*this),
       strip_(new ControlStrip(this)),
       view_(new PictureView(state, scene, [this](const auto& handler) { failures_.Run(handler); }, this)),
-      simulationTimer_(new QTimer(this)),
+      note_(new PictureNote(view_, "pictureNote", [this] { return view_->ClearAreaAtTop(); })),
+      simulation_(this, [this] { failures_.Run([this] { SimulationTick(); }); },
+                  [this] { presentation_->SetSpeed(simulation_.Shown()); }),
       refreshTimer_(new QTimer(this)),
       animation_(state,
                  {.prepare = [this] { view_->Prepare(); },
@@ -84,14 +88,8 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
   setTabOrder(strip_, view_);
   failures_.SetBusy([this] { return animation_.Turning(); });
 
-  simulationTimer_->setObjectName(QStringLiteral("Timer1"));
-  simulationTimer_->setInterval(kSimulationInterval);
   refreshTimer_->setObjectName(QStringLiteral("Timer2"));
   refreshTimer_->setInterval(kRefreshInterval);
-  // Queued: the tick's step then runs outside the timer's own call, so the
-  // timer can tick again while the step turns and a step follows at once.
-  connect(simulationTimer_, &QTimer::timeout, this, [this] { failures_.Run([this] { SimulationTick(); }); },
-          Qt::QueuedConnection);
   connect(refreshTimer_, &QTimer::timeout, this, [this] { failures_.Run([this] { RefreshTick(); }); });
 
   MakeActions();
@@ -106,55 +104,22 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+QAction* MainWindow::action(Command command) const { return (*actions_)[command]; }
+
 bool MainWindow::presenting() const { return presentation_->Presenting(); }
 
 void MainWindow::setFrameClock(std::unique_ptr<FrameClock> clock) { animation_.SetClock(std::move(clock)); }
 
 void MainWindow::MakeActions() {
-  QMenu* speedMenu = nullptr;
-  auto* speedGroup = new QActionGroup(this);
-  for (const WindowCommand& command : WindowCommands()) {
-    auto* action = new QAction(CommandText(command), this);
-    actions_[static_cast<std::size_t>(command.id)] = action;
-    action->setObjectName(QString::fromLatin1(command.name));
-    action->setShortcuts(CommandKeys(command));
-    action->setCheckable(command.checkable);
-    connect(action, &QAction::triggered, this,
-            [this, id = command.id] { failures_.Run([this, id] { RunCommand(id); }); });
-    // The keys' scope: a date field's shortcut works only while the field
-    // has the focus; the picture's plain keys work in the whole window, and
-    // the strip leaves them to a field only while the user types in it.
-    switch (command.scope) {
-      case KeyScope::Window:
-      case KeyScope::Picture:
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        break;
-      case KeyScope::DateField:
-        action->setShortcutContext(Qt::WidgetShortcut);
-        strip_->AddFieldAction(action);
-        break;
-    }
-    if (command.tick) speedGroup->addAction(action);
-    // The context menu lists the picture's actions in the table's order.
-    QWidget* menu = view_;
-    if (command.menu == MenuPlace::KeysOnly) continue;
-    if (command.menu == MenuPlace::SpeedMenu) {
-      if (speedMenu == nullptr) {
-        speedMenu = new QMenu(tr("Simulationstempo"), this);
-        view_->addAction(speedMenu->menuAction());
-      }
-      menu = speedMenu;
-    }
-    if (command.separatorBefore) {
-      auto* line = new QAction(this);
-      line->setSeparator(true);
-      menu->addAction(line);
-    }
-    menu->addAction(action);
-  }
-  action(SimulationSpeeds().front()->id)->setChecked(true);
-  view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  actions_ = std::make_unique<CommandActions>(
+      *this, *view_, [this](QAction* field) { strip_->AddFieldAction(field); },
+      [this](Command id) { failures_.Run([this, id] { RunCommand(id); }); });
+  action(Command::FamousDays)
+      ->setMenu(MakeFamousDaysMenu(
+          this, action(Command::FamousDays)->text(),
+          [this](const CivilDate& day) { failures_.Run([this, day] { ShowDay(day); }); },
+          [this] { ShowNote(CreationRefusal()); }));
+  simulation_.SetActions(action(Command::Simulate), [this](Command id) { return action(id); });
   strip_->Bind(action(Command::ApplyDate), action(Command::StepForward), action(Command::StepBack),
                action(Command::Simulate));
 }
@@ -163,20 +128,30 @@ void MainWindow::RunCommand(Command command) {
   switch (command) {
     case Command::StepForward: StepDay(StepDirection::Forward); break;
     case Command::StepBack: StepDay(StepDirection::Back); break;
-    case Command::Simulate: ToggleSimulation(); break;
+    case Command::Simulate:
+      simulation_.Toggle();
+      PrepareNextPictures();
+      break;
     case Command::Today: GoToToday(); break;
     case Command::ApplyDate: ApplyDate(); break;
     case Command::SimulateQuickly:
     case Command::SimulateTwoDaysASecond:
-    case Command::SimulateOneDayASecond: {
-      const auto speeds = SimulationSpeeds();
-      for (std::size_t i = 0; i < speeds.size(); ++i) {
-        if (speeds[i]->id == command) SetSimulationSpeed(static_cast<int>(i));
-      }
-      break;
-    }
-    case Command::SimulateSlower: SetSimulationSpeed(simulationSpeed_ + 1); break;
-    case Command::SimulateFaster: SetSimulationSpeed(simulationSpeed_ - 1); break;
+    case Command::SimulateOneDayASecond:
+    case Command::SimulateSlowMotion: simulation_.Choose(command); break;
+    case Command::SimulateSlower: simulation_.Slower(); break;
+    case Command::SimulateFaster: simulation_.Faster(); break;
+    case Command::JumpForward13:
+    case Command::JumpBack13:
+    case Command::JumpForward20:
+    case Command::JumpBack20:
+    case Command::JumpForward260:
+    case Command::JumpBack260:
+    case Command::JumpForward365:
+    case Command::JumpBack365:
+    case Command::JumpForwardKatun:
+    case Command::JumpBackKatun:
+    case Command::JumpForwardCalendarRound:
+    case Command::JumpBackCalendarRound: Jump(CommandOf(command).jumpDays); break;
     case Command::ZoomIn: view_->ZoomIn(); break;
     case Command::ZoomOut: view_->ZoomOut(); break;
     case Command::ZoomToFit: view_->ZoomToFit(); break;
@@ -197,6 +172,7 @@ void MainWindow::RunCommand(Command command) {
     case Command::BarDotNumerals: ShowBarDotNumerals(action(command)->isChecked()); break;
     case Command::ReadingGuide: ShowReadingGuide(action(command)->isChecked()); break;
     case Command::GoToDay: GoToDay(); break;
+    case Command::FamousDays: break;  // a submenu
     case Command::CopyDate: CopyDate(); break;
     case Command::SavePicture: SavePicture(); break;
     case Command::PrintWorksheet: PrintWorksheet(); break;
@@ -273,7 +249,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A day step under way ends without drawing its remaining pictures.
   animation_.Close();
-  simulationTimer_->stop();
+  simulation_.Stop();
   refreshTimer_->stop();
   if (legend_) legend_->close();
   if (explanation_) explanation_->close();

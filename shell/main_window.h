@@ -21,6 +21,7 @@
 #include "shell/day_step_animation.h"
 #include "shell/handler_failures.h"
 #include "shell/remembered_settings.h"
+#include "shell/simulation.h"
 #include "shell/window_commands.h"
 
 class QAction;
@@ -28,10 +29,12 @@ class QTimer;
 
 namespace quoravel {
 
+class CommandActions;
 class ControlStrip;
 class ExplanationWindow;
 class FrameClock;
 class LegendWindow;
+class PictureNote;
 class PictureView;
 class PresentationMode;
 class Scene;
@@ -63,7 +66,7 @@ class MainWindow : public QWidget {
   void setSaveTargetAsker(SaveTargetAsker ask) { askSaveTarget_ = std::move(ask); }
 
   // The action of a command of the table.
-  QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+  QAction* action(Command command) const;
   // The picture alone on the whole screen; Escape or the same key leaves.
   bool presenting() const;
 
@@ -87,11 +90,14 @@ class MainWindow : public QWidget {
   void StepDay(StepDirection direction);
   void SimulationTick();
   void RefreshTick();
-  void ToggleSimulation();
-  void StopSimulation();
-  void SetSimulationSpeed(int speed);
   void ApplyDate();
   void GoToToday();
+  // Jumps `days` days (either sign), turning the gears quickly through the
+  // way, and says how far it went in a note.
+  void Jump(std::int64_t days);
+  // A short note over the picture that fades and needs no click.
+  void ShowNote(const QString& text);
+
   void GoToDay();
   void ShowDay(const CivilDate& day);
   // After the date changed: the fields, and what a screen reader is told.
@@ -121,18 +127,18 @@ class MainWindow : public QWidget {
   RememberedSettings settings_;
   ControlStrip* strip_;
   PictureView* view_;
-  QTimer* simulationTimer_;
+  PictureNote* note_;
+  Simulation simulation_;
   QTimer* refreshTimer_;
   DayStepAnimation animation_;
   std::unique_ptr<WindowPlacement> placement_;
   std::unique_ptr<PresentationMode> presentation_;
   std::unique_ptr<LegendWindow> legend_;
   std::unique_ptr<ExplanationWindow> explanation_;
-  std::array<QAction*, static_cast<std::size_t>(Command::About) + 1> actions_{};
+  std::unique_ptr<CommandActions> actions_;
   SaveTargetAsker askSaveTarget_;
   std::function<double()> today_;
   std::optional<CivilDate> startDate_;
-  int simulationSpeed_ = 0;  // index into SimulationSpeeds()
   bool activated_ = false;
   // The print dialog's choices, kept for the next worksheet.
   PictureStyle worksheetStyle_{.print = true};

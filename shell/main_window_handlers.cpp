@@ -6,8 +6,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLineEdit>
 #include <QTimer>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -17,12 +19,15 @@
 #include "picture/glyph_font.h"
 #include "picture/picture_fit.h"
 #include "picture/scene.h"
+#include "shell/clamp_note.h"
 #include "shell/control_strip.h"
 #include "shell/entry_messages.h"
 #include "shell/explanation_window.h"
 #include "shell/failure_messages.h"
 #include "shell/go_to_day_dialog.h"
 #include "shell/legend_window.h"
+#include "shell/picture_note.h"
+#include "shell/presentation_mode.h"
 #include "shell/main_window.h"
 #include "shell/picture_names.h"
 #include "shell/picture_view.h"
@@ -39,6 +44,11 @@ class WindowFailure : public std::runtime_error {
 
 // How many days ahead a simulation has its labels prepared.
 constexpr int kDaysPreparedWhileSimulating = 3;
+// A jump shows at most this many days along its way, in about this long.
+constexpr int kJumpPictures = 24;
+constexpr std::chrono::milliseconds kJumpTime(800);
+// How long a note stays before it fades.
+constexpr std::chrono::milliseconds kNoteShown(2500);
 
 }  // namespace
 
@@ -61,18 +71,41 @@ void MainWindow::OnFirstActivation() {
 void MainWindow::StepDay(StepDirection direction) {
   // Clicks and keys while a step turns leave one step waiting, however many.
   if (animation_.Defer(DayStepAnimation::Requester::User, [this, direction] { StepDay(direction); })) return;
-  animation_.Start(direction);
+  // In slow motion each picture of the step stays in turn.
+  animation_.Start(direction, simulation_.Hold());
+}
+
+void MainWindow::Jump(std::int64_t days) {
+  if (animation_.Defer(DayStepAnimation::Requester::User, [this, days] { failures_.Run([this, days] { Jump(days); }); })) {
+    return;
+  }
+  std::vector<CalendarState> way = JumpPictures(state_, days, kJumpPictures);
+  const QString distance = QLocale().toString(static_cast<qlonglong>(days < 0 ? -days : days));
+  if (way.empty()) {
+    ShowNote(days < 0 ? tr("%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.").arg(distance)
+                      : tr("%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.")
+                            .arg(distance));
+    return;
+  }
+  const auto hold = std::chrono::duration_cast<std::chrono::nanoseconds>(kJumpTime) / static_cast<int>(way.size());
+  animation_.Play(std::move(way), hold);
+  ShowNote(days < 0 ? tr("%1 Tage zurück").arg(distance) : tr("%1 Tage weiter").arg(distance));
+}
+
+void MainWindow::ShowNote(const QString& text) {
+  const int pixels = isFullScreen() ? view_->RoomTextPixels() : fontInfo().pixelSize() + 3;
+  note_->ShowFor(text.toHtmlEscaped(), pixels, kNoteShown);
 }
 
 void MainWindow::SimulationTick() {
   if (animation_.Defer(DayStepAnimation::Requester::Tick, [this] {
-        if (simulationTimer_->isActive()) failures_.Run([this] { SimulationTick(); });
+        if (simulation_.Running()) failures_.Run([this] { SimulationTick(); });
       })) {
     return;
   }
   // The simulation runs toward later dates only; at the last day it ends.
   if (!DayStepAllowed(state_, StepDirection::Forward)) {
-    StopSimulation();
+    simulation_.Stop();
     return;
   }
   StepDay(StepDirection::Forward);
@@ -81,30 +114,7 @@ void MainWindow::SimulationTick() {
 void MainWindow::RefreshTick() {
   // The screen keeps the picture it was sent: with nothing changed since,
   // nothing is drawn and nothing sent again.
-  if (!simulationTimer_->isActive() && !view_->ShowsCurrent()) view_->ShowNow();
-}
-
-void MainWindow::ToggleSimulation() {
-  if (simulationTimer_->isActive()) {
-    StopSimulation();
-    return;
-  }
-  simulationTimer_->start();
-  action(Command::Simulate)->setChecked(true);
-  PrepareNextPictures();
-}
-
-void MainWindow::StopSimulation() {
-  simulationTimer_->stop();
-  action(Command::Simulate)->setChecked(false);
-}
-
-void MainWindow::SetSimulationSpeed(int speed) {
-  const std::vector<const WindowCommand*> speeds = SimulationSpeeds();
-  simulationSpeed_ = std::clamp(speed, 0, static_cast<int>(speeds.size()) - 1);
-  // A running simulation goes on at the new tick.
-  simulationTimer_->setInterval(*speeds[simulationSpeed_]->tick);
-  action(speeds[simulationSpeed_]->id)->setChecked(true);
+  if (!simulation_.Running() && !view_->ShowsCurrent()) view_->ShowNow();
 }
 
 void MainWindow::ApplyDate() {
@@ -117,14 +127,19 @@ void MainWindow::ApplyDate() {
     return;
   }
   const std::array<QString, 3> typed = strip_->TypedDate();
+  QString changed;
   try {
     AcceptTypedDate(state_, typed[0].toStdString(), typed[1].toStdString(), typed[2].toStdString(),
-                    [this](const CivilDate& clamped) { strip_->WriteDate(clamped); });
+                    [this, &typed, &changed](const CivilDate& clamped) {
+                      strip_->WriteDate(clamped);
+                      changed = ClampNote(typed, clamped);
+                    });
   } catch (const EntryError& refused) {
     throw WindowFailure(EntryMessages::Of(refused));
   }
   DateChanged();
   view_->ShowNow();
+  if (!changed.isEmpty()) ShowNote(changed);
   // The date is taken: the keys go back to the picture.
   if (strip_->Editing()) view_->setFocus(Qt::OtherFocusReason);
   PrepareNextPictures();
@@ -155,7 +170,8 @@ void MainWindow::ShowDay(const CivilDate& day) {
 
 void MainWindow::DateChanged() {
   // While the simulation runs, a field being typed into keeps its text.
-  strip_->WriteDate({state_.CurYear, state_.CurMonth, state_.CurDay}, simulationTimer_->isActive());
+  strip_->WriteDate({state_.CurYear, state_.CurMonth, state_.CurDay}, simulation_.Running());
+  strip_->ShowOtherDate(PictureNames::JulianDate(state_));
   view_->setAccessibleDescription(PictureNames::Description(state_));
   if (explanation_ && explanation_->isVisible()) explanation_->ShowDay(state_);
   QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
@@ -163,7 +179,7 @@ void MainWindow::DateChanged() {
 }
 
 void MainWindow::PrepareNextPictures() {
-  if (simulationTimer_->isActive()) {
+  if (simulation_.Running()) {
     view_->PrepareAhead(StepPictures(state_, StepDirection::Forward, kDaysPreparedWhileSimulating));
     return;
   }

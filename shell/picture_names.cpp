@@ -1,11 +1,14 @@
 #include "shell/picture_names.h"
 
+#include <QCalendar>
+#include <QLocale>
 #include <string_view>
 
 #include "calendar/long_count.h"
 #include "calendar/maya_date.h"
 #include "calendar/maya_date_text.h"
 #include "calendar/maya_names.h"
+#include "picture/date_text.h"
 #include "picture/read_outs.h"
 
 namespace quoravel {
@@ -94,12 +97,24 @@ QString PictureNames::Description(const CalendarState& state) {
       .arg(maya.lord);
 }
 
+QString PictureNames::JulianDate(const CalendarState& state) {
+  const CivilDate gregorian{state.CurYear, state.CurMonth, state.CurDay};
+  if (!IsBeforeReform(gregorian)) return {};
+  const CivilDate julian = DateOfJulianDayNumber(JulianDayNumberOf(gregorian, CivilCalendar::Gregorian),
+                                                 CivilCalendar::Julian);
+  return tr("julianisch %1")
+      .arg(ShortDateText(julian.year, static_cast<int>(julian.month), static_cast<int>(julian.day), QLocale::system(),
+                         QCalendar(QCalendar::System::Julian)));
+}
+
 QString PictureNames::DateAsText(const CalendarState& state) {
   const ReadOuts texts = ReadOutsOf(state);
   const MayaDate maya = MayaDateAt(state.JulianDate);
+  const QString julian = JulianDate(state);
   // Last, the day as inscriptions are transcribed ("13.0.0.0.0 4 Ahau 3 Kankin G9"),
   // the form quoravel-cli reads and writes.
-  return texts.tzolkin + u'\n' + texts.haab + u'\n' + texts.date + u'\n' + texts.longCount + u'\n' +
+  return texts.tzolkin + u'\n' + texts.haab + u'\n' + texts.date + u'\n' +
+         (julian.isEmpty() ? QString() : julian + u'\n') + texts.longCount + u'\n' +
          tr("Herr der Nacht G%1").arg(maya.lord) + u'\n' + Latin1(MayaDateText(maya, Spelling::Colonial)) + u'\n';
 }
 

@@ -24,6 +24,10 @@ public:
   // The read-outs as the picture shows them, one a line, the Lord of the
   // Night, and the whole Maya date in dotted form.
   static QString DateAsText(const CalendarState& state);
+  // For a day before the Gregorian reform (1582-10-15), its date in the
+  // Julian calendar, as historians write such days: "julianisch 26.08.0683".
+  // Empty from the reform on.
+  static QString JulianDate(const CalendarState& state);
   // "Ahau (Ajaw)"; "Kankin (K'ank'in)".
   static QString DaySignName(int sign);
   static QString MonthName(int month);

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -180,6 +181,52 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
+}
+
+QRect PictureView::ViewRectOf(const QRectF& pictureRect) const {
+  const PictureFit fit = FitPicture(kPictureSize, size(), DrawnRatio());
+  return QRectF(BoxPointOf(fit, pictureRect.topLeft(), DrawnRatio()),
+                BoxPointOf(fit, pictureRect.bottomRight(), DrawnRatio()))
+      .toAlignedRect()
+      .intersected(rect());
+}
+
+namespace {
+
+QRectF AreaOf(const std::vector<PictureItem>& items, PictureItemKind kind) {
+  QRectF area;
+  for (const PictureItem& item : items) {
+    if (item.kind == kind) area |= item.area.boundingRect();
+  }
+  return area;
+}
+
+// Kept free around a note, in the picture's own pixels.
+constexpr double kNoteMargin = 6.0;
+
+}  // namespace
+
+QRect PictureView::ClearAreaAtTop() const {
+  const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
+  const SceneLayout layout = SceneLayoutOf(kPictureSize.width(), kPictureSize.height());
+  const QRectF tzolkin = AreaOf(items, PictureItemKind::TzolkinReadOut);
+  const QRectF haab = AreaOf(items, PictureItemKind::HaabReadOut);
+  return ViewRectOf(QRectF(QPointF(tzolkin.right() + kNoteMargin, kNoteMargin),
+                           QPointF(haab.left() - kNoteMargin, layout.ring.y - kRingOuterRadius)));
+}
+
+QRect PictureView::ClearAreaAtFoot() const {
+  const std::vector<PictureItem> items = PictureItemsOf(state_, kPictureSize.width(), kPictureSize.height());
+  const SceneLayout layout = SceneLayoutOf(kPictureSize.width(), kPictureSize.height());
+  const QRectF left = AreaOf(items, PictureItemKind::LongCountReadOut) | AreaOf(items, PictureItemKind::LongCountGlyph);
+  const QRectF date = AreaOf(items, PictureItemKind::DateReadOut);
+  return ViewRectOf(QRectF(QPointF(left.right() + kNoteMargin, layout.ring.y + kRingOuterRadius),
+                           QPointF(date.left() - kNoteMargin, kPictureSize.height() - kNoteMargin)));
+}
+
+int PictureView::RoomTextPixels() const {
+  const int screenHeight = screen() != nullptr ? screen()->geometry().height() : 0;
+  return std::max(fontInfo().pixelSize(), (screenHeight + 44) / 45);
 }
 
 QString PictureView::HintAt(QPointF at) const {

@@ -66,6 +66,19 @@ class PictureView : public QWidget {
   // The scale the unzoomed picture is drawn at on this screen, in device
   // pixels per picture pixel (1 where nothing fits).
   double FittedScale() const;
+  // Where a note over the picture hides no read-out and not the mesh: the
+  // part between the read-outs at the picture's top, above the ring, and the
+  // part between those at its foot, below it. Logical pixels of the view;
+  // the read-outs stand there however the picture is zoomed.
+  QRect ClearAreaAtTop() const;
+  QRect ClearAreaAtFoot() const;
+  // The letter height a note or a hint needs to be read across a room: a
+  // 45th of the screen's height, at least the window's own.
+  int RoomTextPixels() const;
+  // The view's rectangle (logical pixels) of a rectangle of the unzoomed
+  // picture (its own pixels), as far as the view shows it.
+  QRect ViewRectOf(const QRectF& pictureRect) const;
+
   // What the pointer names at a point of the view (logical pixels).
   QString HintAt(QPointF at) const;
 

@@ -1,10 +1,36 @@
 #include "shell/presentation_mode.h"
 
-#include "shell/presentation_hint.h"
+#include <QStringList>
+#include <chrono>
+
+#include "shell/picture_note.h"
+#include "shell/picture_view.h"
+#include "shell/window_commands.h"
 
 namespace quoravel {
 
-PresentationMode::PresentationMode(QWidget& window, QWidget& picture, QWidget& strip, QAction& presentation,
+namespace {
+
+// How long the hint of the keys stays before it fades.
+constexpr std::chrono::milliseconds kHintShown(4000);
+
+QString Unbroken(const QString& text) { return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")); }
+
+}  // namespace
+
+QString PresentationHintText() {
+  QStringList entries;
+  for (const WindowCommand& command : WindowCommands()) {
+    if (!command.inPresentationHint) continue;
+    const QString key = CommandKeyNames(command).section(QStringLiteral(", "), 0, 0);
+    entries << QStringLiteral("<span style=\"background-color:#505050\">&nbsp;<b>%1</b>&nbsp;</span>&nbsp;%2")
+                   .arg(Unbroken(key), Unbroken(CommandText(command, true)));
+  }
+  // Lines break only between the entries, which stand well apart.
+  return entries.join(QStringLiteral(" &nbsp; &nbsp; "));
+}
+
+PresentationMode::PresentationMode(QWidget& window, PictureView& picture, QWidget& strip, QAction& presentation,
                                    QAction& fullScreen, std::function<void()> relayout)
     : window_(window),
       picture_(picture),
@@ -12,12 +38,23 @@ PresentationMode::PresentationMode(QWidget& window, QWidget& picture, QWidget& s
       presentation_(presentation),
       fullScreen_(fullScreen),
       relayout_(std::move(relayout)),
-      hint_(new PresentationHint(&picture)) {}
+      hint_(new PictureNote(&picture, "presentationHint", [&picture] { return picture.ClearAreaAtTop(); })),
+      speed_(new PictureNote(&picture, "presentationSpeed", [&picture] { return picture.ClearAreaAtFoot(); }, true)) {}
 
-QRect PresentationMode::PictureArea(const QRect& withStrip) const {
-  if (!presenting_) return withStrip;
-  hint_->Place();
-  return window_.rect();
+QRect PresentationMode::PictureArea(const QRect& withStrip) const { return presenting_ ? window_.rect() : withStrip; }
+
+void PresentationMode::SetSpeed(const QString& speed) {
+  speedText_ = speed;
+  ShowSpeed();
+}
+
+void PresentationMode::ShowSpeed() const {
+  if (!presenting_ || speedText_.isEmpty()) {
+    speed_->hide();
+    return;
+  }
+  // Small: a third less than the hint, and at the foot between the read-outs.
+  speed_->ShowKept(speedText_.toHtmlEscaped(), picture_.RoomTextPixels() * 2 / 3);
 }
 
 void PresentationMode::Enter() {
@@ -29,12 +66,14 @@ void PresentationMode::Enter() {
   picture_.setFocus(Qt::OtherFocusReason);
   presentation_.setChecked(true);
   fullScreen_.setChecked(false);
-  hint_->ShowAndFade();
+  hint_->ShowFor(PresentationHintText(), picture_.RoomTextPixels(), kHintShown);
+  ShowSpeed();
 }
 
 void PresentationMode::End() {
   presenting_ = false;
   hint_->hide();
+  speed_->hide();
   strip_.show();
   if (!fullScreenBefore_) window_.showNormal();
   relayout_();

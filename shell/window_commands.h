@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,8 +30,21 @@ enum class Command {
   SimulateQuickly,
   SimulateTwoDaysASecond,
   SimulateOneDayASecond,
+  SimulateSlowMotion,
   SimulateSlower,
   SimulateFaster,
+  JumpForward13,
+  JumpBack13,
+  JumpForward20,
+  JumpBack20,
+  JumpForward260,
+  JumpBack260,
+  JumpForward365,
+  JumpBack365,
+  JumpForwardKatun,
+  JumpBackKatun,
+  JumpForwardCalendarRound,
+  JumpBackCalendarRound,
   ZoomIn,
   ZoomOut,
   ZoomToFit,
@@ -44,6 +58,7 @@ enum class Command {
   BarDotNumerals,
   ReadingGuide,
   GoToDay,
+  FamousDays,
   CopyDate,
   SavePicture,
   PrintWorksheet,
@@ -63,6 +78,7 @@ enum class KeyScope {
 enum class MenuPlace {
   Menu,
   SpeedMenu,  // the submenu of simulation speeds, where its first row stands
+  JumpMenu,   // the submenu of jumps, where its first row stands
   KeysOnly,   // on its keys only
 };
 
@@ -81,6 +97,11 @@ struct WindowCommand {
   // A simulation speed: the tick it runs at. The speeds are checked one at
   // a time, in the table's order from fastest to slowest.
   std::optional<std::chrono::milliseconds> tick = std::nullopt;
+  // With a speed, how long each picture of a day step stays at least
+  // (zero: one refresh of the display).
+  std::chrono::milliseconds hold{0};
+  // A jump: how many days, and which way.
+  std::int64_t jumpDays = 0;
   // A date field keeps the command's keys for itself only while it holds a
   // selection (the copy key copies the field's selection, else the date).
   bool fieldsKeepKeysOnlyForSelection = false;

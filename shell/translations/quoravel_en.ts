@@ -42,6 +42,10 @@
         <translation>The Tzolk&apos;in: %1 days</translation>
     </message>
     <message>
+        <source>Jeden Tag rücken eine Zahl von 1 bis %1 und eines der %2 Tageszeichen zugleich um eins weiter. Auf %1 folgt wieder 1, auf das letzte Zeichen, %3, wieder das erste, %4. Weil %1 und %2 außer 1 keinen gemeinsamen Teiler haben, steht dieselbe Zahl erst nach %1 × %2 = %5 Tagen wieder beim selben Zeichen.</source>
+        <translation>Every day a number from 1 to %1 and one of the %2 day signs both move on by one. After %1 comes 1 again, after the last sign, %3, the first again, %4. Since %1 and %2 have no common divisor but 1, the same number stands by the same sign again only after %1 × %2 = %5 days.</translation>
+    </message>
+    <message>
         <source>Die ersten Tage einer Runde: auf %1 folgt %2.</source>
         <translation>The first days of a round: %1 is followed by %2.</translation>
     </message>
@@ -54,12 +58,24 @@
         <translation>The Haab&apos; has %1 months of %2 days each, counted from 0 to %3: that is %4 days. Then come the %5 days of %6, counted from 0 to %7: %1 × %2 + %5 = %8 days.</translation>
     </message>
     <message>
+        <source>Die Kalenderrunde: %1 Haab&apos;-Jahre</source>
+        <translation>The Calendar Round: %1 Haab&apos; years</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in und Haab&apos; laufen nebeneinander wie zwei Zahnräder. Dieselbe Verbindung beider kehrt erst wieder, wenn beide zugleich ganze Runden hinter sich haben: nach dem kleinsten gemeinsamen Vielfachen von %1 und %2. Ihr größter gemeinsamer Teiler ist %3, also sind es %1 × %2 ÷ %3 = %4 Tage: %5 Runden des Tzolk&apos;in und %6 Haab&apos;-Jahre.</source>
+        <translation>The Tzolk&apos;in and the Haab&apos; run side by side like two gears. The same pair of dates comes back only when both have gone through whole rounds at once: after the least common multiple of %1 and %2. Their greatest common divisor is %3, so that is %1 × %2 ÷ %3 = %4 days: %5 rounds of the Tzolk&apos;in and %6 Haab&apos; years.</translation>
+    </message>
+    <message>
         <source>Die Lange Zählung</source>
         <translation>The Long Count</translation>
     </message>
     <message>
         <source>%1. %2 %3 v. Chr.</source>
         <translation>%2 %1, %3 BCE</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung zählt die Tage seit ihrem Anfangstag, %1 %2, dem %3 (gregorianisch, nach der GMT-Korrelation). Sie schreibt ihre Zahl in fünf Stellen; jede zählt von 0 bis 19, nur der Uinal bis 17, so dass ein Tun %4 × %5 = %6 Tage hat. Am %7 waren %8 Baktun vergangen: die Zählung stand auf %8.0.0.0.0.</source>
+        <translation>The Long Count counts the days since its first day, %1 %2, %3 (Gregorian, by the GMT correlation). It writes their number in five places; each counts from 0 to 19, only the Uinal to 17, so that a Tun has %4 × %5 = %6 days. On %7, %8 Baktun had passed: the count stood at %8.0.0.0.0.</translation>
     </message>
     <message>
         <source>= 1 Tag</source>
@@ -116,22 +132,6 @@
     <message>
         <source>= Haab&apos; %1</source>
         <translation>= Haab&apos; %1</translation>
-    </message>
-    <message>
-        <source>Jeden Tag rücken eine Zahl von 1 bis %1 und eines der %2 Tageszeichen zugleich um eins weiter. Auf %1 folgt wieder 1, auf das letzte Zeichen, %3, wieder das erste, %4. Weil %1 und %2 außer 1 keinen gemeinsamen Teiler haben, steht dieselbe Zahl erst nach %1 × %2 = %5 Tagen wieder beim selben Zeichen.</source>
-        <translation>Every day a number from 1 to %1 and one of the %2 day signs both move on by one. After %1 comes 1 again, after the last sign, %3, the first again, %4. Since %1 and %2 have no common divisor but 1, the same number stands by the same sign again only after %1 × %2 = %5 days.</translation>
-    </message>
-    <message>
-        <source>Die Kalenderrunde: %1 Haab&apos;-Jahre</source>
-        <translation>The Calendar Round: %1 Haab&apos; years</translation>
-    </message>
-    <message>
-        <source>Tzolk&apos;in und Haab&apos; laufen nebeneinander wie zwei Zahnräder. Dieselbe Verbindung beider kehrt erst wieder, wenn beide zugleich ganze Runden hinter sich haben: nach dem kleinsten gemeinsamen Vielfachen von %1 und %2. Ihr größter gemeinsamer Teiler ist %3, also sind es %1 × %2 ÷ %3 = %4 Tage: %5 Runden des Tzolk&apos;in und %6 Haab&apos;-Jahre.</source>
-        <translation>The Tzolk&apos;in and the Haab&apos; run side by side like two gears. The same pair of dates comes back only when both have gone through whole rounds at once: after the least common multiple of %1 and %2. Their greatest common divisor is %3, so that is %1 × %2 ÷ %3 = %4 days: %5 rounds of the Tzolk&apos;in and %6 Haab&apos; years.</translation>
-    </message>
-    <message>
-        <source>Die Lange Zählung zählt die Tage seit ihrem Anfangstag, %1 %2, dem %3 (gregorianisch, nach der GMT-Korrelation). Sie schreibt ihre Zahl in fünf Stellen; jede zählt von 0 bis 19, nur der Uinal bis 17, so dass ein Tun %4 × %5 = %6 Tage hat. Am %7 waren %8 Baktun vergangen: die Zählung stand auf %8.0.0.0.0.</source>
-        <translation>The Long Count counts the days since its first day, %1 %2, %3 (Gregorian, by the GMT correlation). It writes their number in five places; each counts from 0 to 19, only the Uinal to 17, so that a Tun has %4 × %5 = %6 days. On %7, %8 Baktun had passed: the count stood at %8.0.0.0.0.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +474,158 @@
         <translation>Leave the presentation or full screen</translation>
     </message>
     <message>
+        <source>Simulation: %1</source>
+        <translation>Simulation: %1</translation>
+    </message>
+    <message>
+        <source>Springen</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück</source>
+        <translation>%1 days back</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter</source>
+        <translation>%1 days forward</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ein Tag in drei Sekunden</source>
+        <translation>Slow motion: one day in three seconds</translation>
+    </message>
+    <message>
+        <source>13 Tage weiter</source>
+        <translation>13 days forward</translation>
+    </message>
+    <message>
+        <source>13 Tage zurück</source>
+        <translation>13 days back</translation>
+    </message>
+    <message>
+        <source>20 Tage weiter</source>
+        <translation>20 days forward</translation>
+    </message>
+    <message>
+        <source>20 Tage zurück</source>
+        <translation>20 days back</translation>
+    </message>
+    <message>
+        <source>260 Tage weiter</source>
+        <translation>260 days forward</translation>
+    </message>
+    <message>
+        <source>260 Tage zurück</source>
+        <translation>260 days back</translation>
+    </message>
+    <message>
+        <source>365 Tage weiter</source>
+        <translation>365 days forward</translation>
+    </message>
+    <message>
+        <source>365 Tage zurück</source>
+        <translation>365 days back</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) weiter</source>
+        <translation>One k&apos;atun (7,200 days) forward</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) zurück</source>
+        <translation>One k&apos;atun (7,200 days) back</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) weiter</source>
+        <translation>One Calendar Round (18,980 days) forward</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) zurück</source>
+        <translation>One Calendar Round (18,980 days) back</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.</source>
+        <translation>%1 days back would lie before the first day the picture shows, 1 January 1.</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
+        <translation>%1 days forward would lie after the last day the picture shows, 31 December 9999.</translation>
+    </message>
+    <message>
+        <source>Tikal, Stele 29: die früheste Lange Zählung aus Tikal</source>
+        <translation>Tikal, Stela 29: the earliest Long Count at Tikal</translation>
+    </message>
+    <message>
+        <source>Leidener Platte: ein Herrscher besteigt den Thron</source>
+        <translation>Leiden Plaque: a ruler takes the throne</translation>
+    </message>
+    <message>
+        <source>Siyaj K&apos;ahk&apos; kommt nach Tikal</source>
+        <translation>Siyaj K&apos;ahk&apos; arrives at Tikal</translation>
+    </message>
+    <message>
+        <source>Das Ende des neunten Baktun</source>
+        <translation>The end of the ninth baktun</translation>
+    </message>
+    <message>
+        <source>Pakal der Große besteigt in Palenque den Thron</source>
+        <translation>Pakal the Great takes the throne of Palenque</translation>
+    </message>
+    <message>
+        <source>Tod Pakals des Großen von Palenque</source>
+        <translation>The death of Pakal the Great of Palenque</translation>
+    </message>
+    <message>
+        <source>Yaxchilán, Türsturz 24: das Blutopfer der Fürstin K&apos;abal Xook</source>
+        <translation>Yaxchilan, Lintel 24: the bloodletting of Lady K&apos;abal Xook</translation>
+    </message>
+    <message>
+        <source>Quiriguá besiegt Copán: Tod des Herrschers Waxaklajuun Ubaah K&apos;awiil</source>
+        <translation>Quiriguá defeats Copán: the death of the ruler Waxaklajuun Ubaah K&apos;awiil</translation>
+    </message>
+    <message>
+        <source>Toniná, Monument 101: die letzte bekannte Lange Zählung</source>
+        <translation>Toniná, Monument 101: the last Long Count known</translation>
+    </message>
+    <message>
+        <source>Das Ende des dreizehnten Baktun</source>
+        <translation>The end of the thirteenth baktun</translation>
+    </message>
+    <message>
+        <source>Das erste Piktun, zwanzig Baktun nach der Schöpfung: bis kurz danach zählt der Tempel der Inschriften in Palenque</source>
+        <translation>The first piktun, twenty baktuns after the creation: the Temple of the Inscriptions at Palenque counts to just after it</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung: der Tag, an dem die Zählung begann</source>
+        <translation>The creation: the day the count began</translation>
+    </message>
+    <message>
+        <source>%1 (%2 v. Chr., %3)</source>
+        <translation>%1 (%2 BC, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung, %1, war am 11. August 3114 v. Chr.; das Bild zeigt die Tage vom 1. Januar 1 bis zum 31. Dezember 9999</source>
+        <translation>The creation, %1, was on 11 August 3114 BC; the picture shows the days from 1 January 1 to 31 December 9999</translation>
+    </message>
+    <message>
+        <source>Ein Jahr %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>There is no year %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Einen Monat %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>There is no month %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Einen %1. Tag hat dieser Monat nicht: gezeigt wird der %2.</source>
+        <translation>This month has no day %1: %2 is shown.</translation>
+    </message>
+    <message>
+        <source>Berühmte Tage</source>
+        <translation>Famous days</translation>
+    </message>
+    <message>
         <source>Tzolk&apos;in</source>
         <translation>Tzolk&apos;in</translation>
     </message>
@@ -547,6 +699,10 @@
     <message>
         <source>%1 %2, geschrieben in Balken und Punkten</source>
         <translation>%1 %2, written in bars and dots</translation>
+    </message>
+    <message>
+        <source>julianisch %1</source>
+        <translation>Julian %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <translation>El Tzolk&apos;in: %1 días</translation>
     </message>
     <message>
+        <source>Jeden Tag rücken eine Zahl von 1 bis %1 und eines der %2 Tageszeichen zugleich um eins weiter. Auf %1 folgt wieder 1, auf das letzte Zeichen, %3, wieder das erste, %4. Weil %1 und %2 außer 1 keinen gemeinsamen Teiler haben, steht dieselbe Zahl erst nach %1 × %2 = %5 Tagen wieder beim selben Zeichen.</source>
+        <translation>Cada día un número del 1 al %1 y uno de los %2 signos de los días avanzan a la vez un paso. Tras el %1 vuelve el 1, tras el último signo, %3, vuelve el primero, %4. Como %1 y %2 no tienen más divisor común que 1, el mismo número vuelve a estar junto al mismo signo solo después de %1 × %2 = %5 días.</translation>
+    </message>
+    <message>
         <source>Die ersten Tage einer Runde: auf %1 folgt %2.</source>
         <translation>Los primeros días de una vuelta: a %1 le sigue %2.</translation>
     </message>
@@ -54,12 +58,24 @@
         <translation>El Haab&apos; tiene %1 meses de %2 días cada uno, contados del 0 al %3: son %4 días. Después vienen los %5 días de %6, contados del 0 al %7: %1 × %2 + %5 = %8 días.</translation>
     </message>
     <message>
+        <source>Die Kalenderrunde: %1 Haab&apos;-Jahre</source>
+        <translation>La Rueda Calendárica: %1 años del Haab&apos;</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in und Haab&apos; laufen nebeneinander wie zwei Zahnräder. Dieselbe Verbindung beider kehrt erst wieder, wenn beide zugleich ganze Runden hinter sich haben: nach dem kleinsten gemeinsamen Vielfachen von %1 und %2. Ihr größter gemeinsamer Teiler ist %3, also sind es %1 × %2 ÷ %3 = %4 Tage: %5 Runden des Tzolk&apos;in und %6 Haab&apos;-Jahre.</source>
+        <translation>El Tzolk&apos;in y el Haab&apos; avanzan juntos como dos ruedas dentadas. La misma pareja de fechas solo vuelve cuando ambos han completado a la vez vueltas enteras: tras el mínimo común múltiplo de %1 y %2. Su máximo común divisor es %3, así que son %1 × %2 ÷ %3 = %4 días: %5 vueltas del Tzolk&apos;in y %6 años del Haab&apos;.</translation>
+    </message>
+    <message>
         <source>Die Lange Zählung</source>
         <translation>La Cuenta Larga</translation>
     </message>
     <message>
         <source>%1. %2 %3 v. Chr.</source>
         <translation>%1 de %2 de %3 a. C.</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung zählt die Tage seit ihrem Anfangstag, %1 %2, dem %3 (gregorianisch, nach der GMT-Korrelation). Sie schreibt ihre Zahl in fünf Stellen; jede zählt von 0 bis 19, nur der Uinal bis 17, so dass ein Tun %4 × %5 = %6 Tage hat. Am %7 waren %8 Baktun vergangen: die Zählung stand auf %8.0.0.0.0.</source>
+        <translation>La Cuenta Larga cuenta los días desde su día inicial, %1 %2, el %3 (gregoriano, según la correlación GMT). Escribe su número en cinco posiciones; cada una cuenta del 0 al 19, solo el uinal hasta 17, de modo que un tun tiene %4 × %5 = %6 días. El %7 habían pasado %8 baktunes: la cuenta estaba en %8.0.0.0.0.</translation>
     </message>
     <message>
         <source>= 1 Tag</source>
@@ -116,22 +132,6 @@
     <message>
         <source>= Haab&apos; %1</source>
         <translation>= Haab&apos; %1</translation>
-    </message>
-    <message>
-        <source>Jeden Tag rücken eine Zahl von 1 bis %1 und eines der %2 Tageszeichen zugleich um eins weiter. Auf %1 folgt wieder 1, auf das letzte Zeichen, %3, wieder das erste, %4. Weil %1 und %2 außer 1 keinen gemeinsamen Teiler haben, steht dieselbe Zahl erst nach %1 × %2 = %5 Tagen wieder beim selben Zeichen.</source>
-        <translation>Cada día un número del 1 al %1 y uno de los %2 signos de los días avanzan a la vez un paso. Tras el %1 vuelve el 1, tras el último signo, %3, vuelve el primero, %4. Como %1 y %2 no tienen más divisor común que 1, el mismo número vuelve a estar junto al mismo signo solo después de %1 × %2 = %5 días.</translation>
-    </message>
-    <message>
-        <source>Die Kalenderrunde: %1 Haab&apos;-Jahre</source>
-        <translation>La Rueda Calendárica: %1 años del Haab&apos;</translation>
-    </message>
-    <message>
-        <source>Tzolk&apos;in und Haab&apos; laufen nebeneinander wie zwei Zahnräder. Dieselbe Verbindung beider kehrt erst wieder, wenn beide zugleich ganze Runden hinter sich haben: nach dem kleinsten gemeinsamen Vielfachen von %1 und %2. Ihr größter gemeinsamer Teiler ist %3, also sind es %1 × %2 ÷ %3 = %4 Tage: %5 Runden des Tzolk&apos;in und %6 Haab&apos;-Jahre.</source>
-        <translation>El Tzolk&apos;in y el Haab&apos; avanzan juntos como dos ruedas dentadas. La misma pareja de fechas solo vuelve cuando ambos han completado a la vez vueltas enteras: tras el mínimo común múltiplo de %1 y %2. Su máximo común divisor es %3, así que son %1 × %2 ÷ %3 = %4 días: %5 vueltas del Tzolk&apos;in y %6 años del Haab&apos;.</translation>
-    </message>
-    <message>
-        <source>Die Lange Zählung zählt die Tage seit ihrem Anfangstag, %1 %2, dem %3 (gregorianisch, nach der GMT-Korrelation). Sie schreibt ihre Zahl in fünf Stellen; jede zählt von 0 bis 19, nur der Uinal bis 17, so dass ein Tun %4 × %5 = %6 Tage hat. Am %7 waren %8 Baktun vergangen: die Zählung stand auf %8.0.0.0.0.</source>
-        <translation>La Cuenta Larga cuenta los días desde su día inicial, %1 %2, el %3 (gregoriano, según la correlación GMT). Escribe su número en cinco posiciones; cada una cuenta del 0 al 19, solo el uinal hasta 17, de modo que un tun tiene %4 × %5 = %6 días. El %7 habían pasado %8 baktunes: la cuenta estaba en %8.0.0.0.0.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +474,158 @@
         <translation>Salir de la presentación o de la pantalla completa</translation>
     </message>
     <message>
+        <source>Simulation: %1</source>
+        <translation>Simulación: %1</translation>
+    </message>
+    <message>
+        <source>Springen</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück</source>
+        <translation>%1 días atrás</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter</source>
+        <translation>%1 días adelante</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ein Tag in drei Sekunden</source>
+        <translation>Cámara lenta: un día en tres segundos</translation>
+    </message>
+    <message>
+        <source>13 Tage weiter</source>
+        <translation>13 días adelante</translation>
+    </message>
+    <message>
+        <source>13 Tage zurück</source>
+        <translation>13 días atrás</translation>
+    </message>
+    <message>
+        <source>20 Tage weiter</source>
+        <translation>20 días adelante</translation>
+    </message>
+    <message>
+        <source>20 Tage zurück</source>
+        <translation>20 días atrás</translation>
+    </message>
+    <message>
+        <source>260 Tage weiter</source>
+        <translation>260 días adelante</translation>
+    </message>
+    <message>
+        <source>260 Tage zurück</source>
+        <translation>260 días atrás</translation>
+    </message>
+    <message>
+        <source>365 Tage weiter</source>
+        <translation>365 días adelante</translation>
+    </message>
+    <message>
+        <source>365 Tage zurück</source>
+        <translation>365 días atrás</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) weiter</source>
+        <translation>Un k&apos;atun (7200 días) adelante</translation>
+    </message>
+    <message>
+        <source>ein K&apos;atun (7200 Tage) zurück</source>
+        <translation>Un k&apos;atun (7200 días) atrás</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) weiter</source>
+        <translation>Una Rueda Calendárica (18 980 días) adelante</translation>
+    </message>
+    <message>
+        <source>eine Kalenderrunde (18 980 Tage) zurück</source>
+        <translation>Una Rueda Calendárica (18 980 días) atrás</translation>
+    </message>
+    <message>
+        <source>%1 Tage zurück läge vor dem ersten Tag, den das Bild zeigt, dem 1. Januar 1.</source>
+        <translation>%1 días atrás quedaría antes del primer día que muestra la imagen, el 1 de enero del año 1.</translation>
+    </message>
+    <message>
+        <source>%1 Tage weiter läge nach dem letzten Tag, den das Bild zeigt, dem 31. Dezember 9999.</source>
+        <translation>%1 días adelante quedaría después del último día que muestra la imagen, el 31 de diciembre de 9999.</translation>
+    </message>
+    <message>
+        <source>Tikal, Stele 29: die früheste Lange Zählung aus Tikal</source>
+        <translation>Tikal, Estela 29: la Cuenta Larga más antigua de Tikal</translation>
+    </message>
+    <message>
+        <source>Leidener Platte: ein Herrscher besteigt den Thron</source>
+        <translation>Placa de Leiden: un gobernante asciende al trono</translation>
+    </message>
+    <message>
+        <source>Siyaj K&apos;ahk&apos; kommt nach Tikal</source>
+        <translation>Siyaj K&apos;ahk&apos; llega a Tikal</translation>
+    </message>
+    <message>
+        <source>Das Ende des neunten Baktun</source>
+        <translation>El fin del noveno baktún</translation>
+    </message>
+    <message>
+        <source>Pakal der Große besteigt in Palenque den Thron</source>
+        <translation>Pakal el Grande asciende al trono de Palenque</translation>
+    </message>
+    <message>
+        <source>Tod Pakals des Großen von Palenque</source>
+        <translation>La muerte de Pakal el Grande de Palenque</translation>
+    </message>
+    <message>
+        <source>Yaxchilán, Türsturz 24: das Blutopfer der Fürstin K&apos;abal Xook</source>
+        <translation>Yaxchilán, Dintel 24: el autosacrificio de la Señora K&apos;abal Xook</translation>
+    </message>
+    <message>
+        <source>Quiriguá besiegt Copán: Tod des Herrschers Waxaklajuun Ubaah K&apos;awiil</source>
+        <translation>Quiriguá vence a Copán: la muerte del gobernante Waxaklajuun Ubaah K&apos;awiil</translation>
+    </message>
+    <message>
+        <source>Toniná, Monument 101: die letzte bekannte Lange Zählung</source>
+        <translation>Toniná, Monumento 101: la última Cuenta Larga conocida</translation>
+    </message>
+    <message>
+        <source>Das Ende des dreizehnten Baktun</source>
+        <translation>El fin del decimotercer baktún</translation>
+    </message>
+    <message>
+        <source>Das erste Piktun, zwanzig Baktun nach der Schöpfung: bis kurz danach zählt der Tempel der Inschriften in Palenque</source>
+        <translation>El primer piktún, veinte baktunes después de la creación: el Templo de las Inscripciones de Palenque cuenta hasta poco después</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung: der Tag, an dem die Zählung begann</source>
+        <translation>La creación: el día en que empezó la cuenta</translation>
+    </message>
+    <message>
+        <source>%1 (%2 v. Chr., %3)</source>
+        <translation>%1 (%2 a. C., %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Die Schöpfung, %1, war am 11. August 3114 v. Chr.; das Bild zeigt die Tage vom 1. Januar 1 bis zum 31. Dezember 9999</source>
+        <translation>La creación, %1, fue el 11 de agosto de 3114 a. C.; la imagen muestra los días del 1 de enero del año 1 al 31 de diciembre de 9999</translation>
+    </message>
+    <message>
+        <source>Ein Jahr %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>No existe el año %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Einen Monat %1 gibt es nicht: gezeigt wird der %2.</source>
+        <translation>No existe el mes %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Einen %1. Tag hat dieser Monat nicht: gezeigt wird der %2.</source>
+        <translation>Este mes no tiene día %1: se muestra el %2.</translation>
+    </message>
+    <message>
+        <source>Berühmte Tage</source>
+        <translation>Días célebres</translation>
+    </message>
+    <message>
         <source>Tzolk&apos;in</source>
         <translation>Tzolk&apos;in</translation>
     </message>
@@ -547,6 +699,10 @@
     <message>
         <source>%1 %2, geschrieben in Balken und Punkten</source>
         <translation>%1 %2, escrito con barras y puntos</translation>
+    </message>
+    <message>
+        <source>julianisch %1</source>
+        <translation>juliano %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "calendar/entry_conversion.h"
@@ -170,6 +171,51 @@ TEST(AcceptTypedDate, AYearBeyond9999IsShownClampedThenRefused) {
   EXPECT_EQ(DateOf(s), DateOf(before));
   EXPECT_EQ(s.GearAngle, before.GearAngle);
   EXPECT_EQ(s.TzolkinNumber, before.TzolkinNumber);
+}
+
+// The pictures a step or a jump shows along its way: a step's eight turned
+// pictures and its new day; a jump's days spread over the way, the last the
+// day it lands on, each with the gears as for an accepted date.
+TEST(StepPictures, AStepShowsItsTurnAndAJumpItsWay) {
+  const CalendarState start = StateOn({2012, 12, 21});  // 4 Ahau 3 Kankin
+  const std::vector<CalendarState> step = StepPictures(start, StepDirection::Forward, 2);
+  ASSERT_EQ(step.size(), 2u * (kSubSteps + 1));
+  EXPECT_EQ(DateOf(step[kSubSteps - 1]), (CivilDate{2012, 12, 21})) << "turned, still the day it started on";
+  EXPECT_EQ(DateOf(step[kSubSteps]), (CivilDate{2012, 12, 22}));
+  EXPECT_EQ(DateOf(step.back()), (CivilDate{2012, 12, 23}));
+  EXPECT_EQ(StepPictures(StateOn({9999, 12, 30}), StepDirection::Forward, 3).size(), kSubSteps + 1u)
+      << "the steps end at the last day";
+
+  const struct {
+    std::int64_t days;
+    int frames;
+    CivilDate lands;
+    std::size_t pictures;
+  } jumps[] = {
+      {260, 24, {2013, 9, 7}, 24},      // a Tzolk'in later: 4 Ahau again
+      {-13, 24, {2012, 12, 8}, 13},     // fewer days than frames: one a day
+      {18980, 24, {2064, 12, 8}, 24},   // one Calendar Round: 4 Ahau 3 Kankin again
+      {7200, 1, {2032, 9, 7}, 1},
+  };
+  for (const auto& jump : jumps) {
+    SCOPED_TRACE(jump.days);
+    const std::vector<CalendarState> way = JumpPictures(start, jump.days, jump.frames);
+    ASSERT_EQ(way.size(), jump.pictures);
+    EXPECT_EQ(DateOf(way.back()), jump.lands);
+    double previous = EncodeDate(2012, 12, 21);
+    for (const CalendarState& picture : way) {
+      const double serial = EncodeDate(picture.CurYear, picture.CurMonth, picture.CurDay);
+      EXPECT_TRUE(jump.days > 0 ? serial > previous : serial < previous) << "the way runs one way";
+      previous = serial;
+      EXPECT_EQ(picture.GearAngle, GearAngleOf(picture.TzolkinNumber, picture.TzolkinSign));
+      EXPECT_EQ(picture.SavedGearAngle, picture.GearAngle);
+    }
+  }
+  const CalendarState round = JumpPictures(start, 18980, 24).back();
+  EXPECT_EQ(std::tie(round.TzolkinNumber, round.TzolkinSign, round.HaabDay, round.HaabMonth),
+            std::tie(start.TzolkinNumber, start.TzolkinSign, start.HaabDay, start.HaabMonth));
+  EXPECT_TRUE(JumpPictures(StateOn({9999, 12, 1}), 365, 24).empty()) << "beyond the last day";
+  EXPECT_TRUE(JumpPictures(StateOn({1, 1, 10}), -13, 24).empty()) << "before the first day";
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST(PictureFit, ScalesUniformlyAndCentres) {
       const QPointF middle = PicturePointOf(fit, QPointF(c.box.width(), c.box.height()) / 2, c.ratio);
       EXPECT_NEAR(middle.x(), 492, 1.0);
       EXPECT_NEAR(middle.y(), 325.5, 1.0);
+      const QPointF back = BoxPointOf(fit, middle, c.ratio);
+      EXPECT_NEAR(back.x(), c.box.width() / 2.0, 1e-9);
+      EXPECT_NEAR(back.y(), c.box.height() / 2.0, 1e-9);
     }
   }
 }

@@ -1,6 +1,7 @@
 // The window's commands: the menus, the legend and --help list the same
 // keys, and the presentation view shows the picture alone.
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "picture/picture_fit.h"
+#include "picture/picture_map.h"
+#include "picture/scene_layout.h"
 #include "shell/legend_window.h"
 #include "shell/window_commands.h"
 #include "tests/shell/window_fixture.h"
@@ -54,14 +58,11 @@ TEST_F(Commands, TheMenusTheLegendAndTheHelpListTheSameKeys) {
 }
 
 TEST_F(Commands, EveryCommandIsOneActionAndTheMenuHoldsItsRows) {
-  // The context menu, its speed submenu opened out.
+  // The context menu, its submenus opened out.
   QList<QAction*> menu;
   for (QAction* entry : View()->actions()) {
-    if (entry->menu() != nullptr) {
-      menu += entry->menu()->actions();
-    } else {
-      menu << entry;
-    }
+    menu << entry;
+    if (entry->menu() != nullptr) menu += entry->menu()->actions();
   }
   QSet<QString> keys;
   for (const WindowCommand& command : WindowCommands()) {
@@ -171,6 +172,38 @@ TEST_F(Presentation, FromFullScreenReturnsToFullScreenWithTheStrip) {
   EXPECT_TRUE(form->isFullScreen());
   EXPECT_TRUE(DayEdit()->isVisible());
   EXPECT_TRUE(form->action(Command::FullScreen)->isChecked());
+}
+
+// Read from the back of a room: the hint's letters are a 45th of the
+// screen's height at least, no action is broken across lines, and it hides
+// no read-out and not the mesh; nor does the speed at the picture's foot.
+TEST_F(Presentation, TheHintReadsAcrossARoomAndHidesNoReadOut) {
+  Accept(21, 12, 2012);
+  form->action(Command::SimulateSlowMotion)->trigger();
+  form->action(Command::Presentation)->trigger();
+  QApplication::processEvents();
+  QLabel* hint = PresentationHint();
+  auto* speed = PartOf<QLabel>(*form, "presentationSpeed");
+  ASSERT_TRUE(hint->isVisible());
+  ASSERT_TRUE(speed->isVisible()) << "slow motion is shown while presenting";
+  EXPECT_GE(QFontInfo(hint->font()).pixelSize() * 45, form->screen()->geometry().height());
+  EXPECT_FALSE(hint->text().contains(QStringLiteral("1 Tag"))) << "an action may break across lines";
+  std::vector<QRect> kept;
+  const SceneLayout layout = SceneLayoutOf(kPictureSize.width(), kPictureSize.height());
+  const PixelPoint mesh = MeshOf(layout);
+  kept.push_back(View()->ViewRectOf(QRectF(mesh.x - 20, mesh.y - 40, 60, 80)));
+  for (const PictureItem& item : PictureItemsOf(state, kPictureSize.width(), kPictureSize.height())) {
+    if (IsReadOut(item.kind)) kept.push_back(View()->ViewRectOf(item.area.boundingRect()));
+  }
+  for (const QLabel* label : {hint, speed}) {
+    EXPECT_TRUE(View()->rect().contains(label->geometry())) << label->objectName().toStdString();
+    for (const QRect& area : kept) {
+      EXPECT_FALSE(label->geometry().intersects(area))
+          << label->objectName().toStdString() << " at " << label->x() << "," << label->y() << " "
+          << label->width() << "x" << label->height() << " hides " << area.x() << "," << area.y() << " "
+          << area.width() << "x" << area.height();
+    }
+  }
 }
 
 TEST_F(Presentation, TheHintOfTheKeysFades) {

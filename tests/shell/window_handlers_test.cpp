@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCalendar>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QTranslator>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "calendar/date_serial.h"
 #include "calendar/day_step.h"
@@ -102,6 +105,68 @@ TEST_F(DayStep, EachPictureOfAStepIsOnScreenForOneRefresh) {
       EXPECT_EQ(clock->shown[k] - clock->shown[k - 1], refresh) << "picture " << k - before + 1;
     }
   }
+}
+
+// The jumps land on the days the cycles promise, turn the gears through
+// the way in a few pictures, and say how far they went without a dialog.
+TEST_F(DayStep, JumpsLandWhereTheCyclesPromiseAndSayHowFar) {
+  const struct {
+    QKeyCombination key;
+    CivilDate lands;
+    int days;
+  } jumps[] = {
+      {Qt::Key_PageDown, {2013, 9, 7}, 260},                // 4 Ahau again
+      {Qt::SHIFT | Qt::Key_PageUp, {2011, 12, 22}, -365},   // 3 Kankin again, across 29 February
+      {Qt::CTRL | Qt::Key_PageDown, {2064, 12, 8}, 18980},  // 4 Ahau 3 Kankin again
+      {Qt::SHIFT | Qt::Key_Right, {2013, 1, 3}, 13},
+      {Qt::Key_Up, {2012, 12, 1}, -20},
+      {Qt::ALT | Qt::Key_PageDown, {2032, 9, 7}, 7200},
+  };
+  for (const auto& jump : jumps) {
+    SCOPED_TRACE(jump.days);
+    Accept(21, 12, 2012);
+    const CalendarState start = state;
+    const int paints = Paints();
+    View()->setFocus();
+    QTest::keyClick(View(), jump.key.key(), jump.key.keyboardModifiers());
+    EXPECT_EQ(Current(), jump.lands);
+    EXPECT_EQ(Fields(), (QStringList{QString::number(jump.lands.day), QString::number(jump.lands.month),
+                                     QString::number(jump.lands.year)}));
+    EXPECT_LE(Paints() - paints, 25) << "a jump turns through its way in a few pictures";
+    EXPECT_GE(Paints() - paints, std::min(std::abs(jump.days), 24));
+    if (jump.days % 260 == 0) {
+      EXPECT_EQ(state.TzolkinSign, start.TzolkinSign);
+    }
+    if (jump.days % 365 == 0) {
+      EXPECT_EQ(std::pair(state.HaabDay, state.HaabMonth), std::pair(start.HaabDay, start.HaabMonth));
+    }
+    EXPECT_EQ(state.GearAngle, GearAngleOf(state.TzolkinNumber, state.TzolkinSign));
+    auto* note = PartOf<QLabel>(*form, "pictureNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QLocale().toString(std::abs(jump.days)))) << note->text().toStdString();
+  }
+  // A jump beyond the last day goes nowhere and says why.
+  Accept(1, 12, 9999);
+  QTest::keyClick(View(), Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), (CivilDate{9999, 12, 1}));
+  EXPECT_TRUE(PartOf<QLabel>(*form, "pictureNote")->text().contains(QStringLiteral("9999")));
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+// In slow motion each picture of a step stays a third of a second: the
+// step takes three seconds.
+TEST_F(DayStep, SlowMotionHoldsEachPictureInTurn) {
+  Accept(21, 12, 2012);
+  form->action(Command::SimulateSlowMotion)->trigger();
+  clock->Now();
+  const std::size_t before = clock->shown.size();
+  StepForwardButton()->click();
+  clock->Now();
+  ASSERT_EQ(clock->shown.size(), before + 9);
+  for (std::size_t k = before + 1; k < clock->shown.size(); ++k) {
+    EXPECT_GE(clock->shown[k] - clock->shown[k - 1], std::chrono::milliseconds(333));
+  }
+  EXPECT_EQ(Current(), (CivilDate{2012, 12, 22}));
 }
 
 // While the window is idle it prepares the turned labels of the day after
@@ -201,6 +266,61 @@ TEST_F(DateEntry, TypedDatesAreClampedAndShownAsClamped) {
   }
   EXPECT_EQ(clock->sleeps, 0);
   EXPECT_TRUE(Errors().isEmpty());
+}
+
+// The clamping stays, but a date it changed says so in a note that needs
+// no click: a pupil who swapped day and month sees which day is shown.
+TEST_F(DateEntry, AClampedDateSaysWhatItChanged) {
+  const struct {
+    const char *day, *month, *year;
+    const char* said;  // in the note; none for a date taken as typed
+  } cases[] = {
+      {"25", "13", "2012", "13"},
+      {"31", "2", "2013", "31"},
+      {"0", "5", "2013", "0"},
+      {"21", "12", "2012", nullptr},
+  };
+  auto* note = PartOf<QLabel>(*form, "pictureNote");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day + std::string(".") + c.month);
+    note->hide();
+    Type(c.day, c.month, c.year);
+    ApplyDateButton()->click();
+    EXPECT_EQ(note->isVisible(), c.said != nullptr);
+    if (c.said == nullptr) continue;
+    EXPECT_TRUE(note->text().contains(QString::fromLatin1(c.said))) << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(ShortDateText(state.CurYear, state.CurMonth, state.CurDay)))
+        << "the note names the day shown: " << note->text().toStdString();
+  }
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+// Before the Gregorian reform historians write the Julian date: the strip
+// names it under the fields, labelled, and the copied text carries it.
+TEST_F(DateEntry, DaysBeforeTheReformAlsoShowTheirJulianDate) {
+  auto* other = PartOf<QLabel>(*form, "otherDate");
+  const struct {
+    CivilDate day;
+    std::optional<CivilDate> julian;  // none from the reform on
+  } cases[] = {{{683, 8, 29}, CivilDate{683, 8, 26}},
+               {{1582, 10, 14}, CivilDate{1582, 10, 4}},
+               {{1582, 10, 15}, std::nullopt}};
+  for (const auto& c : cases) {
+    Accept(c.day.day, c.day.month, c.day.year);
+    form->action(Command::CopyDate)->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (!c.julian) {
+      EXPECT_FALSE(other->isVisible());
+      EXPECT_FALSE(copied.contains(QStringLiteral("julianisch")));
+      continue;
+    }
+    const QString julian = ShortDateText(c.julian->year, c.julian->month, c.julian->day, QLocale::system(),
+                                         QCalendar(QCalendar::System::Julian));
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(other->text(), QStringLiteral("julianisch ") + julian);
+    EXPECT_TRUE(copied.contains(other->text())) << copied.toStdString();
+    EXPECT_TRUE(ControlStrip()->rect().contains(other->geometry()));
+  }
 }
 
 TEST_F(DateEntry, AnEntryThatIsNoWholeNumberChangesNothing) {
@@ -535,8 +655,9 @@ TEST_F(Keyboard, BracketsSlowAndSpeedTheSimulation) {
   } presses[] = {
       {Qt::Key_BracketLeft, milliseconds(500), Command::SimulateTwoDaysASecond},
       {Qt::Key_BracketLeft, milliseconds(1000), Command::SimulateOneDayASecond},
-      {Qt::Key_BracketLeft, milliseconds(1000), Command::SimulateOneDayASecond},  // the slowest stays
-      {Qt::Key_BracketRight, milliseconds(500), Command::SimulateTwoDaysASecond},
+      {Qt::Key_BracketLeft, milliseconds(3000), Command::SimulateSlowMotion},
+      {Qt::Key_BracketLeft, milliseconds(3000), Command::SimulateSlowMotion},  // the slowest stays
+      {Qt::Key_BracketRight, milliseconds(1000), Command::SimulateOneDayASecond},
   };
   for (const auto& press : presses) {
     QTest::keyClick(View(), press.key);
