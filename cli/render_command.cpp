@@ -1,7 +1,7 @@
 // quoravel-cli render [DAY] --png FILE [--size WxH] [--substep K]
 // [--back] [--scale F | --fit WxH] [--style colour|print] [--sign-names]
-// [--numerals day-signs|bar-dot]: writes the picture exactly as the window
-// paints it, or as the window prints it.
+// [--numerals day-signs|bar-dot] [--guides] [--calendar C]: writes the picture exactly as
+// the window paints it, or as the window prints it.
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -66,6 +66,8 @@ const OptionDescription kOptions[] = {
      "the Long Count glyph line's digits: day-signs, each digit as the day\n"
      "sign the window shows (the default), or bar-dot, as Maya numerals"},
     kCalendarOption,
+    {"guides", nullptr, "the reading guide: rings around what is read where the gears mesh,\n"
+                        "and the names of the Tzolk'in, the Haab' and the Long Count"},
 };
 
 struct RenderOptions {
@@ -139,6 +141,8 @@ RenderOptions ParseOptions(const CommandLine& line) {
       throw UsageError("--numerals takes day-signs or bar-dot, not " + Quoted(*numerals));
     }
   }
+
+  options.style.readingGuide = line.Has("guides");
 
   if (options.back && options.substep == 0) {
     throw UsageError("--back needs --substep K from 1 to " + kLastSubStep);
@@ -219,15 +223,16 @@ int RunRender(const CommandLine& line, Output& out) {
 const CommandDescription kRenderCommand = {
     "render",
     "render [DAY] --png FILE [--size WxH] [--substep K] [--back] [--scale F | --fit WxH] "
-    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot] [--calendar C]",
+    "[--style colour|print] [--sign-names] [--numerals day-signs|bar-dot] [--guides] [--calendar C]",
     "write the gear-train picture of a day as PNG",
     "Draws the picture of a day exactly as the window paints it, off screen,\n"
     "and writes it as PNG: at a size of the window's pixels and a scale, or\n"
     "with --fit the whole picture scaled to fill a desktop or a web page.\n"
     "--style print draws it as a worksheet, black line art on white, fit for\n"
     "A4 at 300 dots an inch unless --size, --scale or --fit say otherwise,\n"
-    "and --numerals bar-dot writes the Long Count line's digits as bars and\n"
-    "dots. An image of more than 100 megapixels is refused.\n"
+    "--numerals bar-dot writes the Long Count line's digits as bars and\n"
+    "dots, and --guides marks where the day is read, as the window's reading\n"
+    "guide. An image of more than 100 megapixels is refused.\n"
     "A file that exists keeps its owner and mode, and a link is written\n"
     "through to the file it names.\n",
     kArguments,

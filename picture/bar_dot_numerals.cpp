@@ -74,4 +74,19 @@ QRectF NumeralBoxOf(QPointF cellTopLeft, qreal ascent, qreal pixelSize) {
                 QPointF(cellTopLeft.x() + kFrameRight * unit, baseline - kFrameBottom * unit));
 }
 
+qreal NumeralFontPerFrame() { return kEm / (kFrameTop - kFrameBottom); }
+
+BarDotInk InkOf(const BarDotNumeral& numeral) {
+  BarDotInk ink;
+  for (const QRectF& dot : numeral.dots) ink.filled.addEllipse(dot);
+  for (const QRectF& bar : numeral.bars) ink.filled.addRoundedRect(bar, bar.height() / 3.0, bar.height() / 3.0);
+  if (numeral.shell) ink.stroked.addEllipse(*numeral.shell);
+  for (const QLineF& line : numeral.shellLines) {
+    ink.stroked.moveTo(line.p1());
+    ink.stroked.lineTo(line.p2());
+  }
+  ink.strokeWidth = numeral.strokeWidth;
+  return ink;
+}
+
 }  // namespace quoravel

@@ -3,6 +3,7 @@
 // bars for fives under a row of dots for ones. Computed as shapes in a box,
 // so a numeral can stand where a glyph stands at any size.
 #include <QLineF>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <optional>
@@ -24,10 +25,20 @@ struct BarDotNumeral {
 // the box.
 BarDotNumeral BarDotNumeralOf(int digit, const QRectF& box);
 
+// The numeral as ink: `filled` filled, `stroked` drawn with a pen
+// `strokeWidth` wide with round ends.
+struct BarDotInk {
+  QPainterPath filled, stroked;
+  qreal strokeWidth = 0.0;
+};
+BarDotInk InkOf(const BarDotNumeral& numeral);
+
 // Where a numeral stands in place of a glyph of the glyph font: the frame
 // the day-sign glyphs are drawn in, in a text cell whose top-left is
 // `cellTopLeft`, of a font `pixelSize` pixels to the em whose ascent is
 // `ascent` pixels.
 QRectF NumeralBoxOf(QPointF cellTopLeft, qreal ascent, qreal pixelSize);
+// A font's pixel size over the height of that frame.
+qreal NumeralFontPerFrame();
 
 }  // namespace quoravel

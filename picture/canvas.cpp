@@ -197,11 +197,19 @@ void Canvas::CopyDevicePixels(QPoint at, const QImage& image) {
   painter_.restore();
 }
 
-void Canvas::Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal penWidth) {
+void Canvas::Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal penWidth, QRgb colour) {
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, true);
-  painter_.fillPath(filled, Qt::black);
-  painter_.strokePath(stroked, QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter_.fillPath(filled, QColor::fromRgb(colour));
+  painter_.strokePath(stroked, QPen(QColor::fromRgb(colour), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter_.restore();
+}
+
+void Canvas::InkText(int x, int y, const QString& text, QRgb colour) {
+  painter_.save();
+  painter_.setFont(font_);
+  painter_.setPen(QColor::fromRgb(colour));
+  painter_.drawText(QPointF(x, y + Metrics().ascent()), text);
   painter_.restore();
 }
 

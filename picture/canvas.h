@@ -85,10 +85,13 @@ class Canvas {
   // (x, y) is the top-left of the text in its own, possibly rotated, frame.
   void TextOut(int x, int y, const QString& text);
 
-  // Black vector ink, smoothed at its edges: `filled` filled, `stroked`
-  // outlined with a pen `penWidth` logical pixels wide. For drawn signs
-  // that must read well at every size.
-  void Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal penWidth);
+  // Vector ink, black unless told, smoothed at its edges: `filled` filled,
+  // `stroked` outlined with a pen `penWidth` logical pixels wide. For drawn
+  // signs that must read well at every size.
+  void Ink(const QPainterPath& filled, const QPainterPath& stroked, qreal penWidth, QRgb colour = qRgb(0, 0, 0));
+  // Upright text in the current font and `colour`, smoothed, with (x, y)
+  // the top-left of its cell: a layer's own writing over the picture.
+  void InkText(int x, int y, const QString& text, QRgb colour);
 
   // Bitmaps are copied plainly until switched to AND; text ignores the mode.
   void SetCopyModeAnd();

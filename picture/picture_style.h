@@ -20,6 +20,9 @@ struct PictureStyle {
   // Each day sign's name beside the ring, outside its teeth.
   bool signNames = false;
   LongCountNumerals numerals = LongCountNumerals::DaySigns;
+  // The reading guide over the picture: where the day is read, and the
+  // names of what is read there.
+  bool readingGuide = false;
   bool operator==(const PictureStyle&) const = default;
 };
 
@@ -32,5 +35,8 @@ constexpr WheelColours WheelColoursOf(const PictureStyle& style) {
   if (style.print) return {kWhite, kWhite, kWhite};
   return {kRingColour, kGearColour, kHaabColour};
 }
+
+// The reading guide's ink: its own colour on screen, black in print.
+constexpr QRgb GuideColourOf(const PictureStyle& style) { return style.print ? kBlack : kGuideColour; }
 
 }  // namespace quoravel

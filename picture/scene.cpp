@@ -19,6 +19,7 @@
 #include "picture/haab_labels.h"
 #include "picture/picture_map.h"
 #include "picture/read_outs.h"
+#include "picture/reading_guide.h"
 #include "picture/ring_labels.h"
 #include "picture/scene_colours.h"
 #include "picture/text_styles.h"
@@ -155,6 +156,14 @@ void Scene::Draw(const CalendarState& state, const ReadOuts& texts, const SceneL
   const std::vector<PictureItem> items =
       PictureItemsOf(state, texts, layout.width, layout.height, {.signNames = style_.signNames});
   DrawItems(canvas, items, [withReadOuts](const PictureItem& item) { return withReadOuts || !IsReadOut(item.kind); });
+  if (style_.readingGuide) DrawReadingGuide(canvas, ReadingGuideOf(items, layout, guideNames_));
+}
+
+void Scene::SetGuideNames(const GuideNames& names) {
+  if (names == guideNames_) return;
+  guideNames_ = names;
+  // The names stand where a sub-step does not draw again.
+  ground_.reset();
 }
 
 void Scene::DrawItems(Canvas& canvas, std::span<const PictureItem> items,
@@ -232,30 +241,30 @@ void Scene::DrawMonthGlyph(Canvas& canvas, const PictureItem& item) {
   canvas.Draw(item.anchor.x, item.anchor.y, glyph.image, glyph.name);
 }
 
-namespace {
-
-// The numeral's dots and bars filled, the shell's outline and lines drawn.
-void DrawNumeral(Canvas& canvas, const BarDotNumeral& numeral) {
-  QPainterPath filled, stroked;
-  for (const QRectF& dot : numeral.dots) filled.addEllipse(dot);
-  for (const QRectF& bar : numeral.bars) {
-    filled.addRoundedRect(bar, bar.height() / 3.0, bar.height() / 3.0);
-  }
-  if (numeral.shell) stroked.addEllipse(*numeral.shell);
-  for (const QLineF& line : numeral.shellLines) {
-    stroked.moveTo(line.p1());
-    stroked.lineTo(line.p2());
-  }
-  canvas.Ink(filled, stroked, numeral.strokeWidth);
-}
-
-}  // namespace
-
 void Scene::DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const {
   const QFontMetricsF metrics(FontOf(kGlyphLineText));
   const QRectF box =
       NumeralBoxOf(QPointF(item.anchor.x, item.anchor.y), metrics.ascent(), PixelSizeOfPoints(kGlyphLineText.points));
-  DrawNumeral(canvas, BarDotNumeralOf(item.value, box));
+  const BarDotInk ink = InkOf(BarDotNumeralOf(item.value, box));
+  canvas.Ink(ink.filled, ink.stroked, ink.strokeWidth);
+}
+
+void Scene::DrawReadingGuide(Canvas& canvas, const ReadingGuide& guide) const {
+  const QRgb ink = GuideColourOf(style_);
+  QPainterPath lines, heads;
+  for (const GuideRing& ring : guide.rings) {
+    lines.addPolygon(ring.outline);
+    lines.closeSubpath();
+  }
+  for (const GuideArrow& arrow : guide.arrows) {
+    lines.moveTo(arrow.line.p1());
+    lines.lineTo(arrow.line.p2());
+    heads.addPolygon(arrow.head);
+  }
+  for (const QPolygonF& bracket : guide.brackets) lines.addPolygon(bracket);
+  canvas.Ink(heads, lines, kGuideStroke, ink);
+  SetTextStyle(canvas, kGuideText);
+  for (const GuideLabel& label : guide.labels) canvas.InkText(label.anchor.x, label.anchor.y, label.text, ink);
 }
 
 }  // namespace quoravel

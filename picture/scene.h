@@ -16,6 +16,7 @@
 #include "picture/month_glyphs.h"
 #include "picture/picture_style.h"
 #include "picture/read_outs.h"
+#include "picture/reading_guide.h"
 #include "picture/scene_layout.h"
 
 namespace quoravel {
@@ -59,6 +60,9 @@ class Scene {
   // picture with day-sign glyphs in the Long Count line.
   void SetStyle(const PictureStyle& style) { style_ = style; }
   const PictureStyle& Style() const { return style_; }
+  // The names the reading guide writes (English unless told).
+  void SetGuideNames(const GuideNames& names);
+  const GuideNames& GuideNamesInUse() const { return guideNames_; }
 
   // The device pixels of the last picture that may differ from the one
   // before it: all of it, unless only the gears turned (a sub-step), when
@@ -89,6 +93,7 @@ class Scene {
   MonthGlyphImage MonthGlyphOf(const PictureItem& item, qreal dpr);
   void DrawMonthGlyph(Canvas& canvas, const PictureItem& item);
   void DrawBarDotNumeral(Canvas& canvas, const PictureItem& item) const;
+  void DrawReadingGuide(Canvas& canvas, const ReadingGuide& guide) const;
 
   // A fresh white image of `pixels` at dpr in `frame`, reusing its pixels
   // when nobody else holds them; false when memory has no room for it.
@@ -108,6 +113,7 @@ class Scene {
   std::optional<Ground> ground_;
   QRegion lastChanged_;
   PictureStyle style_;
+  GuideNames guideNames_;
   LabelCache labels_;
   MonthGlyphHolder glyphs_;
   std::array<QString, 19> monthNames_;  // names of the month glyphs' content

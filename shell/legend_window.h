@@ -1,30 +1,35 @@
 #pragma once
 // The legend: the twenty day signs and the nineteen months as the picture
-// draws them, large enough to read, with both spellings of each name; how
-// to read the gears; and the window's keys.
+// draws them, large enough to read, with both spellings of each name; the
+// Long Count's digits as the glyph line writes them; how to read the
+// gears; and the window's keys. It zooms and scales for a room as every
+// page window does.
 #include <QCoreApplication>
-#include <QDialog>
-#include <memory>
+#include <vector>
+
+#include "picture/picture_style.h"
+#include "shell/page_window.h"
+
+class QLabel;
 
 namespace quoravel {
 
-class WindowPlacement;
-
-class LegendWindow : public QDialog {
+class LegendWindow : public PageWindow {
   Q_DECLARE_TR_FUNCTIONS(LegendWindow)
 
-public:
+ public:
   explicit LegendWindow(QWidget* parent);
-  ~LegendWindow() override;
 
-  // Sizes the window to fit its frame into room (a screen's free area) and
-  // centres it there.
-  void PlaceWithin(const QRect& room);
+  // How the picture writes the Long Count's digits: the legend says so and
+  // shows them so.
+  void SetNumerals(LongCountNumerals numerals);
 
-  void setVisible(bool visible) override;
+ private:
+  QString ReadingText() const;
 
-private:
-  std::unique_ptr<WindowPlacement> placement_;
+  LongCountNumerals numerals_ = LongCountNumerals::DaySigns;
+  QLabel* reading_;
+  std::vector<QLabel*> digits_;
 };
 
 }  // namespace quoravel

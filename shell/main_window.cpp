@@ -20,6 +20,7 @@
 #include "shell/command_actions.h"
 #include "shell/control_strip.h"
 #include "shell/display_sync.h"
+#include "shell/explanation_window.h"
 #include "shell/famous_days.h"
 #include "shell/frame_clock.h"
 #include "shell/legend_window.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
   connect(refreshTimer_, &QTimer::timeout, this, [this] { failures_.Run([this] { RefreshTick(); }); });
 
   MakeActions();
+  NameReadingGuide();
   presentation_ = std::make_unique<PresentationMode>(*this, *view_, *strip_, *action(Command::Presentation),
                                                      *action(Command::FullScreen),
                                                      [this] { ApplyLayout(size()); });
@@ -169,12 +171,14 @@ void MainWindow::RunCommand(Command command) {
       }
       break;
     case Command::BarDotNumerals: ShowBarDotNumerals(action(command)->isChecked()); break;
+    case Command::ReadingGuide: ShowReadingGuide(action(command)->isChecked()); break;
     case Command::GoToDay: GoToDay(); break;
     case Command::FamousDays: break;  // a submenu
     case Command::CopyDate: CopyDate(); break;
     case Command::SavePicture: SavePicture(); break;
     case Command::PrintWorksheet: PrintWorksheet(); break;
     case Command::Legend: ShowLegend(); break;
+    case Command::Explanation: ShowExplanation(); break;
     case Command::About: ShowAboutBox(this); break;
   }
 }
@@ -209,7 +213,10 @@ bool MainWindow::event(QEvent* event) {
       if (!activated_) failures_.Run([this] { OnFirstActivation(); });
       break;
     case QEvent::WindowStateChange:
-      failures_.Run([this] { presentation_->WindowStateChanged(); });
+      failures_.Run([this] {
+        presentation_->WindowStateChanged();
+        ScalePagesForRoom();
+      });
       break;
     default:
       break;
@@ -219,7 +226,10 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   // The read-outs speak the window's language and the user's date format.
-  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) view_->Forget();
+  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+    if (event->type() == QEvent::LanguageChange) NameReadingGuide();
+    view_->Forget();
+  }
   QWidget::changeEvent(event);
 }
 
@@ -230,6 +240,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     const WindowSettings& remembered = settings_.Recalled();
     action(Command::BarDotNumerals)->setChecked(remembered.barDotNumerals);
     ShowBarDotNumerals(remembered.barDotNumerals);
+    action(Command::ReadingGuide)->setChecked(remembered.readingGuide);
+    ShowReadingGuide(remembered.readingGuide);
     failures_.Run([this] { OnFirstActivation(); });
     if (remembered.zoom != 1.0) failures_.Run([this, &remembered] { view_->ZoomTo(remembered.zoom); });
   }
@@ -242,9 +254,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   simulation_.Stop();
   refreshTimer_->stop();
   if (legend_) legend_->close();
+  if (explanation_) explanation_->close();
   const bool normal = !isFullScreen() && !isMaximized();
   settings_.Keep({normal ? size() : normalGeometry().size(), view_->Zoom(),
-                  action(Command::BarDotNumerals)->isChecked()});
+                  action(Command::BarDotNumerals)->isChecked(), action(Command::ReadingGuide)->isChecked()});
   failures_.Run([] { RemoveGlyphFont(); });
   QWidget::closeEvent(event);
 }

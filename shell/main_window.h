@@ -31,6 +31,7 @@ namespace quoravel {
 
 class CommandActions;
 class ControlStrip;
+class ExplanationWindow;
 class FrameClock;
 class LegendWindow;
 class PictureNote;
@@ -108,7 +109,14 @@ class MainWindow : public QWidget {
   void CopyDate();
   void SavePicture();
   void ShowLegend();
+  void ShowExplanation();
   void ShowBarDotNumerals(bool on);
+  void ShowReadingGuide(bool on);
+  // The reading guide's names in the window's language.
+  void NameReadingGuide();
+  // The legend and the explanation write for a room while the window
+  // fills its screen.
+  void ScalePagesForRoom();
   // The worksheet through the print dialog, PDF included
   // (main_window_worksheet.cpp).
   void PrintWorksheet();
@@ -126,6 +134,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<WindowPlacement> placement_;
   std::unique_ptr<PresentationMode> presentation_;
   std::unique_ptr<LegendWindow> legend_;
+  std::unique_ptr<ExplanationWindow> explanation_;
   std::unique_ptr<CommandActions> actions_;
   SaveTargetAsker askSaveTarget_;
   std::function<double()> today_;

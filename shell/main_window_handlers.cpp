@@ -21,6 +21,7 @@
 #include "shell/clamp_note.h"
 #include "shell/control_strip.h"
 #include "shell/entry_messages.h"
+#include "shell/explanation_window.h"
 #include "shell/failure_messages.h"
 #include "shell/go_to_day_dialog.h"
 #include "shell/legend_window.h"
@@ -169,6 +170,7 @@ void MainWindow::DateChanged() {
   strip_->WriteDate({state_.CurYear, state_.CurMonth, state_.CurDay}, simulation_.Running());
   strip_->ShowOtherDate(PictureNames::JulianDate(state_));
   view_->setAccessibleDescription(PictureNames::Description(state_));
+  if (explanation_ && explanation_->isVisible()) explanation_->ShowDay(state_);
   QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
 }
@@ -198,18 +200,55 @@ void MainWindow::SavePicture() {
 }
 
 void MainWindow::ShowLegend() {
-  if (!legend_) legend_ = std::make_unique<LegendWindow>(this);
+  if (!legend_) {
+    legend_ = std::make_unique<LegendWindow>(this);
+    legend_->SetNumerals(scene_.Style().numerals);
+  }
+  legend_->SetForRoom(isFullScreen());
   legend_->show();
   legend_->raise();
   legend_->activateWindow();
 }
 
+void MainWindow::ShowExplanation() {
+  if (!explanation_) {
+    explanation_ = std::make_unique<ExplanationWindow>(this);
+    explanation_->SetNumerals(scene_.Style().numerals);
+  }
+  explanation_->ShowDay(state_);
+  explanation_->SetForRoom(isFullScreen());
+  explanation_->show();
+  explanation_->raise();
+  explanation_->activateWindow();
+}
+
+void MainWindow::ScalePagesForRoom() {
+  // Presenting is full screen too.
+  const bool room = isFullScreen();
+  if (legend_) legend_->SetForRoom(room);
+  if (explanation_) explanation_->SetForRoom(room);
+}
+
 void MainWindow::ShowBarDotNumerals(bool on) {
   PictureStyle style = scene_.Style();
   style.numerals = on ? LongCountNumerals::BarDot : LongCountNumerals::DaySigns;
+  if (legend_) legend_->SetNumerals(style.numerals);
+  if (explanation_) explanation_->SetNumerals(style.numerals);
   if (style == scene_.Style()) return;
   scene_.SetStyle(style);
   view_->update();
+}
+
+void MainWindow::ShowReadingGuide(bool on) {
+  PictureStyle style = scene_.Style();
+  style.readingGuide = on;
+  if (style == scene_.Style()) return;
+  scene_.SetStyle(style);
+  view_->update();
+}
+
+void MainWindow::NameReadingGuide() {
+  scene_.SetGuideNames({tr("Tzolk'in"), tr("Haab'"), tr("Lange Zählung")});
 }
 
 }  // namespace quoravel

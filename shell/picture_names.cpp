@@ -22,6 +22,8 @@ QString BothSpellings(std::string_view colonial, std::string_view modern) {
   return Latin1(colonial) + QStringLiteral(" (") + Latin1(modern) + u')';
 }
 
+// The modern spellings of the five places, beside the calendar's own names.
+constexpr const char* kLongCountModernUnits[] = {"B'ak'tun", "K'atun", "Tun", "Winal", "K'in"};
 
 }  // namespace
 
@@ -31,6 +33,12 @@ QString PictureNames::DaySignName(int sign) {
 
 QString PictureNames::MonthName(int month) {
   return BothSpellings(HaabName(month, Spelling::Colonial), HaabName(month, Spelling::Modern));
+}
+
+QString PictureNames::LongCountUnit(int place) { return QString::fromLatin1(kLongCountUnits[place]); }
+
+QString PictureNames::LongCountUnitName(int place) {
+  return BothSpellings(kLongCountUnits[place], kLongCountModernUnits[place]);
 }
 
 QString PictureNames::Of(const PictureItem& item, LongCountNumerals numerals) {

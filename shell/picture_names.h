@@ -31,6 +31,10 @@ public:
   // "Ahau (Ajaw)"; "Kankin (K'ank'in)".
   static QString DaySignName(int sign);
   static QString MonthName(int month);
+  // A Long Count place, 0 (Baktun) to 4 (Kin), as the read-out names it
+  // ("Baktun") and in both spellings ("Baktun (B'ak'tun)").
+  static QString LongCountUnit(int place);
+  static QString LongCountUnitName(int place);
 };
 
 }  // namespace quoravel

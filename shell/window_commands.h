@@ -56,12 +56,14 @@ enum class Command {
   Presentation,
   Leave,
   BarDotNumerals,
+  ReadingGuide,
   GoToDay,
   FamousDays,
   CopyDate,
   SavePicture,
   PrintWorksheet,
   Legend,
+  Explanation,
   About,
 };
 

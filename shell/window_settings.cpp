@@ -27,7 +27,8 @@ namespace {
 constexpr char kSize[] = "window/size";
 constexpr char kZoom[] = "view/zoom";
 constexpr char kBarDotNumerals[] = "view/barDotNumerals";
-constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals};
+constexpr char kReadingGuide[] = "view/readingGuide";
+constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals, kReadingGuide};
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -93,6 +94,7 @@ WindowSettings ValuesOf(const QSettings& settings) {
   }
   // Only what the window writes turns the numerals on.
   read.barDotNumerals = settings.value(kBarDotNumerals).toString() == QLatin1String("true");
+  read.readingGuide = settings.value(kReadingGuide).toString() == QLatin1String("true");
   return read;
 }
 
@@ -185,6 +187,7 @@ void SettingsFile::Write(const WindowSettings& settings) {
     if (settings.size) copy.settings().setValue(kSize, *settings.size);
     copy.settings().setValue(kZoom, settings.zoom);
     copy.settings().setValue(kBarDotNumerals, settings.barDotNumerals);
+    copy.settings().setValue(kReadingGuide, settings.readingGuide);
     bytes = copy.Bytes();
   }
   if (!bytes) {

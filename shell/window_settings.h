@@ -28,6 +28,7 @@ struct WindowSettings {
   std::optional<QSize> size;  // the client's, in logical pixels
   double zoom = 1.0;
   bool barDotNumerals = false;
+  bool readingGuide = false;  // the reading guide over the picture
 };
 
 // The user's settings file (~/.config/Quoravel/quoravel.ini).

@@ -135,6 +135,109 @@
     </message>
 </context>
 <context>
+    <name>ExplanationWindow</name>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Der Tzolk&apos;in: %1 Tage</source>
+        <translation>The Tzolk&apos;in: %1 days</translation>
+    </message>
+    <message>
+        <source>Jeden Tag rücken eine Zahl von 1 bis %1 und eines der %2 Tageszeichen zugleich um eins weiter. Auf %1 folgt wieder 1, auf das letzte Zeichen, %3, wieder das erste, %4. Weil %1 und %2 außer 1 keinen gemeinsamen Teiler haben, steht dieselbe Zahl erst nach %1 × %2 = %5 Tagen wieder beim selben Zeichen.</source>
+        <translation>Every day a number from 1 to %1 and one of the %2 day signs both move on by one. After %1 comes 1 again, after the last sign, %3, the first again, %4. Since %1 and %2 have no common divisor but 1, the same number stands by the same sign again only after %1 × %2 = %5 days.</translation>
+    </message>
+    <message>
+        <source>Die ersten Tage einer Runde: auf %1 folgt %2.</source>
+        <translation>The first days of a round: %1 is followed by %2.</translation>
+    </message>
+    <message>
+        <source>Der Haab&apos;: %1 Tage</source>
+        <translation>The Haab&apos;: %1 days</translation>
+    </message>
+    <message>
+        <source>Der Haab&apos; hat %1 Monate zu je %2 Tagen, gezählt von 0 bis %3: das sind %4 Tage. Danach kommen die %5 Tage des %6, gezählt von 0 bis %7: %1 × %2 + %5 = %8 Tage.</source>
+        <translation>The Haab&apos; has %1 months of %2 days each, counted from 0 to %3: that is %4 days. Then come the %5 days of %6, counted from 0 to %7: %1 × %2 + %5 = %8 days.</translation>
+    </message>
+    <message>
+        <source>Die Kalenderrunde: %1 Haab&apos;-Jahre</source>
+        <translation>The Calendar Round: %1 Haab&apos; years</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in und Haab&apos; laufen nebeneinander wie zwei Zahnräder. Dieselbe Verbindung beider kehrt erst wieder, wenn beide zugleich ganze Runden hinter sich haben: nach dem kleinsten gemeinsamen Vielfachen von %1 und %2. Ihr größter gemeinsamer Teiler ist %3, also sind es %1 × %2 ÷ %3 = %4 Tage: %5 Runden des Tzolk&apos;in und %6 Haab&apos;-Jahre.</source>
+        <translation>The Tzolk&apos;in and the Haab&apos; run side by side like two gears. The same pair of dates comes back only when both have gone through whole rounds at once: after the least common multiple of %1 and %2. Their greatest common divisor is %3, so that is %1 × %2 ÷ %3 = %4 days: %5 rounds of the Tzolk&apos;in and %6 Haab&apos; years.</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung</source>
+        <translation>The Long Count</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3 v. Chr.</source>
+        <translation>%2 %1, %3 BCE</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung zählt die Tage seit ihrem Anfangstag, %1 %2, dem %3 (gregorianisch, nach der GMT-Korrelation). Sie schreibt ihre Zahl in fünf Stellen; jede zählt von 0 bis 19, nur der Uinal bis 17, so dass ein Tun %4 × %5 = %6 Tage hat. Am %7 waren %8 Baktun vergangen: die Zählung stand auf %8.0.0.0.0.</source>
+        <translation>The Long Count counts the days since its first day, %1 %2, %3 (Gregorian, by the GMT correlation). It writes their number in five places; each counts from 0 to 19, only the Uinal to 17, so that a Tun has %4 × %5 = %6 days. On %7, %8 Baktun had passed: the count stood at %8.0.0.0.0.</translation>
+    </message>
+    <message>
+        <source>= 1 Tag</source>
+        <translation>= 1 day</translation>
+    </message>
+    <message>
+        <source>= %1 Tage</source>
+        <translation>= %1 days</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag, Stelle für Stelle:</source>
+        <translation>The day shown, place by place:</translation>
+    </message>
+    <message>
+        <source>Die neun Herren der Nacht</source>
+        <translation>The nine Lords of the Night</translation>
+    </message>
+    <message>
+        <source>Neben Tzolk&apos;in und Haab&apos; zählten die Maya %1 Herren der Nacht: jeder Tag steht unter einem von ihnen, am nächsten Tag folgt der nächste, nach %1 Tagen beginnt die Reihe von vorn. Ihre Namen sind nicht sicher gelesen; die Forschung nennt sie G1 bis G%1. Der Anfangstag der Langen Zählung steht unter G%2, und weil ein Tun %3 = %4 × %1 Tage hat, endet jeder Tun unter G%2. Das Bild zeigt die Herren nicht.</source>
+        <translation>Besides the Tzolk&apos;in and the Haab&apos;, the Maya counted %1 Lords of the Night: each day stands under one of them, the next day under the next, and after %1 days the series begins again. Their names are not read with certainty; scholars call them G1 to G%1. The first day of the Long Count stands under G%2, and since a Tun has %3 = %4 × %1 days, every Tun ends under G%2. The picture does not show the Lords.</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder</source>
+        <translation>How to read the gears</translation>
+    </message>
+    <message>
+        <source>Rechts am kleinen Rad greifen die drei Räder ineinander; dort steht der Tag. Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring daneben ergeben den Tzolk&apos;in, Tag und Monatsglyphe auf dem großen Rad, wo es in den Ring greift, den Haab&apos;. Mit jedem Tag dreht sich jedes Rad um einen seiner Zähne weiter, das große gegen die beiden anderen. Die Lesehilfe (%1) rahmt diese Stellen im Bild ein.</source>
+        <translation>Right of the small gear the three gears mesh; that is where the day stands. The number on the small gear and the day sign on the ring beside it make the Tzolk&apos;in; the day and the month glyph on the great gear, where it meets the ring, make the Haab&apos;. With every day each gear turns on by one of its teeth, the great one against the other two. The reading guide (%1) frames these places in the picture.</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag, %1, kehrt am %2 wieder, %3 Tage später.</source>
+        <translation>The day shown, %1, comes back on %2, %3 days later.</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag, %1, stand zuletzt am %2, %3 Tage früher.</source>
+        <translation>The day shown, %1, came last on %2, %3 days before.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Tage seit dem Anfangstag.</source>
+        <translation>%1 = %2 days since the first day.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Tage seit dem %3, an dem die fünf Stellen nach %4 Tagen wieder bei 0 begannen.</source>
+        <translation>%1 = %2 days since %3, when the five places began again at 0 after %4 days.</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag steht unter G%1.</source>
+        <translation>The day shown stands under G%1.</translation>
+    </message>
+    <message>
+        <source>= Tzolk&apos;in %1</source>
+        <translation>= Tzolk&apos;in %1</translation>
+    </message>
+    <message>
+        <source>= Haab&apos; %1</source>
+        <translation>= Haab&apos; %1</translation>
+    </message>
+</context>
+<context>
     <name>FailureMessages</name>
     <message>
         <source>auf dem Datenträger ist kein Platz mehr</source>
@@ -283,10 +386,6 @@
         <translation>Legend</translation>
     </message>
     <message>
-        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
-        <translation>How to read the gears: the number on the small gear and the day sign on the ring that stand just right of where they mesh are the Tzolk&apos;in date; the day and the month on the great gear, where it meets the ring, are the Haab&apos; date. The glyphs above the Long Count show its five digits as day signs.</translation>
-    </message>
-    <message>
         <source>Die zwanzig Tageszeichen</source>
         <translation>The twenty day signs</translation>
     </message>
@@ -301,6 +400,22 @@
     <message>
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (in a date field)</translation>
+    </message>
+    <message>
+        <source>Die Ziffern der Langen Zählung</source>
+        <translation>The digits of the Long Count</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum.</source>
+        <translation>How to read the gears: the number on the small gear and the day sign on the ring that stand just right of where they mesh are the Tzolk&apos;in date; the day and the month on the great gear, where it meets the ring, are the Haab&apos; date.</translation>
+    </message>
+    <message>
+        <source>Die Zeichen über der Langen Zählung schreiben ihre fünf Ziffern als Maya-Zahlen: ein Punkt ist 1, ein Balken 5, die Muschel 0.</source>
+        <translation>The signs above the Long Count write its five digits as Maya numerals: a dot is 1, a bar 5, the shell 0.</translation>
+    </message>
+    <message>
+        <source>Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen; welches Zeichen welche Ziffer ist, zeigen die Ziffern unten.</source>
+        <translation>The glyphs above the Long Count show its five digits as day signs; which sign is which digit, the digits below show.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +711,26 @@
     <message>
         <source>Berühmte Tage</source>
         <translation>Famous days</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in</source>
+        <translation>Tzolk&apos;in</translation>
+    </message>
+    <message>
+        <source>Haab&apos;</source>
+        <translation>Haab&apos;</translation>
+    </message>
+    <message>
+        <source>Lange Zählung</source>
+        <translation>Long Count</translation>
+    </message>
+    <message>
+        <source>Lesehilfe</source>
+        <translation>Reading guide</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,109 @@
     </message>
 </context>
 <context>
+    <name>ExplanationWindow</name>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Der Tzolk&apos;in: %1 Tage</source>
+        <translation>El Tzolk&apos;in: %1 días</translation>
+    </message>
+    <message>
+        <source>Jeden Tag rücken eine Zahl von 1 bis %1 und eines der %2 Tageszeichen zugleich um eins weiter. Auf %1 folgt wieder 1, auf das letzte Zeichen, %3, wieder das erste, %4. Weil %1 und %2 außer 1 keinen gemeinsamen Teiler haben, steht dieselbe Zahl erst nach %1 × %2 = %5 Tagen wieder beim selben Zeichen.</source>
+        <translation>Cada día un número del 1 al %1 y uno de los %2 signos de los días avanzan a la vez un paso. Tras el %1 vuelve el 1, tras el último signo, %3, vuelve el primero, %4. Como %1 y %2 no tienen más divisor común que 1, el mismo número vuelve a estar junto al mismo signo solo después de %1 × %2 = %5 días.</translation>
+    </message>
+    <message>
+        <source>Die ersten Tage einer Runde: auf %1 folgt %2.</source>
+        <translation>Los primeros días de una vuelta: a %1 le sigue %2.</translation>
+    </message>
+    <message>
+        <source>Der Haab&apos;: %1 Tage</source>
+        <translation>El Haab&apos;: %1 días</translation>
+    </message>
+    <message>
+        <source>Der Haab&apos; hat %1 Monate zu je %2 Tagen, gezählt von 0 bis %3: das sind %4 Tage. Danach kommen die %5 Tage des %6, gezählt von 0 bis %7: %1 × %2 + %5 = %8 Tage.</source>
+        <translation>El Haab&apos; tiene %1 meses de %2 días cada uno, contados del 0 al %3: son %4 días. Después vienen los %5 días de %6, contados del 0 al %7: %1 × %2 + %5 = %8 días.</translation>
+    </message>
+    <message>
+        <source>Die Kalenderrunde: %1 Haab&apos;-Jahre</source>
+        <translation>La Rueda Calendárica: %1 años del Haab&apos;</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in und Haab&apos; laufen nebeneinander wie zwei Zahnräder. Dieselbe Verbindung beider kehrt erst wieder, wenn beide zugleich ganze Runden hinter sich haben: nach dem kleinsten gemeinsamen Vielfachen von %1 und %2. Ihr größter gemeinsamer Teiler ist %3, also sind es %1 × %2 ÷ %3 = %4 Tage: %5 Runden des Tzolk&apos;in und %6 Haab&apos;-Jahre.</source>
+        <translation>El Tzolk&apos;in y el Haab&apos; avanzan juntos como dos ruedas dentadas. La misma pareja de fechas solo vuelve cuando ambos han completado a la vez vueltas enteras: tras el mínimo común múltiplo de %1 y %2. Su máximo común divisor es %3, así que son %1 × %2 ÷ %3 = %4 días: %5 vueltas del Tzolk&apos;in y %6 años del Haab&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung</source>
+        <translation>La Cuenta Larga</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3 v. Chr.</source>
+        <translation>%1 de %2 de %3 a. C.</translation>
+    </message>
+    <message>
+        <source>Die Lange Zählung zählt die Tage seit ihrem Anfangstag, %1 %2, dem %3 (gregorianisch, nach der GMT-Korrelation). Sie schreibt ihre Zahl in fünf Stellen; jede zählt von 0 bis 19, nur der Uinal bis 17, so dass ein Tun %4 × %5 = %6 Tage hat. Am %7 waren %8 Baktun vergangen: die Zählung stand auf %8.0.0.0.0.</source>
+        <translation>La Cuenta Larga cuenta los días desde su día inicial, %1 %2, el %3 (gregoriano, según la correlación GMT). Escribe su número en cinco posiciones; cada una cuenta del 0 al 19, solo el uinal hasta 17, de modo que un tun tiene %4 × %5 = %6 días. El %7 habían pasado %8 baktunes: la cuenta estaba en %8.0.0.0.0.</translation>
+    </message>
+    <message>
+        <source>= 1 Tag</source>
+        <translation>= 1 día</translation>
+    </message>
+    <message>
+        <source>= %1 Tage</source>
+        <translation>= %1 días</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag, Stelle für Stelle:</source>
+        <translation>El día mostrado, posición por posición:</translation>
+    </message>
+    <message>
+        <source>Die neun Herren der Nacht</source>
+        <translation>Los nueve Señores de la Noche</translation>
+    </message>
+    <message>
+        <source>Neben Tzolk&apos;in und Haab&apos; zählten die Maya %1 Herren der Nacht: jeder Tag steht unter einem von ihnen, am nächsten Tag folgt der nächste, nach %1 Tagen beginnt die Reihe von vorn. Ihre Namen sind nicht sicher gelesen; die Forschung nennt sie G1 bis G%1. Der Anfangstag der Langen Zählung steht unter G%2, und weil ein Tun %3 = %4 × %1 Tage hat, endet jeder Tun unter G%2. Das Bild zeigt die Herren nicht.</source>
+        <translation>Además del Tzolk&apos;in y el Haab&apos;, los mayas contaban %1 Señores de la Noche: cada día está bajo uno de ellos, al día siguiente le toca al siguiente y después de %1 días la serie vuelve a empezar. Sus nombres no se leen con seguridad; los estudiosos los llaman G1 a G%1. El día inicial de la Cuenta Larga está bajo G%2, y como un tun tiene %3 = %4 × %1 días, todo tun termina bajo G%2. La imagen no muestra a los Señores.</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder</source>
+        <translation>Cómo se leen las ruedas</translation>
+    </message>
+    <message>
+        <source>Rechts am kleinen Rad greifen die drei Räder ineinander; dort steht der Tag. Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring daneben ergeben den Tzolk&apos;in, Tag und Monatsglyphe auf dem großen Rad, wo es in den Ring greift, den Haab&apos;. Mit jedem Tag dreht sich jedes Rad um einen seiner Zähne weiter, das große gegen die beiden anderen. Die Lesehilfe (%1) rahmt diese Stellen im Bild ein.</source>
+        <translation>A la derecha de la rueda pequeña engranan las tres ruedas; ahí está el día. El número de la rueda pequeña y el signo del día del anillo a su lado forman el Tzolk&apos;in; el día y el glifo del mes de la rueda grande, donde toca el anillo, forman el Haab&apos;. Cada día cada rueda gira uno de sus dientes, la grande en sentido contrario a las otras dos. La guía de lectura (%1) enmarca estos lugares en la imagen.</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag, %1, kehrt am %2 wieder, %3 Tage später.</source>
+        <translation>El día mostrado, %1, vuelve el %2, %3 días después.</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag, %1, stand zuletzt am %2, %3 Tage früher.</source>
+        <translation>El día mostrado, %1, se dio por última vez el %2, %3 días antes.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Tage seit dem Anfangstag.</source>
+        <translation>%1 = %2 días desde el día inicial.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Tage seit dem %3, an dem die fünf Stellen nach %4 Tagen wieder bei 0 begannen.</source>
+        <translation>%1 = %2 días desde el %3, cuando las cinco posiciones volvieron a empezar en 0 tras %4 días.</translation>
+    </message>
+    <message>
+        <source>Der gezeigte Tag steht unter G%1.</source>
+        <translation>El día mostrado está bajo G%1.</translation>
+    </message>
+    <message>
+        <source>= Tzolk&apos;in %1</source>
+        <translation>= Tzolk&apos;in %1</translation>
+    </message>
+    <message>
+        <source>= Haab&apos; %1</source>
+        <translation>= Haab&apos; %1</translation>
+    </message>
+</context>
+<context>
     <name>FailureMessages</name>
     <message>
         <source>auf dem Datenträger ist kein Platz mehr</source>
@@ -283,10 +386,6 @@
         <translation>Leyenda</translation>
     </message>
     <message>
-        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum. Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen.</source>
-        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk&apos;in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab&apos;. Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días.</translation>
-    </message>
-    <message>
         <source>Die zwanzig Tageszeichen</source>
         <translation>Los veinte signos de los días</translation>
     </message>
@@ -301,6 +400,22 @@
     <message>
         <source>%1 (in einem Datumsfeld)</source>
         <translation>%1 (en un campo de fecha)</translation>
+    </message>
+    <message>
+        <source>Die Ziffern der Langen Zählung</source>
+        <translation>Las cifras de la Cuenta Larga</translation>
+    </message>
+    <message>
+        <source>So liest man die Räder: Die Zahl auf dem kleinen Rad und das Tageszeichen auf dem Ring, die rechts an ihrem Eingriff stehen, sind das Tzolk&apos;in-Datum; Tag und Monat auf dem großen Rad, wo es in den Ring greift, sind das Haab&apos;-Datum.</source>
+        <translation>Cómo se leen las ruedas: el número de la rueda pequeña y el signo del día del anillo que están justo a la derecha de donde engranan son la fecha del Tzolk&apos;in; el día y el mes de la rueda grande, donde toca el anillo, son la fecha del Haab&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Zeichen über der Langen Zählung schreiben ihre fünf Ziffern als Maya-Zahlen: ein Punkt ist 1, ein Balken 5, die Muschel 0.</source>
+        <translation>Los signos sobre la Cuenta Larga escriben sus cinco cifras como numerales mayas: un punto es 1, una barra 5, la concha 0.</translation>
+    </message>
+    <message>
+        <source>Die Glyphen über der Langen Zählung zeigen ihre fünf Ziffern als Tageszeichen; welches Zeichen welche Ziffer ist, zeigen die Ziffern unten.</source>
+        <translation>Los glifos sobre la Cuenta Larga muestran sus cinco cifras como signos de los días; qué signo es qué cifra lo muestran las cifras de abajo.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +711,26 @@
     <message>
         <source>Berühmte Tage</source>
         <translation>Días célebres</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in</source>
+        <translation>Tzolk&apos;in</translation>
+    </message>
+    <message>
+        <source>Haab&apos;</source>
+        <translation>Haab&apos;</translation>
+    </message>
+    <message>
+        <source>Lange Zählung</source>
+        <translation>Cuenta Larga</translation>
+    </message>
+    <message>
+        <source>Lesehilfe</source>
+        <translation>Guía de lectura</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explicación</translation>
     </message>
 </context>
 <context>

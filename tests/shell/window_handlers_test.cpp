@@ -843,7 +843,7 @@ TEST_F(PictureMenu, TheLegendShowsEveryDaySignAndMonthWithBothSpellings) {
   int pictures = 0;
   for (const QLabel* label : legend->findChildren<QLabel*>()) {
     texts << label->text();
-    pictures += !label->pixmap().isNull();
+    pictures += label->objectName() == "monthGlyph" && !label->pixmap().isNull();
   }
   EXPECT_EQ(pictures, 19) << "a bitmap for every month";
   for (const char* name : {"20  Ahau (Ajaw)", "1  Imix", "14  Kankin (K'ank'in)", "19  Uayeb (Wayeb)"}) {
