@@ -13,8 +13,8 @@
 #include "cli/help_text.h"
 #include "cli/notes.h"
 #include "cli/output.h"
-#include "messages/message_line.h"
 #include "file_output/ending_signals.h"
+#include "messages/echoed_text.h"
 #include "messages/typed_text.h"
 #include "quoravel_version.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <set>
 
-#include "messages/message_line.h"
+#include "messages/echoed_text.h"
 
 namespace quoravel::cli {
 

@@ -52,7 +52,12 @@ PY
 import sys
 from fontTools.ttLib import TTFont
 font = TTFont(sys.argv[1])
-glyph = font["glyf"][font.getBestCmap()[ord("v")]]
+glyf = font["glyf"]
+glyph = glyf[font.getBestCmap()[ord("v")]]
+# A sign drawn of parts (the shared frame and its own drawing) is doctored
+# in the part that is its own.
+while glyph.isComposite():
+    glyph = glyf[glyph.components[-1].glyphName]
 glyph.coordinates[0] = (glyph.coordinates[0][0] + 40, glyph.coordinates[0][1])
 font.save(sys.argv[2])
 PY

@@ -54,10 +54,17 @@ TEST_F(ReadingGuideCommand, OneKeyTurnsItOnAndOff) {
 TEST_F(ReadingGuideCommand, TheWindowRemembersIt) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("quoravel.ini"));
-  form->setSettingsFile(file);
-  form->action(Command::ReadingGuide)->trigger();
-  form->close();
-  EXPECT_TRUE(ReadWindowSettings(file).readingGuide);
+  CalendarState first;
+  Scene scene1;
+  {
+    MainWindow opened(first, scene1);
+    opened.setSettingsFile(file);
+    opened.show();
+    QApplication::processEvents();
+    opened.action(Command::ReadingGuide)->trigger();
+    opened.close();
+  }
+  EXPECT_TRUE(SettingsFile(file).Read().readingGuide);
 
   CalendarState again;
   Scene scene2;
@@ -69,7 +76,7 @@ TEST_F(ReadingGuideCommand, TheWindowRemembersIt) {
   EXPECT_TRUE(scene2.Style().readingGuide);
   reopened.action(Command::ReadingGuide)->trigger();
   reopened.close();
-  EXPECT_FALSE(ReadWindowSettings(file).readingGuide);
+  EXPECT_FALSE(SettingsFile(file).Read().readingGuide);
 }
 
 }  // namespace
