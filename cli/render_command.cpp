@@ -61,7 +61,8 @@ const OptionDescription kOptions[] = {
                    "(instead of --scale)"},
     {"style", "colour|print", "colour, as the window shows it (the default), or print: black line\n"
                               "art on white, as the window prints a worksheet"},
-    {"sign-names", nullptr, "each day sign's name beside the ring (with --style print)"},
+    {"sign-names", nullptr, "every day sign's name around the ring and every month's name beside\n"
+                            "its glyph on the Haab' band"},
     {"numerals", "day-signs|bar-dot",
      "the Long Count glyph line's digits: day-signs, each digit as the day\n"
      "sign the window shows (the default), or bar-dot, as Maya numerals"},
@@ -131,9 +132,6 @@ RenderOptions ParseOptions(const CommandLine& line) {
     }
   }
   options.style.signNames = line.Has("sign-names");
-  if (options.style.signNames && !options.style.print) {
-    throw UsageError("--sign-names belongs to the worksheet; add --style print");
-  }
   if (const auto numerals = line.Value("numerals")) {
     if (*numerals == "bar-dot") {
       options.style.numerals = LongCountNumerals::BarDot;

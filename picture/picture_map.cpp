@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QRectF>
 #include <QTransform>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <iterator>
 #include <optional>
 
 #include "calendar/long_count.h"
@@ -12,6 +16,7 @@
 #include "picture/haab_labels.h"
 #include "picture/label_cache.h"
 #include "picture/month_glyphs.h"
+#include "picture/name_leaders.h"
 #include "picture/ring_labels.h"
 
 namespace quoravel {
@@ -100,16 +105,97 @@ void AddDaySigns(std::vector<PictureItem>& items, const CalendarState& state, co
   }
 }
 
-void AddSignNames(std::vector<PictureItem>& items, const CalendarState& state, const SceneLayout& layout) {
+void AddSignNames(std::vector<PictureItem>& items, std::span<const PictureItem> readOuts, const CalendarState& state,
+                  const SceneLayout& layout) {
   const Cells name(kSignNameText);
+  const auto textOf = [](int i) { return QString::fromLatin1(TzolkinNames[DaySignOfDigit(i)]); };
+  std::vector<QPolygonF> taken;
+  std::vector<int> besideMesh;
   for (int i = 0; i < kDaySignLabels; ++i) {
     const std::int32_t sign = DaySignOfDigit(i);
-    QString text = QString::fromLatin1(TzolkinNames[sign]);
-    const auto place = SignNamePlaceOf(layout, state.GearAngle, i, name.Width(text), name.Height());
-    if (!place) continue;
+    QString text = textOf(i);
+    if (NameStandsBesideMesh(state.GearAngle, i)) {
+      besideMesh.push_back(i);
+      continue;
+    }
     const float degrees = DaySignRingLabel(state.GearAngle, i).degrees;
-    items.push_back(name.Item(PictureItemKind::SignName, sign, sign == state.TzolkinSign, place->anchor,
-                              std::move(text), place->halfTurned ? degrees + 180.0f : degrees));
+    const auto itemAt = [&](const std::optional<SignNamePlace>& place) -> std::optional<PictureItem> {
+      if (!place) return std::nullopt;
+      PictureItem item = name.Item(PictureItemKind::SignName, sign, sign == state.TzolkinSign, place->anchor, text,
+                                   place->halfTurned ? degrees + 180.0f : degrees);
+      const bool clear = std::none_of(readOuts.begin(), readOuts.end(),
+                                      [&](const PictureItem& r) { return r.area.intersects(item.area); });
+      return clear ? std::optional(std::move(item)) : std::nullopt;
+    };
+    // Outside the teeth, else inside the ring where a read-out stands outside.
+    auto item = itemAt(SignNamePlaceOf(layout, state.GearAngle, i, name.Width(text), name.Height()));
+    if (!item) item = itemAt(SignNameInsidePlaceOf(layout, state.GearAngle, i, name.Width(text), name.Height()));
+    if (!item) {
+      besideMesh.push_back(i);
+      continue;
+    }
+    taken.push_back(item->area);
+    items.push_back(std::move(*item));
+  }
+  // Nearest the mesh first: the sign at the mesh goes to the side with
+  // fewer names, below on a tie.
+  const auto meshward = [&](int i) {
+    return std::cos(DaySignRingLabel(state.GearAngle, i).theta + std::numbers::pi / 30.0);
+  };
+  std::sort(besideMesh.begin(), besideMesh.end(), [&](int a, int b) { return meshward(a) > meshward(b); });
+  std::vector<int> sides;
+  int up = 0, down = 0;
+  for (const int i : besideMesh) {
+    const int side = SideOfMesh(state.GearAngle, i);
+    sides.push_back(side);
+    up += side < 0;
+    down += side > 0;
+  }
+  for (int& side : sides) {
+    if (side == 0) side = up < down ? -1 : 1;
+  }
+  // Each side's ranks, nearest the mesh 0; placed farthest first, so each
+  // nearer name finds its room beyond those, its leader in its own lane.
+  std::vector<int> ranks(besideMesh.size());
+  int count[3] = {0, 0, 0};
+  for (std::size_t k = 0; k < besideMesh.size(); ++k) ranks[k] = count[sides[k] + 1]++;
+  double beyond[3] = {static_cast<double>(layout.height), 0.0, 0.0};  // the far edge so far, up and down
+  for (std::size_t k = besideMesh.size(); k-- > 0;) {
+    const int i = besideMesh[k];
+    const std::int32_t sign = DaySignOfDigit(i);
+    QString text = textOf(i);
+    const auto place =
+        LeaderedNameOf(layout, state.GearAngle, i, name.Width(text), name.Height(), sides[k], ranks[k],
+                       beyond[sides[k] + 1], taken);
+    if (!place) continue;
+    beyond[sides[k] + 1] = sides[k] > 0 ? place->cell.bottom() : place->cell.top();
+    const PixelPoint at{RoundEven(place->cell.left()), RoundEven(place->cell.top())};
+    PictureItem item = name.Item(PictureItemKind::SignName, sign, sign == state.TzolkinSign, at, std::move(text));
+    item.leader = place->leader;
+    taken.push_back(item.area);
+    items.push_back(std::move(item));
+  }
+}
+
+// Each month glyph's name to its right, upright and centred on it, where
+// it stays inside the picture and clear of the read-outs.
+void AddMonthNames(std::vector<PictureItem>& items, std::span<const PictureItem> readOuts, const SceneLayout& layout) {
+  const Cells name(kSignNameText);
+  constexpr double kGap = 4.0;
+  const std::size_t glyphs = items.size();
+  for (std::size_t k = 0; k < glyphs; ++k) {
+    if (items[k].kind != PictureItemKind::MonthGlyph) continue;
+    const QRectF glyph = items[k].area.boundingRect();
+    QString text = QString::fromLatin1(HaabNames[items[k].value]);
+    const PixelPoint at{RoundEven(glyph.right() + kGap), RoundEven(glyph.center().y() - name.Height() / 2.0)};
+    PictureItem item = name.Item(PictureItemKind::MonthName, items[k].value, items[k].current, at, std::move(text));
+    const QRectF cell = item.area.boundingRect();
+    if (cell.top() < 0 || cell.bottom() > layout.height || cell.right() > layout.width) continue;
+    if (std::any_of(readOuts.begin(), readOuts.end(),
+                    [&](const PictureItem& r) { return r.area.intersects(item.area); })) {
+      continue;
+    }
+    items.push_back(std::move(item));
   }
 }
 
@@ -146,8 +232,13 @@ std::vector<PictureItem> PictureItemsOf(const CalendarState& state, const ReadOu
   AddNumbers(items, state, layout);
   AddHaabLabels(items, state, layout);
   AddDaySigns(items, state, layout);
-  if (choice.signNames) AddSignNames(items, state, layout);
-  AddReadOuts(items, texts, layout);
+  std::vector<PictureItem> readOuts;
+  AddReadOuts(readOuts, texts, layout);
+  if (choice.signNames) {
+    AddSignNames(items, readOuts, state, layout);
+    AddMonthNames(items, readOuts, layout);
+  }
+  items.insert(items.end(), std::make_move_iterator(readOuts.begin()), std::make_move_iterator(readOuts.end()));
   return items;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // What stands where in the picture: every label on the gears, every month
 // glyph on the Haab' band, every read-out and glyph of the Long Count line,
-// and on request the day signs' names, each with how it is drawn (its text,
+// and on request the names of the day signs and of the Haab' months, each with how it is drawn (its text,
 // font, anchor and angle) and the area it covers. The scene draws the
 // picture from this list and the window names what the pointer rests on
 // from it, so the two cannot part.
+#include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
@@ -31,6 +32,7 @@ enum class PictureItemKind {
   Number,          // value: 1..13 on the 13-tooth gear
   DaySign,         // value: the day sign 0..19 on the ring
   SignName,        // value: the day sign 0..19 whose name stands by the ring
+  MonthName,       // value: the Haab' month 0..18 named beside its glyph
 };
 
 // The read-outs and the Long Count glyphs: what stands still while the
@@ -51,17 +53,21 @@ struct PictureItem {
   TextStyle style{};
   PixelPoint anchor{};
   float degrees = 0.0f;
+  // A name that stands away from its glyph: the line that joins them.
+  QLineF leader;
 };
 
 // Which items a picture holds beyond those every picture has.
 struct PictureItemChoice {
-  bool signNames = false;  // the day signs' names beside the ring
+  // The day signs' names around the ring and the months' names beside
+  // their glyphs on the Haab' band.
+  bool signNames = false;
 };
 
 // The items of the picture of `state` at width x height, in the order they
 // are drawn: the numbers, the Haab' labels (each day number, then its month
-// glyph), the day signs, their names, the read-outs and the Long Count
-// glyphs. Needs a QGuiApplication and the glyph font.
+// glyph), the day signs, their names, the months' names, the read-outs and
+// the Long Count glyphs. Needs a QGuiApplication and the glyph font.
 std::vector<PictureItem> PictureItemsOf(const CalendarState& state, int width, int height,
                                         PictureItemChoice choice = {});
 // The same, with the read-outs' texts already worked out.

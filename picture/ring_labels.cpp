@@ -29,8 +29,13 @@ RingLabel DaySignRingLabel(double gearAngle, int i) {
   return {static_cast<float>(degrees), EscapementOf(degrees), theta};
 }
 
-std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
-                                             double cellHeight) {
+namespace {
+
+// The name on the glyph's radius, its near end (toward the ring's centre)
+// at `from`; nothing where one of its corners fails `fits`.
+template <typename Fits>
+std::optional<SignNamePlace> SignNameOnRadius(const SceneLayout& layout, double gearAngle, int i, double width,
+                                              double cellHeight, double from, Fits fits) {
   // Outward along the glyph's radius: its text's direction, whose anchor the
   // day-sign ring sets off by 6 degrees (clockwise on screen).
   const double along = DaySignRingLabel(gearAngle, i).theta + std::numbers::pi / 30.0;
@@ -38,19 +43,38 @@ std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double g
   const bool halfTurned = ux < 0.0;
   // The text runs from its start along t; its body lies on the clockwise
   // side, n, of that; the anchor stands half a line to the other side.
-  const double start = halfTurned ? kSignNameRadius + width : kSignNameRadius;
+  const double start = halfTurned ? from + width : from;
   const double tx = halfTurned ? -ux : ux, ty = halfTurned ? -uy : uy;
   const double nx = -ty, ny = tx;
   const double ax = layout.ring.x + start * ux - cellHeight / 2.0 * nx;
   const double ay = layout.ring.y + start * uy - cellHeight / 2.0 * ny;
-  constexpr double kMargin = 2.0;
   for (const double a : {0.0, width}) {
     for (const double b : {0.0, cellHeight}) {
-      const double x = ax + a * tx + b * nx, y = ay + a * ty + b * ny;
-      if (std::hypot(x - layout.haab.x, y - layout.haab.y) <= kHaabOuterRadius + kMargin) return std::nullopt;
+      if (!fits(ax + a * tx + b * nx, ay + a * ty + b * ny)) return std::nullopt;
     }
   }
   return SignNamePlace{{RoundEven(ax), RoundEven(ay)}, halfTurned};
+}
+
+constexpr double kMargin = 2.0;
+
+}  // namespace
+
+std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
+                                             double cellHeight) {
+  return SignNameOnRadius(layout, gearAngle, i, width, cellHeight, kSignNameRadius, [&](double x, double y) {
+    return std::hypot(x - layout.haab.x, y - layout.haab.y) > kHaabOuterRadius + kMargin;
+  });
+}
+
+std::optional<SignNamePlace> SignNameInsidePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
+                                                   double cellHeight) {
+  return SignNameOnRadius(layout, gearAngle, i, width, cellHeight, kSignNameInnerRadius - width,
+                          [&](double x, double y) {
+                            return std::hypot(x - layout.ring.x, y - layout.ring.y) <
+                                       kRingInnerRadius - 10.0 - kMargin &&
+                                   std::hypot(x - layout.gear.x, y - layout.gear.y) > kGearRadius + kMargin;
+                          });
 }
 
 PixelPoint RingLabelAnchor(PixelPoint centre, double radius, double width, double theta) {

@@ -53,4 +53,11 @@ struct SignNamePlace {
 std::optional<SignNamePlace> SignNamePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
                                              double cellHeight);
 
+// Inside the ring, for a name whose place outside meets a read-out: on the
+// glyph's radius between the ring's inner teeth and the 13-tooth gear,
+// ending at this radius. Nothing where the gear leaves no room.
+inline constexpr double kSignNameInnerRadius = 186.0;
+std::optional<SignNamePlace> SignNameInsidePlaceOf(const SceneLayout& layout, double gearAngle, int i, double width,
+                                                   double cellHeight);
+
 }  // namespace quoravel

@@ -26,6 +26,9 @@
 
 namespace quoravel {
 
+// The line that joins a name to its glyph, in the picture's pixels.
+constexpr qreal kLeaderStroke = 0.75;
+
 Scene::Scene() : Scene(ResourceAssetBytes) {}
 
 Scene::Scene(AssetBytesSource glyphSource) : glyphs_(std::move(glyphSource)) {
@@ -185,6 +188,11 @@ void Scene::DrawItems(Canvas& canvas, std::span<const PictureItem> items,
     }
     canvas.SetFontAngle(item.degrees);
     canvas.TextOut(item.anchor.x, item.anchor.y, item.text);
+    if (!item.leader.isNull()) {
+      QPainterPath leader(item.leader.p1());
+      leader.lineTo(item.leader.p2());
+      canvas.Ink({}, leader, kLeaderStroke);
+    }
   }
 }
 

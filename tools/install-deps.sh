@@ -17,7 +17,7 @@ TEST=(
   python3-fonttools ttfautohint python3-pil python3-shapely python3-numpy
   xvfb xauth xdotool imagemagick x11-utils xclip openbox acl attr
   at-spi2-core python3-pyatspi dbus-daemon
-  lintian desktop-file-utils appstream man-db
+  lintian desktop-file-utils appstream man-db poppler-utils
 )
 
 case "${1:-build}" in

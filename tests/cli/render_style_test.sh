@@ -56,7 +56,20 @@ refused() {  # message, arguments...
 }
 refused "quoravel-cli render: --style takes colour or print, not 'color'" render --style color --png x.png
 refused "quoravel-cli render: --numerals takes day-signs or bar-dot, not 'dots'" render --numerals dots --png x.png
-refused "quoravel-cli render: --sign-names belongs to the worksheet; add --style print" \
-  render --sign-names --png x.png
+
+# The names in colour too.
+"$CLI" render 2012-12-21 --sign-names --png colour-names.png
+check "--sign-names in colour: coloured" "coloured" "$(grey_white colour-names.png | cut -d" " -f1)"
+check "--sign-names in colour adds ink" "yes" \
+  "$([ "$(compare -metric AE colour.png colour-names.png null: 2>&1)" -gt 1000 ] && echo yes || echo no)"
+
+# A day in any form; the print style fit for A4 at 300 dpi: the names'
+# 11-pixel font at least 24 pixels high.
+"$CLI" render "9.12.11.5.18 6 Eznab 11 Yax" --style print --sign-names --png long-count.png
+"$CLI" render 0683-08-29 --style print --sign-names --png gregorian.png
+check "a Long Count with its Calendar Round draws its day" "0" \
+  "$(compare -metric AE long-count.png gregorian.png null: 2>&1)"
+width=$(identify -format %w long-count.png)
+check "--style print: names at least 24 pixels high" "yes" "$([ $((width * 11)) -ge $((984 * 24)) ] && echo yes || echo no)"
 
 finish_checks

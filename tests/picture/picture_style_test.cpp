@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <cstdlib>
+#include <set>
+
+#include <QLineF>
+#include "picture/picture_map.h"
 
 #include "calendar/calendar_round.h"
 #include "calendar/day_step.h"
@@ -84,24 +88,58 @@ TEST_F(StyleFixture, PrintIsGreyOnMostlyWhite) {
   }
 }
 
-// The names add ink only outside the ring's teeth and clear of the Haab'
-// band: the worksheet is the same picture beside them.
-TEST_F(StyleFixture, SignNamesStandBesideTheRingOnly) {
-  const CalendarState s = StateOf(2012, 12, 21);
-  const QImage plain = Fresh(PrintStyle(false), s);
-  const QImage named = Fresh(PrintStyle(true), s);
+// Every day sign is named, in each of the twenty standing pictures: on its
+// glyph's radius outside the teeth, or beside the mesh with a leader from
+// its glyph; no name covers another item, and every month on the Haab'
+// band is named beside one of its glyphs at least.
+TEST_F(StyleFixture, EverySignAndMonthIsNamedClearOfTheRest) {
   const SceneLayout layout = SceneLayoutOf(kW, kH);
-  int added = 0;
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) {
-      if (plain.pixel(x, y) == named.pixel(x, y)) continue;
-      ++added;
-      const double fromRing = std::hypot(x - layout.ring.x, y - layout.ring.y);
-      EXPECT_GT(fromRing, kRingOuterRadius) << x << "," << y;
-      EXPECT_GT(std::hypot(x - layout.haab.x, y - layout.haab.y), kHaabOuterRadius) << x << "," << y;
+  for (int day = 0; day < 20; ++day) {
+    const CalendarState s = StateOf(2012, 12, 21 - day);
+    SCOPED_TRACE(ReadOutsOf(s).tzolkin.toStdString());
+    const std::vector<PictureItem> items = PictureItemsOf(s, kW, kH, {.signNames = true});
+    std::set<int> signs, months, monthsNamed;
+    for (const PictureItem& item : items) {
+      if (item.kind == PictureItemKind::MonthGlyph && item.area.boundingRect().center().y() > 0 &&
+          item.area.boundingRect().center().y() < kH) {
+        months.insert(item.value);
+      }
+      if (item.kind == PictureItemKind::MonthName) monthsNamed.insert(item.value);
+      if (item.kind != PictureItemKind::SignName && item.kind != PictureItemKind::MonthName) continue;
+      if (item.kind == PictureItemKind::SignName) signs.insert(item.value);
+      const QRectF cell = item.area.boundingRect();
+      EXPECT_TRUE(QRectF(0, 0, kW, kH).contains(cell)) << item.text.toStdString();
+      for (const PictureItem& other : items) {
+        if (&other == &item) continue;
+        EXPECT_FALSE(other.area.intersects(item.area)) << item.text.toStdString() << " on " << other.text.toStdString();
+      }
+      if (item.kind == PictureItemKind::MonthName) continue;
+      // Outside the ring's teeth, or inside the ring beside the 13-tooth
+      // gear where a read-out stands outside; never on a wheel.
+      const auto fromRing = [&](QPointF p) { return std::hypot(p.x() - layout.ring.x, p.y() - layout.ring.y); };
+      const bool inside = fromRing(item.area.first()) < kRingInnerRadius;
+      for (const QPointF& corner : item.area) {
+        if (inside) {
+          EXPECT_LT(fromRing(corner), kRingInnerRadius - 10.0) << item.text.toStdString();
+          EXPECT_GT(std::hypot(corner.x() - layout.gear.x, corner.y() - layout.gear.y), kGearRadius);
+        } else {
+          EXPECT_GT(fromRing(corner), kRingOuterRadius) << item.text.toStdString();
+        }
+        EXPECT_GT(std::hypot(corner.x() - layout.haab.x, corner.y() - layout.haab.y), kHaabOuterRadius);
+      }
+      if (item.leader.isNull()) continue;
+      // The leader starts at its own glyph and ends on its name.
+      const PictureItem* glyph = nullptr;
+      for (const PictureItem& other : items) {
+        if (other.kind == PictureItemKind::DaySign && other.value == item.value) glyph = &other;
+      }
+      ASSERT_NE(glyph, nullptr);
+      EXPECT_LT(QLineF(item.leader.p1(), glyph->area.boundingRect().center()).length(), 25.0) << item.text.toStdString();
+      EXPECT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(item.leader.p2())) << item.text.toStdString();
     }
+    EXPECT_EQ(signs.size(), 20u);
+    EXPECT_EQ(monthsNamed, months);
   }
-  EXPECT_GT(added, 1000) << "no names drawn";
 }
 
 // The numerals change the picture only inside the glyph line's cells, for
