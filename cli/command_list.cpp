@@ -5,10 +5,10 @@
 namespace quoravel::cli {
 
 std::span<const CommandDescription* const> Commands() {
-  static constexpr std::array<const CommandDescription*, 12> kCommands = {
+  static constexpr std::array<const CommandDescription*, 13> kCommands = {
       &kDateCommand,     &kDescribeCommand, &kLunarCommand, &kTableCommand,
       &kLongCountCommand, &kNextCommand,    &kPreviousCommand, &kMatchCommand,
-      &kAddCommand,      &kDistanceCommand, &kRenderCommand, &kGlyphsCommand};
+      &kAddCommand,      &kDistanceCommand, &kRenderCommand, &kWorksheetCommand, &kGlyphsCommand};
   return kCommands;
 }
 

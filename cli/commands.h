@@ -86,5 +86,6 @@ extern const CommandDescription kDescribeCommand;
 extern const CommandDescription kLunarCommand;
 extern const CommandDescription kRenderCommand;
 extern const CommandDescription kGlyphsCommand;
+extern const CommandDescription kWorksheetCommand;
 
 }  // namespace quoravel::cli

@@ -14,27 +14,28 @@
 
 namespace quoravel::cli {
 
-std::string PngTargetOf(const CommandLine& line) {
-  const auto png = line.Value("png");
-  if (!png) throw UsageError("--png FILE is required");
-  if (png->empty()) throw UsageError("--png needs a file name");
-  if (*png == kPngToStandardOutput && ::isatty(STDOUT_FILENO)) {
-    throw UsageError("--png - writes PNG data to standard output, which is a terminal; "
+std::string OutputTargetOf(const CommandLine& line, const std::string& option, const std::string& kind) {
+  const auto target = line.Value(option.substr(2));
+  if (!target) throw UsageError(option + " FILE is required");
+  if (target->empty()) throw UsageError(option + " needs a file name");
+  if (*target == kPngToStandardOutput && ::isatty(STDOUT_FILENO)) {
+    throw UsageError(option + " - writes " + kind + " data to standard output, which is a terminal; "
                      "redirect it to a file or a program, or give a file name");
   }
-  return *png;
+  return *target;
 }
 
-void WritePng(const QImage& image, const std::string& target, Output& out) {
-  const QByteArray png = EncodePng(image);
-  const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+std::string PngTargetOf(const CommandLine& line) { return OutputTargetOf(line, "--png", "PNG"); }
+
+void WriteOutputFile(std::string_view bytes, const std::string& target, Output& out, const std::string& option,
+                     const std::string& kind) {
   if (target == kPngToStandardOutput) {
     out.Put(bytes);
     return;
   }
   out.Flush();  // anything printed before goes out before the file is written
   // Standard output open only for reading (a closed one is held by a
-  // read-only /dev/null) cannot take the picture through any of its names.
+  // read-only /dev/null) cannot take the file through any of its names.
   const int mode = ::fcntl(STDOUT_FILENO, F_GETFL);
   if (mode >= 0 && (mode & O_ACCMODE) == O_RDONLY && NamesOpenFile(target, STDOUT_FILENO)) {
     throw FileWriteError("cannot write " + Quoted(target) + ": " + std::strerror(EBADF), FileWriteProblem::System,
@@ -44,9 +45,15 @@ void WritePng(const QImage& image, const std::string& target, Output& out) {
     WriteFile(target, bytes);
   } catch (const FileWriteError& e) {
     if (e.problem() != FileWriteProblem::Terminal) throw;
-    throw UsageError("--png " + Quoted(target) + " is a terminal, which takes no PNG data; " +
-                     "give a file name, or redirect --png - to a file or a program");
+    throw UsageError(option + " " + Quoted(target) + " is a terminal, which takes no " + kind + " data; " +
+                     "give a file name, or redirect " + option + " - to a file or a program");
   }
+}
+
+void WritePng(const QImage& image, const std::string& target, Output& out) {
+  const QByteArray png = EncodePng(image);
+  WriteOutputFile(std::string_view(png.constData(), static_cast<std::size_t>(png.size())), target, out, "--png",
+                  "PNG");
 }
 
 bool IsStandardOutput(const std::string& target) {

@@ -141,7 +141,7 @@ class MainWindow : public QWidget {
   std::optional<CivilDate> startDate_;
   bool activated_ = false;
   // The print dialog's choices, kept for the next worksheet.
-  PictureStyle worksheetStyle_{.print = true};
+  WorksheetSettings worksheet_;  // the worksheet dialog's choices, kept between runs
 };
 
 }  // namespace quoravel

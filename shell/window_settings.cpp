@@ -28,6 +28,13 @@ constexpr char kSize[] = "window/size";
 constexpr char kZoom[] = "view/zoom";
 constexpr char kBarDotNumerals[] = "view/barDotNumerals";
 constexpr char kReadingGuide[] = "view/readingGuide";
+constexpr char kWorksheetDays[] = "worksheet/days";
+constexpr char kWorksheetAnswers[] = "worksheet/answers";
+constexpr char kWorksheetReference[] = "worksheet/reference";
+constexpr char kWorksheetNames[] = "worksheet/names";
+constexpr char kWorksheetColour[] = "worksheet/colour";
+constexpr char kWorksheetPerPage[] = "worksheet/perPage";
+constexpr char kWorksheetPdfFolder[] = "worksheet/pdfFolder";
 constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals, kReadingGuide};
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -95,6 +102,18 @@ WindowSettings ValuesOf(const QSettings& settings) {
   // Only what the window writes turns the numerals on.
   read.barDotNumerals = settings.value(kBarDotNumerals).toString() == QLatin1String("true");
   read.readingGuide = settings.value(kReadingGuide).toString() == QLatin1String("true");
+  WorksheetSettings& sheet = read.worksheet;
+  sheet.days = settings.value(kWorksheetDays).toString();
+  const auto flag = [&](const char* key, bool otherwise) {
+    const QString text = settings.value(key).toString();
+    return text == QLatin1String("true") ? true : text == QLatin1String("false") ? false : otherwise;
+  };
+  sheet.answers = flag(kWorksheetAnswers, sheet.answers);
+  sheet.reference = flag(kWorksheetReference, sheet.reference);
+  sheet.names = flag(kWorksheetNames, sheet.names);
+  sheet.colour = flag(kWorksheetColour, sheet.colour);
+  if (const int perPage = settings.value(kWorksheetPerPage).toInt(); perPage == 2 || perPage == 4) sheet.perPage = perPage;
+  sheet.pdfFolder = settings.value(kWorksheetPdfFolder).toString();
   return read;
 }
 
@@ -188,6 +207,14 @@ void SettingsFile::Write(const WindowSettings& settings) {
     copy.settings().setValue(kZoom, settings.zoom);
     copy.settings().setValue(kBarDotNumerals, settings.barDotNumerals);
     copy.settings().setValue(kReadingGuide, settings.readingGuide);
+    const WorksheetSettings& sheet = settings.worksheet;
+    copy.settings().setValue(kWorksheetDays, sheet.days);
+    copy.settings().setValue(kWorksheetAnswers, sheet.answers);
+    copy.settings().setValue(kWorksheetReference, sheet.reference);
+    copy.settings().setValue(kWorksheetNames, sheet.names);
+    copy.settings().setValue(kWorksheetColour, sheet.colour);
+    copy.settings().setValue(kWorksheetPerPage, sheet.perPage);
+    if (!sheet.pdfFolder.isEmpty()) copy.settings().setValue(kWorksheetPdfFolder, sheet.pdfFolder);
     bytes = copy.Bytes();
   }
   if (!bytes) {

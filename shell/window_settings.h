@@ -24,11 +24,24 @@
 
 namespace quoravel {
 
+// The worksheet dialog's choices and the folder its last PDF went to.
+struct WorksheetSettings {
+  QString days;        // the list of days, one a line
+  bool answers = true;
+  bool reference = false;
+  bool names = true;
+  bool colour = false;
+  int perPage = 1;
+  QString pdfFolder;   // empty: none yet
+  bool operator==(const WorksheetSettings&) const = default;
+};
+
 struct WindowSettings {
   std::optional<QSize> size;  // the client's, in logical pixels
   double zoom = 1.0;
   bool barDotNumerals = false;
   bool readingGuide = false;  // the reading guide over the picture
+  WorksheetSettings worksheet;
 };
 
 // The user's settings file (~/.config/Quoravel/quoravel.ini).

@@ -812,19 +812,70 @@
     </message>
 </context>
 <context>
-    <name>WorksheetText</name>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Tageszeichen und Monate im Bild benennen</source>
+        <translation>Name the day signs and months in the picture</translation>
+    </message>
+    <message>
+        <source>In Farbe statt in schwarzen Linien</source>
+        <translation>In colour instead of black lines</translation>
+    </message>
     <message>
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <source>Schwarzweiß: schwarze Linien auf Weiß</source>
-        <translation>Black and white: black lines on white</translation>
+        <source>2011-05-14, Lena
+9.12.11.5.18
+jdn:2000000, Tom</source>
+        <translation>2011-05-14, Lena
+9.12.11.5.18
+jdn:2000000, Tom</translation>
     </message>
     <message>
-        <source>Namen der Tageszeichen am Ring</source>
-        <translation>Day sign names beside the ring</translation>
+        <source>Ein Tag je Zeile, in jeder Form, die „Gehe zu Tag“ annimmt; nach einem Komma der Name, der auf dem Blatt steht</source>
+        <translation>One day a line, in any form Go to a day takes; after a comma the name printed on the sheet</translation>
     </message>
+    <message>
+        <source>&amp;Tage (einer je Zeile, Name nach einem Komma):</source>
+        <translation>&amp;Days (one a line, a name after a comma):</translation>
+    </message>
+    <message>
+        <source>Aufgaben, danach die Lösungsseiten</source>
+        <translation>Tasks, then the answer pages</translation>
+    </message>
+    <message>
+        <source>Nur Aufgaben</source>
+        <translation>Tasks only</translation>
+    </message>
+    <message>
+        <source>Nachschlageblatt mit allen Angaben</source>
+        <translation>Reference sheet with every reading</translation>
+    </message>
+    <message>
+        <source>&amp;Blätter:</source>
+        <translation>&amp;Sheets:</translation>
+    </message>
+    <message>
+        <source>Tage je &amp;Seite:</source>
+        <translation>Days a &amp;page:</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Die Liste enthält keinen Tag.</source>
+        <translation>The list holds no day.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
     <message>
         <source>„%1“ ist ein Ordner; wählen Sie einen Dateinamen</source>
         <translation>&apos;%1&apos; is a folder; choose a file name</translation>
@@ -852,6 +903,54 @@
     <message>
         <source>Das Arbeitsblatt wird als „%1“ gespeichert …</source>
         <translation>Saving the worksheet as &apos;%1&apos;…</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in</source>
+        <translation>Tzolk&apos;in</translation>
+    </message>
+    <message>
+        <source>Haab&apos;</source>
+        <translation>Haab&apos;</translation>
+    </message>
+    <message>
+        <source>Gregorianisches Datum</source>
+        <translation>Gregorian date</translation>
+    </message>
+    <message>
+        <source>Lange Zählung</source>
+        <translation>Long Count</translation>
+    </message>
+    <message>
+        <source>Welchen Tag des Tzolk&apos;in zeigt der Ring dort, wo die Zahnräder ineinandergreifen?</source>
+        <translation>Which Tzolk&apos;in day does the ring show where the gears meet?</translation>
+    </message>
+    <message>
+        <source>Welchen Tag des Haab&apos; zeigt das große Rad an derselben Stelle?</source>
+        <translation>Which Haab&apos; day does the large wheel show at the same place?</translation>
+    </message>
+    <message>
+        <source>Wie lautet die Lange Zählung dieses Tages?</source>
+        <translation>What is the Long Count of this day?</translation>
+    </message>
+    <message>
+        <source>Welcher Tag ist es im gregorianischen Kalender?</source>
+        <translation>Which day is it in the Gregorian calendar?</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Die Kalenderrunde der Maya</source>
+        <translation>The Maya Calendar Round</translation>
+    </message>
+    <message>
+        <source>%1 – Lösungen</source>
+        <translation>%1 – Answers</translation>
     </message>
 </context>
 </TS>

@@ -812,19 +812,70 @@
     </message>
 </context>
 <context>
-    <name>WorksheetText</name>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Tageszeichen und Monate im Bild benennen</source>
+        <translation>Nombrar los signos de los días y los meses en la imagen</translation>
+    </message>
+    <message>
+        <source>In Farbe statt in schwarzen Linien</source>
+        <translation>En color en lugar de líneas negras</translation>
+    </message>
     <message>
         <source>Arbeitsblatt</source>
         <translation>Hoja de trabajo</translation>
     </message>
     <message>
-        <source>Schwarzweiß: schwarze Linien auf Weiß</source>
-        <translation>Blanco y negro: líneas negras sobre blanco</translation>
+        <source>2011-05-14, Lena
+9.12.11.5.18
+jdn:2000000, Tom</source>
+        <translation>2011-05-14, Lena
+9.12.11.5.18
+jdn:2000000, Tomás</translation>
     </message>
     <message>
-        <source>Namen der Tageszeichen am Ring</source>
-        <translation>Nombres de los signos de los días junto al anillo</translation>
+        <source>Ein Tag je Zeile, in jeder Form, die „Gehe zu Tag“ annimmt; nach einem Komma der Name, der auf dem Blatt steht</source>
+        <translation>Un día por línea, en cualquier forma que acepta Ir a un día; tras una coma, el nombre que se imprime en la hoja</translation>
     </message>
+    <message>
+        <source>&amp;Tage (einer je Zeile, Name nach einem Komma):</source>
+        <translation>&amp;Días (uno por línea, un nombre tras una coma):</translation>
+    </message>
+    <message>
+        <source>Aufgaben, danach die Lösungsseiten</source>
+        <translation>Tareas y después las páginas de soluciones</translation>
+    </message>
+    <message>
+        <source>Nur Aufgaben</source>
+        <translation>Solo tareas</translation>
+    </message>
+    <message>
+        <source>Nachschlageblatt mit allen Angaben</source>
+        <translation>Hoja de consulta con todas las lecturas</translation>
+    </message>
+    <message>
+        <source>&amp;Blätter:</source>
+        <translation>&amp;Hojas:</translation>
+    </message>
+    <message>
+        <source>Tage je &amp;Seite:</source>
+        <translation>Días por &amp;página:</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Imprimir …</translation>
+    </message>
+    <message>
+        <source>Die Liste enthält keinen Tag.</source>
+        <translation>La lista no contiene ningún día.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
     <message>
         <source>„%1“ ist ein Ordner; wählen Sie einen Dateinamen</source>
         <translation>&apos;%1&apos; es una carpeta; elija un nombre de archivo</translation>
@@ -852,6 +903,54 @@
     <message>
         <source>Das Arbeitsblatt wird als „%1“ gespeichert …</source>
         <translation>Guardando la hoja de trabajo como &apos;%1&apos;…</translation>
+    </message>
+    <message>
+        <source>Tzolk&apos;in</source>
+        <translation>Tzolk&apos;in</translation>
+    </message>
+    <message>
+        <source>Haab&apos;</source>
+        <translation>Haab&apos;</translation>
+    </message>
+    <message>
+        <source>Gregorianisches Datum</source>
+        <translation>Fecha gregoriana</translation>
+    </message>
+    <message>
+        <source>Lange Zählung</source>
+        <translation>Cuenta Larga</translation>
+    </message>
+    <message>
+        <source>Welchen Tag des Tzolk&apos;in zeigt der Ring dort, wo die Zahnräder ineinandergreifen?</source>
+        <translation>¿Qué día del Tzolk&apos;in muestra el anillo donde engranan las ruedas?</translation>
+    </message>
+    <message>
+        <source>Welchen Tag des Haab&apos; zeigt das große Rad an derselben Stelle?</source>
+        <translation>¿Qué día del Haab&apos; muestra la rueda grande en el mismo lugar?</translation>
+    </message>
+    <message>
+        <source>Wie lautet die Lange Zählung dieses Tages?</source>
+        <translation>¿Cuál es la Cuenta Larga de este día?</translation>
+    </message>
+    <message>
+        <source>Welcher Tag ist es im gregorianischen Kalender?</source>
+        <translation>¿Qué día es en el calendario gregoriano?</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Die Kalenderrunde der Maya</source>
+        <translation>La Rueda Calendárica maya</translation>
+    </message>
+    <message>
+        <source>%1 – Lösungen</source>
+        <translation>%1 – Soluciones</translation>
     </message>
 </context>
 </TS>
