@@ -19,7 +19,7 @@ struct DayListLine {
 
 // The lines of `text` that hold more than blanks, each split into its day
 // and its name. A line that reads as a day whole has no name: a written
-// date may hold commas itself ("14, 5, 2011"); otherwise the name follows
+// date may end in a comma ("2011-05-14,"); otherwise the name follows
 // the last comma.
 std::vector<DayListLine> DayListLinesOf(std::string_view text, const Reckoning& reckoning,
                                         std::optional<ShortDateForm> shortDate = std::nullopt);
