@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+#include "shell/worksheet_dialog.h"
 #include "shell/save_target.h"
 #include "tests/shell/file_writes.h"
 #include "tests/shell/window_fixture.h"
@@ -85,6 +86,11 @@ class PrintDialogDriver {
       boxes << box->text();
       QAbstractButton* answer = box->button(QMessageBox::Yes);
       Click(answer ? answer : box->button(QMessageBox::Ok));
+      return;
+    }
+    // The worksheet's own choices come first, as they stand.
+    if (auto* choices = dynamic_cast<WorksheetDialog*>(top)) {
+      Click(choices->buttons->button(QDialogButtonBox::Ok));
       return;
     }
     auto* dialog = qobject_cast<QPrintDialog*>(top);
