@@ -55,6 +55,7 @@ QString PictureNames::Of(const PictureItem& item, LongCountNumerals numerals) {
       name = tr("Tag %1 des Monats %2").arg(item.value).arg(MonthName(item.month));
       break;
     case PictureItemKind::MonthGlyph:
+    case PictureItemKind::MonthName:
       name = tr("%1, Monat %2 von 19").arg(MonthName(item.value)).arg(item.value + 1);
       break;
     case PictureItemKind::LongCountGlyph:
