@@ -242,6 +242,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     ShowBarDotNumerals(remembered.barDotNumerals);
     action(Command::ReadingGuide)->setChecked(remembered.readingGuide);
     ShowReadingGuide(remembered.readingGuide);
+    goToDayCalendar_ = remembered.julianDates ? CivilCalendar::Julian : CivilCalendar::Gregorian;
     failures_.Run([this] { OnFirstActivation(); });
     if (remembered.zoom != 1.0) failures_.Run([this, &remembered] { view_->ZoomTo(remembered.zoom); });
   }
@@ -257,7 +258,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (explanation_) explanation_->close();
   const bool normal = !isFullScreen() && !isMaximized();
   settings_.Keep({normal ? size() : normalGeometry().size(), view_->Zoom(),
-                  action(Command::BarDotNumerals)->isChecked(), action(Command::ReadingGuide)->isChecked()});
+                  action(Command::BarDotNumerals)->isChecked(), action(Command::ReadingGuide)->isChecked(),
+                  goToDayCalendar_ == CivilCalendar::Julian});
   failures_.Run([] { RemoveGlyphFont(); });
   QWidget::closeEvent(event);
 }

@@ -125,6 +125,8 @@ class MainWindow : public QWidget {
   Scene& scene_;
   HandlerFailures failures_;
   RememberedSettings settings_;
+  // The calendar Go to a day reads dates in, as last chosen.
+  CivilCalendar goToDayCalendar_ = CivilCalendar::Gregorian;
   ControlStrip* strip_;
   PictureView* view_;
   PictureNote* note_;

@@ -150,8 +150,11 @@ void MainWindow::GoToToday() {
 }
 
 void MainWindow::GoToDay() {
-  GoToDayDialog dialog(this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  GoToDayDialog dialog(JulianDayNumberOf({state_.CurYear, state_.CurMonth, state_.CurDay}), goToDayCalendar_,
+                       this);
+  const int answer = dialog.exec();
+  goToDayCalendar_ = dialog.ChosenCalendar();
+  if (answer != QDialog::Accepted) return;
   ShowDay(*dialog.chosenDay());
 }
 

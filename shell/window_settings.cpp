@@ -28,7 +28,8 @@ constexpr char kSize[] = "window/size";
 constexpr char kZoom[] = "view/zoom";
 constexpr char kBarDotNumerals[] = "view/barDotNumerals";
 constexpr char kReadingGuide[] = "view/readingGuide";
-constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals, kReadingGuide};
+constexpr char kJulianDates[] = "goToDay/julian";
+constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals, kReadingGuide, kJulianDates};
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -95,6 +96,7 @@ WindowSettings ValuesOf(const QSettings& settings) {
   // Only what the window writes turns the numerals on.
   read.barDotNumerals = settings.value(kBarDotNumerals).toString() == QLatin1String("true");
   read.readingGuide = settings.value(kReadingGuide).toString() == QLatin1String("true");
+  read.julianDates = settings.value(kJulianDates).toString() == QLatin1String("true");
   return read;
 }
 
@@ -188,6 +190,7 @@ void SettingsFile::Write(const WindowSettings& settings) {
     copy.settings().setValue(kZoom, settings.zoom);
     copy.settings().setValue(kBarDotNumerals, settings.barDotNumerals);
     copy.settings().setValue(kReadingGuide, settings.readingGuide);
+    copy.settings().setValue(kJulianDates, settings.julianDates);
     bytes = copy.Bytes();
   }
   if (!bytes) {
