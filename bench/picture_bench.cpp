@@ -97,10 +97,10 @@ void BM_DayStepFullScreen(benchmark::State& state) {
 BENCHMARK(BM_DayStepFullScreen)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
-// Four zoom steps in (1.25 each) on a 1920 x 1080 full screen: only the
-// box's part of the picture is drawn, about the mesh of the gears.
+// Four zoom steps in (1.25 each) on a full screen: only the box's part of
+// the picture is drawn, about the mesh of the gears.
 void BM_DayStepZoomed(benchmark::State& state) {
-  const QSize box(1920, 1080 - kStripHeight);
+  const QSize box(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)) - kStripHeight);
   const quoravel::SceneLayout layout = quoravel::SceneLayoutOf(kW, kH);
   const quoravel::PixelPoint mesh = quoravel::MeshOf(layout);
   const quoravel::PictureFit fit =
@@ -115,7 +115,8 @@ void BM_DayStepZoomed(benchmark::State& state) {
   }
   state.counters["scale"] = fit.scale;
 }
-BENCHMARK(BM_DayStepZoomed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayStepZoomed)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 // The window's refresh tick when nothing has changed: the kept picture is
 // shown again, nothing is drawn anew.

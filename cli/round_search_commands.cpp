@@ -6,6 +6,7 @@
 #include "calendar/maya_date.h"
 #include "calendar/maya_date_pattern.h"
 #include "calendar/maya_date_text.h"
+#include "calendar/round_search.h"
 #include "calendar/today.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
@@ -37,8 +38,6 @@ const auto kNextOptions =
 const auto kPreviousOptions =
     SearchOptions({"before", "DAY", "search the days before this one (default: today)"});
 
-enum class SearchDirection { Later, Earlier };
-
 // Reads ROUND, the day to start from (fromOption, default today), --count
 // and the options of the output, and prints the dates found, nearest first. Throws
 // CliError after printing when the range ends before --count dates were
@@ -62,22 +61,21 @@ int SearchRound(const CommandLine& line, Output& out, SearchDirection direction,
 
   const DayRange range = WholeRange(reckoning.calendar);
   const bool later = direction == SearchDirection::Later;
-  const std::int64_t step = later ? 1 : -1;
-  const std::int64_t end = later ? range.last : range.first;
   DayWriter writer(out, format, spelling);
   std::int64_t found = 0;
-  for (std::int64_t day = from + step; found < wanted && day * step <= end * step; day += step) {
-    const MayaDate maya = MayaDateOf(MayaDayCount(day, reckoning.correlation));
-    if (!Fits(*pattern, maya)) continue;
+  for (std::int64_t day = from; found < wanted; ++found) {
+    const auto next = NearestDayFitting(*pattern, day, direction, reckoning.correlation, range);
+    if (!next) break;
+    day = *next;
     writer.Write(DayFieldsOf(day, reckoning),
-                 MayaDateText(maya, spelling) + " " + DayText(day, reckoning.calendar) + "\n");
-    ++found;
+                 MayaDateText(MayaDateOf(MayaDayCount(day, reckoning.correlation)), spelling) + " " +
+                     DayText(day, reckoning.calendar) + "\n");
   }
   WriteFooter(out, line, format, reckoning);
   if (found < wanted) {
     throw CliError("found " + std::to_string(found) + " of " + std::to_string(wanted) +
                    " dates asked for; the range " + (later ? "ends at " : "starts at ") +
-                   DayText(end, reckoning.calendar));
+                   DayText(later ? range.last : range.first, reckoning.calendar));
   }
   return 0;
 }

@@ -127,6 +127,24 @@ std::optional<ShortDateForm> ShortDateFormOf(const QLocale& locale) {
   return std::nullopt;
 }
 
+QString DayMessages::SearchRefusal(const QString& typed, const std::optional<MayaDateProblem>& notARound,
+                                   bool never, SearchDirection direction) {
+  if (notARound) {
+    using Kind = MayaDateProblem::Kind;
+    if (notARound->kind != Kind::NothingGiven && notARound->kind != Kind::NotARound &&
+        notARound->kind != Kind::NotAPattern) {
+      return MayaDateRefusal(typed, *notARound);
+    }
+    return tr("„%1“: nach „nächste“ oder „vorige“ steht eine Kalenderrunde wie 4 Ahau 8 Cumku, "
+              "ein Tzolkin-Datum wie 4 Ahau oder ein Haab-Datum wie 8 Cumku")
+        .arg(typed);
+  }
+  if (never) return tr("„%1“: kein Tag hat dieses Tzolkin-Datum und dieses Haab-Datum zugleich").arg(typed);
+  return direction == SearchDirection::Later
+             ? tr("„%1“: bis 9999-12-31, dem letzten Tag des Bildes, kommt kein solcher Tag mehr").arg(typed)
+             : tr("„%1“: seit 0001-01-01, dem ersten Tag des Bildes, gab es keinen solchen Tag").arg(typed);
+}
+
 QString DayMessages::ShortDateExample(const QLocale& locale) {
   return ShortDateText(2012, 12, 21, locale);
 }

@@ -9,6 +9,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/day_reading.h"
+#include "calendar/round_search.h"
 
 namespace quoravel {
 
@@ -21,6 +22,12 @@ public:
   // are read in `calendar` and written as `locale` writes them.
   static QString Refusal(const DayReading& reading, const QString& typed, CivilCalendar calendar,
                          const QLocale& locale);
+
+  // Why a search ("next 4 Ahau 8 Cumku") found no day: what follows the
+  // search word is no Calendar Round (`notARound` says why), or no day
+  // ever has it (`never`), or the picture's days end first.
+  static QString SearchRefusal(const QString& typed, const std::optional<MayaDateProblem>& notARound,
+                               bool never, SearchDirection direction);
 
   // "21.12.2012": how the locale writes a day, as an example.
   static QString ShortDateExample(const QLocale& locale);

@@ -12,6 +12,8 @@
 #include "calendar/date_serial.h"
 #include "calendar/day_reading.h"
 #include "calendar/iso_date.h"
+#include "calendar/maya_date_diagnosis.h"
+#include "calendar/round_search.h"
 #include "messages/echoed_text.h"
 #include "shell/day_messages.h"
 #include "shell/error_box.h"
@@ -23,10 +25,28 @@ namespace {
 // Pakal's accession, 9.9.2.4.8 5 Lamat 1 Mol: the example of every form.
 constexpr std::int64_t kExampleDay = 1945891;
 
+// The nearest day of the picture's range after or before `from` that has
+// the Calendar Round, Tzolkin or Haab date searched for.
+ChosenDay SearchedDay(const RoundSearch& search, std::int64_t from, const QString& echoed) {
+  MayaDateProblem problem;
+  const auto pattern = ParseRoundPattern(search.round, problem);
+  if (!pattern) return {std::nullopt, DayMessages::SearchRefusal(echoed, problem, false, search.direction)};
+  if (WhyItNeverFits(*pattern)) {
+    return {std::nullopt, DayMessages::SearchRefusal(echoed, std::nullopt, true, search.direction)};
+  }
+  const auto day = NearestDayFitting(*pattern, from, search.direction, kGmtCorrelation, {kFirstDay, kLastDay});
+  if (!day) return {std::nullopt, DayMessages::SearchRefusal(echoed, std::nullopt, false, search.direction)};
+  return {DateOfJulianDayNumber(*day), {}};
+}
+
 }  // namespace
 
-ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar, const QLocale& locale) {
+ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar, const QLocale& locale,
+                        std::optional<std::int64_t> shownDay) {
   const std::string typed = text.trimmed().toStdString();
+  if (const auto search = ReadRoundSearch(typed); search && shownDay) {
+    return SearchedDay(*search, *shownDay, QString::fromStdString(EchoedText(typed)));
+  }
   Reckoning reckoning;
   reckoning.calendar = calendar;
   reckoning.correlation = kGmtCorrelation;
@@ -38,12 +58,13 @@ ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar, const QLoca
           DayMessages::Refusal(reading, QString::fromStdString(EchoedText(typed)), calendar, locale)};
 }
 
-GoToDayDialog::GoToDayDialog(QWidget* parent)
+GoToDayDialog::GoToDayDialog(std::int64_t shownDay, CivilCalendar calendar, QWidget* parent)
     : QDialog(parent),
       dayEdit(new QLineEdit(this)),
       calendarChoice(new QComboBox(this)),
       refusalLine(new QLabel(this)),
-      buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+      buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      shownDay_(shownDay) {
   setObjectName(QStringLiteral("GoToDayDialog"));
   setWindowTitle(tr("Gehe zu Tag"));
   auto* prompt = new QLabel(tr("&Tag:"), this);
@@ -52,11 +73,13 @@ GoToDayDialog::GoToDayDialog(QWidget* parent)
   ShowExample();
   dayEdit->setMinimumWidth(dayEdit->fontMetrics().horizontalAdvance(dayEdit->placeholderText()) + 16);
   dayEdit->setToolTip(tr("Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit "
-                         "Kalenderrunde) oder jdn: mit einer julianischen Tageszahl")
+                         "Kalenderrunde), jdn: mit einer julianischen Tageszahl, oder „nächste“ "
+                         "oder „vorige“ und eine Kalenderrunde wie 4 Ahau 8 Cumku")
                           .arg(DayMessages::ShortDateExample(locale())));
   calendarChoice->setObjectName(QStringLiteral("calendarChoice"));
   calendarChoice->addItem(tr("Gregorianisch"));
   calendarChoice->addItem(tr("Julianisch"));
+  calendarChoice->setCurrentIndex(calendar == CivilCalendar::Julian ? 1 : 0);
   calendarChoice->setToolTip(tr("Der Kalender, in dem ein Datum geschrieben ist"));
   calendarChoice->setAccessibleName(tr("Kalender"));
   refusalLine->setObjectName(QStringLiteral("refusalLine"));
@@ -91,7 +114,7 @@ void GoToDayDialog::ShowExample() {
 }
 
 void GoToDayDialog::accept() {
-  const ChosenDay read = ReadChosenDay(dayEdit->text(), ChosenCalendar(), locale());
+  const ChosenDay read = ReadChosenDay(dayEdit->text(), ChosenCalendar(), locale(), shownDay_);
   if (!read.day) {
     refusalLine->setText(ShownLine(read.refusal));
     refusalLine->show();

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "calendar/civil_date.h"
@@ -31,15 +32,24 @@ struct ChosenDay {
 
 // Reads `text` (blanks around it ignored) with a date in `calendar`,
 // Gregorian or Julian, written YYYY-MM-DD or in the locale's short form,
-// and Long Counts by the window's correlation.
+// and Long Counts by the window's correlation. A search ("next 4 Ahau
+// 8 Cumku", "previous 8 Cumku") looks from `shownDay`, a Julian day
+// number; with none it is no day.
 ChosenDay ReadChosenDay(const QString& text, CivilCalendar calendar,
-                        const QLocale& locale = QLocale());
+                        const QLocale& locale = QLocale(),
+                        std::optional<std::int64_t> shownDay = std::nullopt);
 
 class GoToDayDialog : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(GoToDayDialog)
 
 public:
-  explicit GoToDayDialog(QWidget* parent = nullptr);
+  // `shownDay`, the Julian day number of the day the picture shows, is
+  // where a search starts; `calendar` the calendar chosen at first.
+  explicit GoToDayDialog(std::int64_t shownDay, CivilCalendar calendar = CivilCalendar::Gregorian,
+                         QWidget* parent = nullptr);
+
+  // The calendar chosen for dates.
+  CivilCalendar ChosenCalendar() const;
 
   // The day accepted; none until the dialog is accepted.
   std::optional<CivilDate> chosenDay() const { return chosen_; }
@@ -54,7 +64,7 @@ public:
   QDialogButtonBox* buttons;
 
 private:
-  CivilCalendar ChosenCalendar() const;
+  std::int64_t shownDay_;
   // The example in the empty field: Pakal's accession in the chosen
   // calendar, as a date and as a Long Count, and its day number.
   void ShowExample();

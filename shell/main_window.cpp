@@ -20,10 +20,9 @@
 #include "shell/command_actions.h"
 #include "shell/control_strip.h"
 #include "shell/display_sync.h"
-#include "shell/explanation_window.h"
 #include "shell/famous_days.h"
 #include "shell/frame_clock.h"
-#include "shell/legend_window.h"
+#include "shell/reference_pages.h"
 #include "shell/picture_note.h"
 #include "shell/picture_view.h"
 #include "shell/about_box.h"
@@ -73,6 +72,7 @@ MainWindow::MainWindow(CalendarState& state, Scene& scene, QWidget* parent)
                                                      return remembered ? remembered->boundedTo(room)
                                                                        : ClientSizeFor(room);
                                                    })),
+      pages_(std::make_unique<ReferencePages>(this)),
       askSaveTarget_(AskSaveTarget),
       today_([] { return quoravel::Date(); }) {
   setObjectName(QStringLiteral("Form1"));
@@ -177,8 +177,8 @@ void MainWindow::RunCommand(Command command) {
     case Command::CopyDate: CopyDate(); break;
     case Command::SavePicture: SavePicture(); break;
     case Command::PrintWorksheet: PrintWorksheet(); break;
-    case Command::Legend: ShowLegend(); break;
-    case Command::Explanation: ShowExplanation(); break;
+    case Command::Legend: pages_->ShowLegend(); break;
+    case Command::Explanation: pages_->ShowExplanation(state_); break;
     case Command::About: ShowAboutBox(this); break;
   }
 }
@@ -215,7 +215,8 @@ bool MainWindow::event(QEvent* event) {
     case QEvent::WindowStateChange:
       failures_.Run([this] {
         presentation_->WindowStateChanged();
-        ScalePagesForRoom();
+        // Presenting is full screen too.
+        pages_->SetForRoom(isFullScreen());
       });
       break;
     default:
@@ -242,6 +243,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     ShowBarDotNumerals(remembered.barDotNumerals);
     action(Command::ReadingGuide)->setChecked(remembered.readingGuide);
     ShowReadingGuide(remembered.readingGuide);
+    goToDayCalendar_ = remembered.julianDates ? CivilCalendar::Julian : CivilCalendar::Gregorian;
     worksheet_ = remembered.worksheet;
     failures_.Run([this] { OnFirstActivation(); });
     if (remembered.zoom != 1.0) failures_.Run([this, &remembered] { view_->ZoomTo(remembered.zoom); });
@@ -254,11 +256,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   animation_.Close();
   simulation_.Stop();
   refreshTimer_->stop();
-  if (legend_) legend_->close();
-  if (explanation_) explanation_->close();
+  pages_->Close();
   const bool normal = !isFullScreen() && !isMaximized();
   settings_.Keep({normal ? size() : normalGeometry().size(), view_->Zoom(),
-                  action(Command::BarDotNumerals)->isChecked(), action(Command::ReadingGuide)->isChecked(), worksheet_});
+                  action(Command::BarDotNumerals)->isChecked(), action(Command::ReadingGuide)->isChecked(),
+                  goToDayCalendar_ == CivilCalendar::Julian, worksheet_});
   failures_.Run([] { RemoveGlyphFont(); });
   QWidget::closeEvent(event);
 }

@@ -31,12 +31,11 @@ namespace quoravel {
 
 class CommandActions;
 class ControlStrip;
-class ExplanationWindow;
 class FrameClock;
-class LegendWindow;
 class PictureNote;
 class PictureView;
 class PresentationMode;
+class ReferencePages;
 class Scene;
 class WindowPlacement;
 
@@ -108,15 +107,10 @@ class MainWindow : public QWidget {
   void PrepareNextPictures();
   void CopyDate();
   void SavePicture();
-  void ShowLegend();
-  void ShowExplanation();
   void ShowBarDotNumerals(bool on);
   void ShowReadingGuide(bool on);
   // The reading guide's names in the window's language.
   void NameReadingGuide();
-  // The legend and the explanation write for a room while the window
-  // fills its screen.
-  void ScalePagesForRoom();
   // The worksheet through the print dialog, PDF included
   // (main_window_worksheet.cpp).
   void PrintWorksheet();
@@ -125,6 +119,8 @@ class MainWindow : public QWidget {
   Scene& scene_;
   HandlerFailures failures_;
   RememberedSettings settings_;
+  // The calendar Go to a day reads dates in, as last chosen.
+  CivilCalendar goToDayCalendar_ = CivilCalendar::Gregorian;
   ControlStrip* strip_;
   PictureView* view_;
   PictureNote* note_;
@@ -133,8 +129,7 @@ class MainWindow : public QWidget {
   DayStepAnimation animation_;
   std::unique_ptr<WindowPlacement> placement_;
   std::unique_ptr<PresentationMode> presentation_;
-  std::unique_ptr<LegendWindow> legend_;
-  std::unique_ptr<ExplanationWindow> explanation_;
+  std::unique_ptr<ReferencePages> pages_;
   std::unique_ptr<CommandActions> actions_;
   SaveTargetAsker askSaveTarget_;
   std::function<double()> today_;

@@ -21,15 +21,14 @@
 #include "shell/clamp_note.h"
 #include "shell/control_strip.h"
 #include "shell/entry_messages.h"
-#include "shell/explanation_window.h"
 #include "shell/failure_messages.h"
 #include "shell/go_to_day_dialog.h"
-#include "shell/legend_window.h"
 #include "shell/picture_note.h"
 #include "shell/presentation_mode.h"
 #include "shell/main_window.h"
 #include "shell/picture_names.h"
 #include "shell/picture_view.h"
+#include "shell/reference_pages.h"
 #include "shell/save_target.h"
 
 namespace quoravel {
@@ -150,8 +149,11 @@ void MainWindow::GoToToday() {
 }
 
 void MainWindow::GoToDay() {
-  GoToDayDialog dialog(this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  GoToDayDialog dialog(JulianDayNumberOf({state_.CurYear, state_.CurMonth, state_.CurDay}), goToDayCalendar_,
+                       this);
+  const int answer = dialog.exec();
+  goToDayCalendar_ = dialog.ChosenCalendar();
+  if (answer != QDialog::Accepted) return;
   ShowDay(*dialog.chosenDay());
 }
 
@@ -170,7 +172,7 @@ void MainWindow::DateChanged() {
   strip_->WriteDate({state_.CurYear, state_.CurMonth, state_.CurDay}, simulation_.Running());
   strip_->ShowOtherDate(PictureNames::JulianDate(state_));
   view_->setAccessibleDescription(PictureNames::Description(state_));
-  if (explanation_ && explanation_->isVisible()) explanation_->ShowDay(state_);
+  pages_->DayChanged(state_);
   QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
 }
@@ -199,41 +201,10 @@ void MainWindow::SavePicture() {
   SavePictureAs(this, picture, path, [this](const QString& message) { failures_.Report(message); });
 }
 
-void MainWindow::ShowLegend() {
-  if (!legend_) {
-    legend_ = std::make_unique<LegendWindow>(this);
-    legend_->SetNumerals(scene_.Style().numerals);
-  }
-  legend_->SetForRoom(isFullScreen());
-  legend_->show();
-  legend_->raise();
-  legend_->activateWindow();
-}
-
-void MainWindow::ShowExplanation() {
-  if (!explanation_) {
-    explanation_ = std::make_unique<ExplanationWindow>(this);
-    explanation_->SetNumerals(scene_.Style().numerals);
-  }
-  explanation_->ShowDay(state_);
-  explanation_->SetForRoom(isFullScreen());
-  explanation_->show();
-  explanation_->raise();
-  explanation_->activateWindow();
-}
-
-void MainWindow::ScalePagesForRoom() {
-  // Presenting is full screen too.
-  const bool room = isFullScreen();
-  if (legend_) legend_->SetForRoom(room);
-  if (explanation_) explanation_->SetForRoom(room);
-}
-
 void MainWindow::ShowBarDotNumerals(bool on) {
   PictureStyle style = scene_.Style();
   style.numerals = on ? LongCountNumerals::BarDot : LongCountNumerals::DaySigns;
-  if (legend_) legend_->SetNumerals(style.numerals);
-  if (explanation_) explanation_->SetNumerals(style.numerals);
+  pages_->SetNumerals(style.numerals);
   if (style == scene_.Style()) return;
   scene_.SetStyle(style);
   view_->update();

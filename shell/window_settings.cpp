@@ -28,6 +28,7 @@ constexpr char kSize[] = "window/size";
 constexpr char kZoom[] = "view/zoom";
 constexpr char kBarDotNumerals[] = "view/barDotNumerals";
 constexpr char kReadingGuide[] = "view/readingGuide";
+constexpr char kJulianDates[] = "goToDay/julian";
 constexpr char kWorksheetDays[] = "worksheet/days";
 constexpr char kWorksheetAnswers[] = "worksheet/answers";
 constexpr char kWorksheetReference[] = "worksheet/reference";
@@ -35,7 +36,7 @@ constexpr char kWorksheetNames[] = "worksheet/names";
 constexpr char kWorksheetColour[] = "worksheet/colour";
 constexpr char kWorksheetPerPage[] = "worksheet/perPage";
 constexpr char kWorksheetPdfFolder[] = "worksheet/pdfFolder";
-constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals, kReadingGuide};
+constexpr const char* kOurKeys[] = {kSize, kZoom, kBarDotNumerals, kReadingGuide, kJulianDates};
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -102,6 +103,7 @@ WindowSettings ValuesOf(const QSettings& settings) {
   // Only what the window writes turns the numerals on.
   read.barDotNumerals = settings.value(kBarDotNumerals).toString() == QLatin1String("true");
   read.readingGuide = settings.value(kReadingGuide).toString() == QLatin1String("true");
+  read.julianDates = settings.value(kJulianDates).toString() == QLatin1String("true");
   WorksheetSettings& sheet = read.worksheet;
   sheet.days = settings.value(kWorksheetDays).toString();
   const auto flag = [&](const char* key, bool otherwise) {
@@ -207,6 +209,7 @@ void SettingsFile::Write(const WindowSettings& settings) {
     copy.settings().setValue(kZoom, settings.zoom);
     copy.settings().setValue(kBarDotNumerals, settings.barDotNumerals);
     copy.settings().setValue(kReadingGuide, settings.readingGuide);
+    copy.settings().setValue(kJulianDates, settings.julianDates);
     const WorksheetSettings& sheet = settings.worksheet;
     copy.settings().setValue(kWorksheetDays, sheet.days);
     copy.settings().setValue(kWorksheetAnswers, sheet.answers);

@@ -41,6 +41,7 @@ struct WindowSettings {
   double zoom = 1.0;
   bool barDotNumerals = false;
   bool readingGuide = false;  // the reading guide over the picture
+  bool julianDates = false;   // Go to a day reads dates as Julian
   WorksheetSettings worksheet;
 };
 

@@ -118,6 +118,22 @@
         <source>„%1“ nennt keinen Tag: die Lange Zählung %2 fällt auf %3</source>
         <translation>&apos;%1&apos; names no day: the Long Count %2 falls on %3</translation>
     </message>
+    <message>
+        <source>„%1“: nach „nächste“ oder „vorige“ steht eine Kalenderrunde wie 4 Ahau 8 Cumku, ein Tzolkin-Datum wie 4 Ahau oder ein Haab-Datum wie 8 Cumku</source>
+        <translation>&apos;%1&apos;: after &apos;next&apos; or &apos;previous&apos; comes a Calendar Round such as 4 Ahau 8 Cumku, a Tzolkin date such as 4 Ahau or a Haab date such as 8 Cumku</translation>
+    </message>
+    <message>
+        <source>„%1“: kein Tag hat dieses Tzolkin-Datum und dieses Haab-Datum zugleich</source>
+        <translation>&apos;%1&apos;: no day has this Tzolkin date and this Haab date together</translation>
+    </message>
+    <message>
+        <source>„%1“: bis 9999-12-31, dem letzten Tag des Bildes, kommt kein solcher Tag mehr</source>
+        <translation>&apos;%1&apos;: no such day comes before 9999-12-31, the last day the picture shows</translation>
+    </message>
+    <message>
+        <source>„%1“: seit 0001-01-01, dem ersten Tag des Bildes, gab es keinen solchen Tag</source>
+        <translation>&apos;%1&apos;: there was no such day since 0001-01-01, the first day the picture shows</translation>
+    </message>
 </context>
 <context>
     <name>EntryMessages</name>
@@ -371,12 +387,12 @@
         <translation>Calendar</translation>
     </message>
     <message>
-        <source>Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
-        <translation>A date such as %1 or YYYY-MM-DD, a Long Count (also with its Calendar Round) or jdn: and a Julian day number</translation>
-    </message>
-    <message>
         <source>Der Kalender, in dem ein Datum geschrieben ist</source>
         <translation>The calendar a date is written in</translation>
+    </message>
+    <message>
+        <source>Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde), jdn: mit einer julianischen Tageszahl, oder „nächste“ oder „vorige“ und eine Kalenderrunde wie 4 Ahau 8 Cumku</source>
+        <translation>A date such as %1 or YYYY-MM-DD, a Long Count (with its Calendar Round too), jdn: with a Julian day number, or &apos;next&apos; or &apos;previous&apos; and a Calendar Round such as 4 Ahau 8 Cumku</translation>
     </message>
 </context>
 <context>

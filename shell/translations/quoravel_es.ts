@@ -118,6 +118,22 @@
         <source>„%1“ nennt keinen Tag: die Lange Zählung %2 fällt auf %3</source>
         <translation>&apos;%1&apos; no nombra ningún día: la Cuenta Larga %2 cae en %3</translation>
     </message>
+    <message>
+        <source>„%1“: nach „nächste“ oder „vorige“ steht eine Kalenderrunde wie 4 Ahau 8 Cumku, ein Tzolkin-Datum wie 4 Ahau oder ein Haab-Datum wie 8 Cumku</source>
+        <translation>&apos;%1&apos;: tras &apos;siguiente&apos; o &apos;anterior&apos; va una Rueda Calendárica como 4 Ahau 8 Cumku, una fecha del Tzolkin como 4 Ahau o una fecha del Haab como 8 Cumku</translation>
+    </message>
+    <message>
+        <source>„%1“: kein Tag hat dieses Tzolkin-Datum und dieses Haab-Datum zugleich</source>
+        <translation>&apos;%1&apos;: ningún día tiene a la vez esta fecha del Tzolkin y esta fecha del Haab</translation>
+    </message>
+    <message>
+        <source>„%1“: bis 9999-12-31, dem letzten Tag des Bildes, kommt kein solcher Tag mehr</source>
+        <translation>&apos;%1&apos;: no llega ningún día así antes del 9999-12-31, el último día que muestra la imagen</translation>
+    </message>
+    <message>
+        <source>„%1“: seit 0001-01-01, dem ersten Tag des Bildes, gab es keinen solchen Tag</source>
+        <translation>&apos;%1&apos;: no hubo ningún día así desde el 0001-01-01, el primer día que muestra la imagen</translation>
+    </message>
 </context>
 <context>
     <name>EntryMessages</name>
@@ -371,12 +387,12 @@
         <translation>Calendario</translation>
     </message>
     <message>
-        <source>Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde) oder jdn: mit einer julianischen Tageszahl</source>
-        <translation>Una fecha como %1 o AAAA-MM-DD, una Cuenta Larga (también con su Rueda Calendárica) o jdn: y un número de día juliano</translation>
-    </message>
-    <message>
         <source>Der Kalender, in dem ein Datum geschrieben ist</source>
         <translation>El calendario en que está escrita una fecha</translation>
+    </message>
+    <message>
+        <source>Ein Datum wie %1 oder JJJJ-MM-TT, eine Lange Zählung (auch mit Kalenderrunde), jdn: mit einer julianischen Tageszahl, oder „nächste“ oder „vorige“ und eine Kalenderrunde wie 4 Ahau 8 Cumku</source>
+        <translation>Una fecha como %1 o AAAA-MM-DD, una Cuenta Larga (también con Rueda Calendárica), jdn: con un número de día juliano, o &apos;siguiente&apos; o &apos;anterior&apos; y una Rueda Calendárica como 4 Ahau 8 Cumku</translation>
     </message>
 </context>
 <context>

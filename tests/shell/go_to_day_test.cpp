@@ -258,9 +258,63 @@ TEST_F(GoToDay, ARefusedDayKeepsTheDialogOpenWithOneLineAndChangesNothing) {
   EXPECT_TRUE(Errors().isEmpty()) << "the refusal is the dialog's, not an error box";
 }
 
+// "next" and "previous" with a Calendar Round, a Tzolkin or a Haab date
+// look from the day shown; what cannot be found says why.
+TEST(ChosenDay, SearchesFromTheDayShown) {
+  const std::int64_t shown = JulianDayNumberOf({2012, 12, 21});
+  const std::int64_t nearTheEnd = JulianDayNumberOf({9999, 1, 1});
+  const struct {
+    const char* text;
+    std::int64_t from;
+    std::optional<CivilDate> day;
+    const char* refusal;
+  } cases[] = {
+      {"next 4 Ahau 8 Cumku", shown, CivilDate{2032, 3, 11}, ""},
+      {"Vorige 4 Ahau", shown, CivilDate{2012, 4, 5}, ""},
+      {"next 4 Ahau 8 Cumku", nearTheEnd, std::nullopt, "„next 4 Ahau 8 Cumku“: bis 9999-12-31"},
+      {"next 4 Ahau 9 Cumku", shown, std::nullopt, "„next 4 Ahau 9 Cumku“: kein Tag hat"},
+      {"next 4 Ahua", shown, std::nullopt, "„next 4 Ahua“: ein Tageszeichen „Ahua“ gibt es nicht"},
+      {"next", shown, std::nullopt, "„next“: nach „nächste“ oder „vorige“ steht eine Kalenderrunde"},
+  };
+  for (const auto& c : cases) {
+    const ChosenDay read = ReadChosenDay(QString::fromUtf8(c.text), CivilCalendar::Gregorian, QLocale(), c.from);
+    EXPECT_EQ(read.day, c.day) << c.text;
+    if (c.day) {
+      EXPECT_TRUE(read.refusal.isEmpty()) << c.text << ": " << read.refusal.toStdString();
+    } else {
+      EXPECT_TRUE(read.refusal.startsWith(QString::fromUtf8(c.refusal))) << c.text << ": " << read.refusal.toStdString();
+    }
+  }
+  EXPECT_FALSE(ReadChosenDay("next 4 Ahau", CivilCalendar::Gregorian).day) << "no day shown, nothing to search from";
+}
+
+// The calendar chosen for dates stays chosen the next time.
+TEST_F(GoToDay, RemembersTheCalendarChosen) {
+  bool seen = false;
+  WithDialog(
+      [&](GoToDayDialog& dialog) {
+        dialog.calendarChoice->setCurrentIndex(1);
+        QTest::keyClick(dialog.dayEdit, Qt::Key_Escape);
+      },
+      seen);
+  form->action(Command::GoToDay)->trigger();
+  ASSERT_TRUE(seen);
+  int chosen = -1;
+  seen = false;
+  WithDialog(
+      [&](GoToDayDialog& dialog) {
+        chosen = dialog.calendarChoice->currentIndex();
+        QTest::keyClick(dialog.dayEdit, Qt::Key_Escape);
+      },
+      seen);
+  form->action(Command::GoToDay)->trigger();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(chosen, 1);
+}
+
 // The example in the empty field follows the calendar chosen.
 TEST_F(GoToDay, ItsExampleFollowsTheCalendarChosen) {
-  GoToDayDialog dialog(form.get());
+  GoToDayDialog dialog(JulianDayNumberOf({2012, 12, 21}), CivilCalendar::Gregorian, form.get());
   EXPECT_TRUE(dialog.dayEdit->placeholderText().startsWith("0615-07-27 · 9.9.2.4.8 5 Lamat 1 Mol"))
       << dialog.dayEdit->placeholderText().toStdString();
   dialog.calendarChoice->setCurrentIndex(1);
