@@ -6,8 +6,8 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 

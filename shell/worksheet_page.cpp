@@ -74,8 +74,17 @@ WorksheetPagePlaces WorksheetPagePlacesOf(QSizeF page, int perPage) {
   return places;
 }
 
+namespace {
+
+// Days a page as drawn: 2 or 4 as chosen, else 1.
+int PerPageOf(const WorksheetChoices& choices) {
+  return choices.perPage == 2 || choices.perPage == 4 ? choices.perPage : 1;
+}
+
+}  // namespace
+
 int WorksheetPageCount(int days, const WorksheetChoices& choices) {
-  const int perPage = std::max(1, choices.perPage);
+  const int perPage = PerPageOf(choices);
   const int pages = (days + perPage - 1) / perPage;
   return choices.answers && !choices.reference ? 2 * pages : pages;
 }
@@ -245,7 +254,7 @@ bool DrawWorksheets(QPagedPaintDevice& device, std::span<const WorksheetDay> day
   painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.setRenderHint(QPainter::Antialiasing);
   const QSizeF page(device.width(), device.height());
-  const int perPage = choices.perPage == 2 || choices.perPage == 4 ? choices.perPage : 1;
+  const int perPage = PerPageOf(choices);
   const WorksheetPagePlaces places = WorksheetPagePlacesOf(page, perPage);
   const int resolution = device.logicalDpiX();
   const int sheets = (static_cast<int>(days.size()) + perPage - 1) / perPage;

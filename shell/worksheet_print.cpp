@@ -1,7 +1,6 @@
 #include "shell/worksheet_print.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -9,11 +8,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <cerrno>
 #include <stdexcept>
 
 #include "shell/error_box.h"
