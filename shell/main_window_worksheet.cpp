@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "calendar/iso_date.h"
 #include "picture/scene.h"
 #include "shell/main_window.h"
 #include "shell/worksheet_dialog.h"
@@ -12,11 +13,11 @@
 namespace quoravel {
 
 void MainWindow::PrintWorksheet() {
-  const QString today = QStringLiteral("%1-%2-%3")
-                            .arg(state_.CurYear, 4, 10, QLatin1Char('0'))
-                            .arg(state_.CurMonth, 2, 10, QLatin1Char('0'))
-                            .arg(state_.CurDay, 2, 10, QLatin1Char('0'));
-  WorksheetDialog choices(worksheet_, today, this);
+  // The window's day, written in the calendar the list is read in.
+  const QString today = QString::fromStdString(
+      DayText(JulianDayNumberOf({state_.CurYear, state_.CurMonth, state_.CurDay}), goToDayCalendar_));
+  // Dates in the calendar Go to a day reads them in.
+  WorksheetDialog choices(worksheet_, today, goToDayCalendar_, this);
   const bool accepted = choices.exec() == QDialog::Accepted;
   worksheet_ = choices.Settings();
   if (!accepted) return;

@@ -22,12 +22,13 @@ enum Kind { TasksAndAnswers, TasksOnly, Reference };
 
 }  // namespace
 
-WorksheetDayList ReadWorksheetDays(const QString& text, const QLocale& locale) {
+WorksheetDayList ReadWorksheetDays(const QString& text, CivilCalendar calendar, const QLocale& locale) {
   WorksheetDayList list;
   Reckoning reckoning;
+  reckoning.calendar = calendar;
   reckoning.correlation = kGmtCorrelation;
   for (const DayListLine& line : DayListLinesOf(text.toStdString(), reckoning, ShortDateFormOf(locale))) {
-    const ChosenDay read = ReadChosenDay(QString::fromStdString(line.day), CivilCalendar::Gregorian, locale);
+    const ChosenDay read = ReadChosenDay(QString::fromStdString(line.day), calendar, locale);
     if (!read.day) {
       list.refusal = WorksheetDialog::tr("Zeile %1: %2").arg(line.number).arg(read.refusal);
       return list;
@@ -47,7 +48,8 @@ WorksheetChoices WorksheetChoicesOf(const WorksheetSettings& settings) {
   return choices;
 }
 
-WorksheetDialog::WorksheetDialog(const WorksheetSettings& remembered, const QString& today, QWidget* parent)
+WorksheetDialog::WorksheetDialog(const WorksheetSettings& remembered, const QString& today, CivilCalendar calendar,
+                                 QWidget* parent)
     : QDialog(parent),
       daysEdit(new QPlainTextEdit(this)),
       kindChoice(new QComboBox(this)),
@@ -56,6 +58,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetSettings& remembered, const QStr
       perPageChoice(new QComboBox(this)),
       refusalLine(new QLabel(this)),
       buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      calendar_(calendar),
       pdfFolder_(remembered.pdfFolder) {
   setObjectName(QStringLiteral("WorksheetDialog"));
   setWindowTitle(tr("Arbeitsblatt"));
@@ -121,7 +124,7 @@ WorksheetSettings WorksheetDialog::Settings() const {
 }
 
 void WorksheetDialog::accept() {
-  WorksheetDayList list = ReadWorksheetDays(daysEdit->toPlainText(), locale());
+  WorksheetDayList list = ReadWorksheetDays(daysEdit->toPlainText(), calendar_, locale());
   if (list.refusal.isEmpty() && list.days.empty()) list.refusal = tr("Die Liste enthält keinen Tag.");
   if (!list.refusal.isEmpty()) {
     refusalLine->setText(ShownLine(list.refusal));

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <vector>
 
+#include "calendar/civil_date.h"
 #include "shell/window_settings.h"
 #include "shell/worksheet_page.h"
 
@@ -27,7 +28,9 @@ struct WorksheetDayList {
   std::vector<WorksheetDay> days;
   QString refusal;
 };
-WorksheetDayList ReadWorksheetDays(const QString& text, const QLocale& locale = QLocale());
+// Dates are read in `calendar`, as Go to a day reads them.
+WorksheetDayList ReadWorksheetDays(const QString& text, CivilCalendar calendar = CivilCalendar::Gregorian,
+                                   const QLocale& locale = QLocale());
 
 // The choices the settings hold.
 WorksheetChoices WorksheetChoicesOf(const WorksheetSettings& settings);
@@ -36,8 +39,10 @@ class WorksheetDialog : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(WorksheetDialog)
 
  public:
-  // Set from what was remembered; `today` fills an empty list.
-  WorksheetDialog(const WorksheetSettings& remembered, const QString& today, QWidget* parent = nullptr);
+  // Set from what was remembered; `today` fills an empty list. Dates are
+  // read in `calendar`, the one Go to a day reads them in.
+  WorksheetDialog(const WorksheetSettings& remembered, const QString& today,
+                  CivilCalendar calendar = CivilCalendar::Gregorian, QWidget* parent = nullptr);
 
   // The choices as the dialog shows them now, the PDF folder kept.
   WorksheetSettings Settings() const;
@@ -55,6 +60,7 @@ class WorksheetDialog : public QDialog {
   QDialogButtonBox* buttons;
 
  private:
+  CivilCalendar calendar_;
   QString pdfFolder_;
   std::vector<WorksheetDay> days_;
 };

@@ -198,6 +198,12 @@ TEST(WorksheetDialogTest, RefusesALineAndRemembersItsChoicesAcrossARestart) {
   EXPECT_EQ(second.perPageChoice->currentData().toInt(), 4);
   EXPECT_EQ(second.Settings().pdfFolder, folder.path());
   EXPECT_TRUE(WorksheetChoicesOf(recalled).reference);
+
+  // In the Julian calendar, as Go to a day set to it reads dates.
+  const WorksheetDayList julian = ReadWorksheetDays(QStringLiteral("0615-07-24, Pakal"), CivilCalendar::Julian);
+  ASSERT_EQ(julian.days.size(), 1u);
+  EXPECT_EQ(julian.days[0].day, (CivilDate{615, 7, 27}));
+  EXPECT_EQ(julian.days[0].pupil, QStringLiteral("Pakal"));
 }
 
 // The print key opens the worksheet's own dialog first.
